@@ -1,0 +1,1 @@
+// Scene builders of the game: the loading scene and "MainGame".
