@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -56,7 +57,7 @@ class CloneContext {
   static Handle ReservedFor(Handle original);
 
  private:
-  std::vector<std::pair<Handle, Handle>> map_;
+  std::unordered_map<std::uint64_t, Handle> map_;
   CloneContext* previous_;
 };
 

@@ -1,0 +1,108 @@
+// Components: the behaviour attached to game objects, called by the engine in a fixed order.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/MethodRegistry.h"
+#include "platform/Object.h"
+#include "platform/Routine.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject* gameObject() const { return owner_; }
+  Transform& transform() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  // Enabling calls OnEnable (and queues Start once) when the object is active; disabling calls
+  // OnDisable. Routines and timed calls keep going either way.
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  // Lifecycle, in this order: Awake and OnEnable when the object first becomes active (at
+  // creation when it is created active), Start once before the first FixedUpdate, Update or
+  // LateUpdate, OnDisable/OnEnable on every deactivation/activation, OnDestroy last.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  // Contacts of this object's colliders (or of the colliders of its rigid body).
+  virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnCollisionExit(const Collision&) {}
+  virtual void OnTriggerEnter(Collider&) {}
+
+  // Timed calls of this component's methods by name, on scaled time. They survive deactivation
+  // and end with the component.
+  void Invoke(std::string_view method, float delay);
+  void InvokeRepeating(std::string_view method, float delay, float rate);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view method);
+  bool IsInvoking(std::string_view method) const;
+  bool IsInvoking() const;
+
+  // Waiting routines owned by this component.
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+
+  // The methods of this class callable by name (see ComponentT::RegisterMethods).
+  virtual const MethodTable& Methods() const;
+  // Calls a method by name with `arg`. Returns false (and logs) when there is no such method
+  // or it takes another kind of argument.
+  bool CallMethod(std::string_view method, const MessageArg& arg = {});
+
+  virtual std::unique_ptr<Component> Clone() const = 0;
+  virtual const char* TypeName() const = 0;
+
+ protected:
+  Component() = default;
+  Component(const Component& original);  // settings are copied, identity and state are not
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+
+  GameObject* owner_ = nullptr;
+  std::uint64_t creationOrder_ = 0;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool destroyPending_ = false;
+  bool registered_ = false;  // in the engine's update list
+  std::size_t listIndex_ = 0;
+};
+
+// Base for concrete components: copy-based cloning and the per-class method table.
+// A class lists its callable methods in `static void RegisterMethods(MethodTable&)`.
+template <class Derived, class Base = Component>
+class ComponentT : public Base {
+ public:
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  const MethodTable& Methods() const override {
+    static const MethodTable table = [] {
+      MethodTable t;
+      if constexpr (requires { Derived::RegisterMethods(t); }) Derived::RegisterMethods(t);
+      return t;
+    }();
+    return table;
+  }
+};
+
+}  // namespace platform

@@ -1,0 +1,210 @@
+// The frame loop, the clock, pending starts and deferred destruction.
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "platform/Log.h"
+
+namespace platform {
+
+namespace {
+Engine* running = nullptr;
+constexpr std::size_t kReservedComponents = 4096;
+constexpr std::size_t kReservedTimedCalls = 256;
+constexpr std::size_t kReservedRoutines = 128;
+}  // namespace
+
+Engine::Engine() {
+  assert(running == nullptr && "only one engine at a time");
+  running = this;
+  components_.reserve(kReservedComponents);
+  startQueue_.reserve(kReservedComponents);
+  startBatch_.reserve(kReservedComponents);
+  destroyQueue_.reserve(256);
+  timedCalls_.reserve(kReservedTimedCalls);
+  dueCalls_.reserve(kReservedTimedCalls);
+  routines_.reserve(kReservedRoutines);
+}
+
+Engine::~Engine() {
+  shuttingDown_ = true;
+  // Objects go first, with their callbacks, so that components can leave the systems.
+  for (RootList list : {RootList::scene, RootList::persistent}) {
+    auto& roots = RootsOf(list);
+    while (!roots.empty()) DestroyNow(*roots.back());
+  }
+  templateRoots_.clear();
+  for (RoutineEntry& entry : routines_)
+    if (entry.coroutine) entry.coroutine.destroy();
+  routines_.clear();
+  systems_.clear();
+  running = nullptr;
+}
+
+Engine& Engine::Get() {
+  assert(running && "no engine is running");
+  return *running;
+}
+
+Engine* Engine::TryGet() { return running; }
+
+void Engine::Frame(float realDeltaSeconds) {
+  AdvanceClock(realDeltaSeconds);
+  RunPhase(EnginePhase::frameStart, clock_.deltaTime);
+  RunPendingStarts();
+  RunPhysicsSteps();
+
+  RunPhase(EnginePhase::beforeUpdate, clock_.deltaTime);
+  RunPendingStarts();
+  ForEachStarted("Update", [](Component& c) { c.Update(); });
+  RunTimedCalls();
+  RunRoutines();
+
+  RunPhase(EnginePhase::animate, clock_.deltaTime);
+  RunPendingStarts();
+  ForEachStarted("LateUpdate", [](Component& c) { c.LateUpdate(); });
+
+  RunPhase(EnginePhase::afterLateUpdate, clock_.deltaTime);
+  RunPhase(EnginePhase::render, clock_.deltaTime);
+  EndFrame();
+  RunPhase(EnginePhase::frameEnd, clock_.deltaTime);
+}
+
+void Engine::AdvanceClock(float realDeltaSeconds) {
+  float real = std::isfinite(realDeltaSeconds) && realDeltaSeconds > 0.0f ? realDeltaSeconds : 0.0f;
+  ++clock_.frameCount;
+  clock_.unscaledDeltaTime = real;
+  clock_.unscaledTime += real;
+  float scaled = std::min(real, Clock::kMaximumDeltaTime) * clock_.timeScale;
+  clock_.deltaTime = scaled;
+  clock_.time += scaled;
+  clock_.smoothDeltaTime = clock_.frameCount == 1 ? scaled : clock_.smoothDeltaTime * 0.8f + scaled * 0.2f;
+  physicsAccumulator_ += scaled;
+}
+
+void Engine::RunPhase(EnginePhase phase, float deltaTime) {
+  for (auto& system : systems_) system->OnPhase(phase, deltaTime);
+}
+
+void Engine::RunPhysicsSteps() {
+  // A small tolerance keeps 60 Hz frames from drifting a step late through float rounding.
+  constexpr double kStep = Clock::kFixedDeltaTime;
+  constexpr double kTolerance = 1e-6;
+  float frameDelta = clock_.deltaTime;
+  while (physicsAccumulator_ + kTolerance >= kStep) {
+    physicsAccumulator_ -= kStep;
+    clock_.fixedTime += kStep;
+    clock_.inFixedStep = true;
+    clock_.deltaTime = Clock::kFixedDeltaTime;
+    ForEachStarted("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+    RunPhase(EnginePhase::physicsStep, Clock::kFixedDeltaTime);
+    RunPhase(EnginePhase::physicsEvents, Clock::kFixedDeltaTime);
+    clock_.inFixedStep = false;
+    clock_.deltaTime = frameDelta;
+    RunPendingStarts();
+  }
+  if (physicsAccumulator_ < 0.0) physicsAccumulator_ = 0.0;
+}
+
+template <class F>
+void Engine::ForEachStarted(const char* phase, F&& call) {
+  // Index loop: callbacks may create components (appended, and not started yet).
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* component = components_[i];
+    if (!component || !component->started_ || !component->isActiveAndEnabled()) continue;
+    Guarded(component, phase, [&] { call(*component); });
+  }
+}
+
+void Engine::QueueStart(Component& component) {
+  if (!component.started_) startQueue_.push_back(component.handle());
+}
+
+void Engine::RunPendingStarts() {
+  // Starts may create objects whose starts are queued in turn; run until none is left.
+  while (!startQueue_.empty()) {
+    startBatch_.swap(startQueue_);
+    for (Handle handle : startBatch_) {
+      auto* component = static_cast<Component*>(ObjectTable::Instance().Resolve(handle));
+      if (!component || component->started_ || !component->isActiveAndEnabled()) continue;
+      component->started_ = true;
+      Guarded(component, "Start", [&] { component->Start(); });
+    }
+    startBatch_.clear();
+  }
+}
+
+std::size_t Engine::componentCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(components_.begin(), components_.end(), [](Component* c) { return c; }));
+}
+
+void Engine::ReportCallbackError(const Component* component, const char* phase,
+                                 const std::exception& error) {
+  ++callbackErrors_;
+  const bool content = dynamic_cast<const ContentError*>(&error) != nullptr;
+  const char* type = component ? component->TypeName() : "engine";
+  const std::string& object = component && component->gameObject() ? component->gameObject()->name()
+                                                                    : activeScene_;
+  Log().error("{} in {}.{} on '{}': {}", content ? "content error" : "error", type, phase, object,
+              error.what());
+}
+
+void Engine::RegisterScene(std::string name, std::function<void()> builder) {
+  for (auto& [existing, build] : sceneBuilders_) {
+    if (existing == name) {
+      build = std::move(builder);
+      return;
+    }
+  }
+  sceneBuilders_.emplace_back(std::move(name), std::move(builder));
+}
+
+void Engine::LoadScene(std::string_view name) {
+  pendingScene_.assign(name);
+  sceneSwitchPending_ = true;
+}
+
+void Engine::EndFrame() {
+  // Destruction first: destroying may queue more destruction (OnDestroy of a parent ...).
+  while (!destroyQueue_.empty()) {
+    Handle handle = destroyQueue_.back();
+    destroyQueue_.pop_back();
+    Object* object = ObjectTable::Instance().Resolve(handle);
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+      DestroyNow(*go);
+    } else if (auto* component = dynamic_cast<Component*>(object)) {
+      DestroyNow(*component);
+    }
+  }
+
+  if (sceneSwitchPending_) {
+    sceneSwitchPending_ = false;
+    auto found = std::find_if(sceneBuilders_.begin(), sceneBuilders_.end(),
+                              [&](const auto& entry) { return entry.first == pendingScene_; });
+    if (found == sceneBuilders_.end()) {
+      Log().error("scene '{}' does not exist", pendingScene_);
+    } else {
+      while (!sceneRoots_.empty()) DestroyNow(*sceneRoots_.back());
+      activeScene_ = pendingScene_;
+      found->second();
+    }
+  }
+
+  if (componentsHaveGaps_) {
+    std::size_t kept = 0;
+    for (Component* component : components_) {
+      if (!component) continue;
+      component->listIndex_ = kept;
+      components_[kept++] = component;
+    }
+    components_.resize(kept);
+    componentsHaveGaps_ = false;
+  }
+  std::erase_if(routines_, [](const RoutineEntry& e) { return !e.coroutine; });
+  std::erase_if(timedCalls_, [](const TimedCall& c) { return c.component.index == 0; });
+}
+
+}  // namespace platform
