@@ -1,1 +1,72 @@
-int main() { return 0; }
+// Trundelo's entry point: the game, or the headless simulator with --headless.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "content/GameScenes.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+void OnInterrupt(int) { interrupted = true; }
+
+struct Options {
+  bool headless = false;
+  std::int64_t frames = -1;
+  double seconds = -1.0;
+  double frameTime = 1.0 / 60.0;
+  std::uint64_t seed = 0;
+  std::string profile;
+};
+
+// Frames to run: a frame limit, a time limit in game seconds, or until interrupted (-1).
+std::int64_t FrameLimit(const Options& options) {
+  if (options.frames >= 0) return options.frames;
+  if (options.seconds >= 0.0) return static_cast<std::int64_t>(options.seconds / options.frameTime + 0.5);
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App app{"Trundelo: run three lanes, dodge, jump, roll, and beat your rivals' best."};
+  app.add_flag("--headless", options.headless, "Run without a window at a fixed frame time");
+  app.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+  app.add_option("--seconds", options.seconds, "Stop after this many seconds of game time")
+      ->check(CLI::NonNegativeNumber)->excludes("--frames");
+  app.add_option("--frame-time", options.frameTime, "Fixed frame time of a headless run in seconds")
+      ->check(CLI::Range(0.001, 0.5));
+  app.add_option("--seed", options.seed, "Seed of the game's random generator");
+  app.add_option("--profile", options.profile, "Folder of the settings store (a player profile)");
+  CLI11_PARSE(app, argc, argv);
+
+  std::signal(SIGINT, OnInterrupt);
+  std::signal(SIGTERM, OnInterrupt);
+
+  platform::Engine engine;
+  content::RegisterGameScenes(engine);
+  engine.LoadScene(content::kLoadingScene);
+
+  const std::int64_t limit = FrameLimit(options);
+  const float frameTime = static_cast<float>(options.frameTime);
+  auto next = std::chrono::steady_clock::now();
+  for (std::int64_t frame = 0; (limit < 0 || frame < limit) && !interrupted; ++frame) {
+    engine.Frame(frame == 0 ? 0.0f : frameTime);
+    if (!options.headless) {  // real time until the window arrives
+      next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          std::chrono::duration<double>(options.frameTime));
+      std::this_thread::sleep_until(next);
+    }
+  }
+  platform::Log().info("stopped after {} s of game time", platform::Time::TimeSinceStart());
+  return 0;
+}
