@@ -14,8 +14,8 @@ namespace platform {
 // The shared logger. Usable before InitLog (it then writes to stderr only).
 spdlog::logger& Log();
 
-// Adds the log file "trundelo.log" in `dataDir` (created when missing). Safe to call again with
-// another folder: the file sink moves there. When the folder or file cannot be made, the error is
+// Adds the log file "trundelo.log" in `dataDir` (created when missing; appended to, and rotated
+// past 2 MiB). Safe to call again with another folder: the file sink moves there. When the folder or file cannot be made, the error is
 // logged and the log goes on to stderr alone.
 void InitLog(const std::filesystem::path& dataDir);
 

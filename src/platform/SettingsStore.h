@@ -1,6 +1,6 @@
 // The persistent key/value settings store: string and integer entries under byte-string keys,
 // kept in one file in the profile folder and saved atomically on every change. The game keeps
-// all progress here.
+// all progress here. One thread uses a store; one store per profile folder.
 #pragma once
 
 #include <cstdint>
