@@ -102,7 +102,11 @@ SettingsStore::SettingsStore(const std::filesystem::path& folder)
 void SettingsStore::Load() {
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
-  if (error) Log().error("Cannot create the profile folder '{}': {}", folder_.string(), error.message());
+  if (error) {
+    Log().error("Cannot create the profile folder '{}': {}; settings will not be saved", folder_.string(),
+                error.message());
+    return;
+  }
 
   switch (file_.Read(buffer_)) {
     case AtomicFile::ReadResult::Missing:

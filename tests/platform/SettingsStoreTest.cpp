@@ -176,6 +176,17 @@ TEST_F(SettingsStoreTest, CreatesAMissingFolder) {
   EXPECT_EQ(store.FilePath(), nested / "settings.store");
 }
 
+TEST_F(SettingsStoreTest, ProfileFolderThatCannotBeMadeKeepsSettingsInMemory) {
+  WriteFileBytes(folder_ / "blocker", "a file where the profile folder should be");
+  platform::LogCapture capture;
+  SettingsStore store(folder_ / "blocker" / "profile");
+  EXPECT_TRUE(capture.Contains(spdlog::level::err, "Cannot create the profile folder"));
+  EXPECT_FALSE(capture.Contains(spdlog::level::err, "damaged"));
+  EXPECT_FALSE(store.SetInt("a", 1));
+  EXPECT_EQ(store.GetInt("a"), 1);
+  EXPECT_EQ(ReadFileBytes(folder_ / "blocker"), "a file where the profile folder should be");
+}
+
 TEST_F(SettingsStoreTest, SameContentGivesTheSameFile) {
   {
     SettingsStore store(folder_ / "one");
