@@ -33,4 +33,3 @@ BENCHMARK(BM_EngineFrame)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

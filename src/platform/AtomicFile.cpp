@@ -1,0 +1,104 @@
+// Write-temporary, fsync, rename, fsync-folder: the POSIX recipe for replacing a file atomically.
+#include "platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "platform/Log.h"
+
+namespace platform {
+namespace {
+
+// Closes a descriptor when it goes out of scope unless released.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int Get() const { return fd_; }
+  int Release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(const std::filesystem::path& target)
+    : target_(target.string()),
+      temp_(target_ + ".tmp"),
+      folder_(target.has_parent_path() ? target.parent_path().string() : std::string(".")) {}
+
+bool AtomicFile::Fail(const char* action, const std::string& path, int error) {
+  lastError_ = std::string("cannot ") + action + " '" + path + "': " + std::strerror(error);
+  return false;
+}
+
+bool AtomicFile::Write(std::string_view bytes) {
+  FileDescriptor fd(::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
+  if (fd.Get() < 0) return Fail("create", temp_, errno);
+  const auto abandon = [this](const char* action) {
+    const int error = errno;
+    ::unlink(temp_.c_str());
+    return Fail(action, temp_, error);
+  };
+  if (!WriteAll(fd.Get(), bytes)) return abandon("write");
+  if (::fsync(fd.Get()) != 0) return abandon("flush");
+  if (::close(fd.Release()) != 0) return abandon("close");
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) return abandon("rename");
+
+  // The new content is in place; flushing the folder makes the rename itself durable.
+  FileDescriptor folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.Get() < 0 || ::fsync(folder.Get()) != 0) {
+    Log().warn("Cannot flush the folder '{}': {}", folder_, std::strerror(errno));
+  }
+  return true;
+}
+
+AtomicFile::ReadResult AtomicFile::Read(std::string& out) {
+  out.clear();
+  FileDescriptor fd(::open(target_.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.Get() < 0) {
+    if (errno == ENOENT) return ReadResult::Missing;
+    Fail("open", target_, errno);
+    return ReadResult::Failed;
+  }
+  struct stat info {};
+  if (::fstat(fd.Get(), &info) == 0 && info.st_size > 0) {
+    out.reserve(static_cast<std::size_t>(info.st_size));
+  }
+  char chunk[16384];
+  for (;;) {
+    const ssize_t got = ::read(fd.Get(), chunk, sizeof chunk);
+    if (got == 0) return ReadResult::Ok;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      Fail("read", target_, errno);
+      return ReadResult::Failed;
+    }
+    out.append(chunk, static_cast<std::size_t>(got));
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,266 @@
+// The store's file format, all integers little-endian:
+//   "TRNDSTOR" | u32 version | u32 entry count | entries | u64 FNV-1a of everything before it
+//   entry: u8 type (1 integer, 2 string) | u32 key length | key | i64 value, or u32 length | bytes
+// Entries are written in key order, so equal content gives an equal file.
+#include "platform/SettingsStore.h"
+
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include "platform/Log.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kMagic = "TRNDSTOR";
+constexpr std::uint32_t kVersion = 1;
+constexpr std::uint8_t kTypeInt = 1;
+constexpr std::uint8_t kTypeString = 2;
+constexpr std::size_t kChecksumSize = 8;
+
+std::uint64_t Fnv1a(std::string_view bytes) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+template <class T>
+void AppendLittleEndian(std::string& out, T value) {
+  auto bits = static_cast<std::make_unsigned_t<T>>(value);
+  for (std::size_t i = 0; i < sizeof(T); ++i) {
+    out.push_back(static_cast<char>(bits & 0xff));
+    bits = static_cast<std::make_unsigned_t<T>>(bits >> 8);
+  }
+}
+
+void AppendBytes(std::string& out, std::string_view bytes) {
+  AppendLittleEndian(out, static_cast<std::uint32_t>(bytes.size()));
+  out.append(bytes);
+}
+
+// Reads the format's fields from a byte range; every read checks what is left.
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : bytes_(bytes) {}
+
+  template <class T>
+  bool Number(T& value) {
+    if (bytes_.size() < sizeof(T)) return false;
+    std::make_unsigned_t<T> bits = 0;
+    for (std::size_t i = sizeof(T); i-- > 0;) {
+      bits = static_cast<std::make_unsigned_t<T>>((bits << 8) | static_cast<unsigned char>(bytes_[i]));
+    }
+    value = static_cast<T>(bits);
+    bytes_.remove_prefix(sizeof(T));
+    return true;
+  }
+
+  bool Bytes(std::string_view& value) {
+    std::uint32_t size = 0;
+    if (!Number(size) || bytes_.size() < size) return false;
+    value = bytes_.substr(0, size);
+    bytes_.remove_prefix(size);
+    return true;
+  }
+
+  bool AtEnd() const { return bytes_.empty(); }
+
+ private:
+  std::string_view bytes_;
+};
+
+bool FitsFormat(std::string_view bytes) { return bytes.size() <= std::numeric_limits<std::uint32_t>::max(); }
+
+}  // namespace
+
+std::filesystem::path SettingsStore::DefaultDataDir() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  // Relative values are invalid by the XDG rules and are ignored.
+  if (dataHome != nullptr && dataHome[0] == '/') return std::filesystem::path(dataHome) / "trundelo";
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] == '\0') {
+    const passwd* user = ::getpwuid(::getuid());
+    home = user != nullptr ? user->pw_dir : ".";
+  }
+  return std::filesystem::path(home) / ".local" / "share" / "trundelo";
+}
+
+SettingsStore::SettingsStore(const std::filesystem::path& folder)
+    : folder_(folder), file_(folder / kFileName) {
+  Load();
+}
+
+void SettingsStore::Load() {
+  std::error_code error;
+  std::filesystem::create_directories(folder_, error);
+  if (error) {
+    Log().error("Cannot create the profile folder '{}': {}; settings will not be saved", folder_.string(),
+                error.message());
+    return;
+  }
+
+  switch (file_.Read(buffer_)) {
+    case AtomicFile::ReadResult::Missing:
+      return;
+    case AtomicFile::ReadResult::Failed:
+      Log().error("Settings store unreadable, {}", file_.LastError());
+      MoveDamagedAside();
+      return;
+    case AtomicFile::ReadResult::Ok:
+      if (Parse(buffer_)) return;
+      entries_.clear();
+      Log().error("Settings store '{}' is damaged ({} bytes)", file_.TargetPath(), buffer_.size());
+      MoveDamagedAside();
+      return;
+  }
+}
+
+bool SettingsStore::Parse(std::string_view bytes) {
+  if (bytes.size() < kMagic.size() + kChecksumSize || bytes.substr(0, kMagic.size()) != kMagic) return false;
+  const std::string_view body = bytes.substr(0, bytes.size() - kChecksumSize);
+  std::uint64_t checksum = 0;
+  Reader trailer(bytes.substr(body.size()));
+  if (!trailer.Number(checksum) || checksum != Fnv1a(body)) return false;
+
+  Reader reader(body.substr(kMagic.size()));
+  std::uint32_t version = 0;
+  std::uint32_t count = 0;
+  if (!reader.Number(version) || version != kVersion || !reader.Number(count)) return false;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    std::uint8_t type = 0;
+    std::string_view key;
+    if (!reader.Number(type) || !reader.Bytes(key)) return false;
+    Value value;
+    if (type == kTypeInt) {
+      std::int64_t number = 0;
+      if (!reader.Number(number)) return false;
+      value = number;
+    } else if (type == kTypeString) {
+      std::string_view text;
+      if (!reader.Bytes(text)) return false;
+      value = std::string(text);
+    } else {
+      return false;
+    }
+    if (!entries_.emplace(std::string(key), std::move(value)).second) return false;  // duplicate key
+  }
+  return reader.AtEnd();
+}
+
+void SettingsStore::MoveDamagedAside() {
+  // The first free name of settings.store.damaged, settings.store.damaged.1, ...: an earlier
+  // damaged file is never overwritten.
+  const std::string damaged = file_.TargetPath() + ".damaged";
+  std::string aside = damaged;
+  std::error_code error;
+  for (int n = 1; n < 1000 && std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++n) {
+    aside = damaged + "." + std::to_string(n);
+  }
+  std::filesystem::rename(file_.TargetPath(), aside, error);
+  if (error) {
+    Log().error("Cannot move the damaged settings store aside to '{}': {}", aside, error.message());
+  } else {
+    Log().error("Damaged settings store kept as '{}'; starting with an empty store", aside);
+  }
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
+  const auto found = entries_.find(key);
+  if (found != entries_.end()) {
+    if (const auto* text = std::get_if<std::string>(&found->second)) return *text;
+  }
+  return std::string(fallback);
+}
+
+std::int64_t SettingsStore::GetInt(std::string_view key, std::int64_t fallback) const {
+  const auto found = entries_.find(key);
+  if (found != entries_.end()) {
+    if (const auto* number = std::get_if<std::int64_t>(&found->second)) return *number;
+  }
+  return fallback;
+}
+
+bool SettingsStore::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+
+bool SettingsStore::SetString(std::string_view key, std::string_view value) {
+  if (!FitsFormat(key) || !FitsFormat(value)) {
+    Log().error("Settings entry too large to store ({} byte key, {} byte value)", key.size(), value.size());
+    return false;
+  }
+  const auto found = entries_.find(key);
+  if (found == entries_.end()) {
+    entries_.emplace(std::string(key), std::string(value));
+  } else if (auto* text = std::get_if<std::string>(&found->second)) {
+    if (*text == value && !unsaved_) return true;
+    text->assign(value);
+  } else {
+    found->second = std::string(value);
+  }
+  return Save();
+}
+
+bool SettingsStore::SetInt(std::string_view key, std::int64_t value) {
+  if (!FitsFormat(key)) {
+    Log().error("Settings key too large to store ({} bytes)", key.size());
+    return false;
+  }
+  const auto found = entries_.find(key);
+  if (found == entries_.end()) {
+    entries_.emplace(std::string(key), value);
+  } else if (auto* number = std::get_if<std::int64_t>(&found->second)) {
+    if (*number == value && !unsaved_) return true;
+    *number = value;
+  } else {
+    found->second = value;
+  }
+  return Save();
+}
+
+bool SettingsStore::DeleteKey(std::string_view key) {
+  const auto found = entries_.find(key);
+  if (found == entries_.end()) return unsaved_ ? Save() : true;
+  entries_.erase(found);
+  return Save();
+}
+
+bool SettingsStore::DeleteAll() {
+  entries_.clear();
+  return Save();
+}
+
+void SettingsStore::Serialise() {
+  buffer_.clear();
+  buffer_.append(kMagic);
+  AppendLittleEndian(buffer_, kVersion);
+  AppendLittleEndian(buffer_, static_cast<std::uint32_t>(entries_.size()));
+  for (const auto& [key, value] : entries_) {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) {
+      buffer_.push_back(static_cast<char>(kTypeInt));
+      AppendBytes(buffer_, key);
+      AppendLittleEndian(buffer_, *number);
+    } else {
+      buffer_.push_back(static_cast<char>(kTypeString));
+      AppendBytes(buffer_, key);
+      AppendBytes(buffer_, std::get<std::string>(value));
+    }
+  }
+  AppendLittleEndian(buffer_, Fnv1a(buffer_));
+}
+
+bool SettingsStore::Save() {
+  Serialise();
+  unsaved_ = !file_.Write(buffer_);
+  if (unsaved_) Log().error("Settings not saved, {}", file_.LastError());
+  return !unsaved_;
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+// The persistent key/value settings store: string and integer entries under byte-string keys,
+// kept in one file in the profile folder and saved atomically on every change. The game keeps
+// all progress here. One thread uses a store; one store per profile folder.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/AtomicFile.h"
+
+namespace platform {
+
+class SettingsStore {
+ public:
+  static constexpr std::string_view kFileName = "settings.store";
+
+  // $XDG_DATA_HOME/trundelo, else $HOME/.local/share/trundelo.
+  static std::filesystem::path DefaultDataDir();
+
+  // Loads the store of the profile in `folder` (created when missing). A store file that cannot
+  // be read or parsed is moved aside as "settings.store.damaged" (never deleted) and the store
+  // starts empty.
+  explicit SettingsStore(const std::filesystem::path& folder);
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  // An entry read as the other type gives the fallback.
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  std::int64_t GetInt(std::string_view key, std::int64_t fallback = 0) const;
+  bool HasKey(std::string_view key) const;
+  std::size_t Size() const { return entries_.size(); }
+
+  // Each change is saved at once. False means the save failed: the error is logged, the old
+  // file stays intact and the change is kept in memory, to be saved by the next successful write.
+  bool SetString(std::string_view key, std::string_view value);
+  bool SetInt(std::string_view key, std::int64_t value);
+  bool DeleteKey(std::string_view key);
+  bool DeleteAll();
+
+  const std::filesystem::path& Folder() const { return folder_; }
+  std::filesystem::path FilePath() const { return folder_ / kFileName; }
+
+ private:
+  using Value = std::variant<std::int64_t, std::string>;
+
+  void Load();
+  bool Parse(std::string_view bytes);
+  void MoveDamagedAside();
+  void Serialise();
+  bool Save();
+
+  std::filesystem::path folder_;
+  AtomicFile file_;
+  std::map<std::string, Value, std::less<>> entries_;
+  std::string buffer_;  // reused by every save
+  bool unsaved_ = false;  // memory holds changes the file lacks
+};
+
+}  // namespace platform
