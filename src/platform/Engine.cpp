@@ -39,7 +39,9 @@ Engine::~Engine() {
   for (RoutineEntry& entry : routines_)
     if (entry.coroutine) entry.coroutine.destroy();
   routines_.clear();
-  systems_.clear();
+  while (!owned_.empty()) owned_.pop_back();  // reverse order of addition
+  phased_.clear();
+  systemsById_.clear();
   running = nullptr;
 }
 
@@ -85,7 +87,7 @@ void Engine::AdvanceClock(float realDeltaSeconds) {
 }
 
 void Engine::RunPhase(EnginePhase phase, float deltaTime) {
-  for (auto& system : systems_) system->OnPhase(phase, deltaTime);
+  for (EngineSystem* system : phased_) system->OnPhase(phase, deltaTime);
 }
 
 void Engine::RunPhysicsSteps() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Component.h"
@@ -64,14 +65,21 @@ class Engine {
   const Clock& clock() const { return clock_; }
   void SetTimeScale(float scale) { clock_.timeScale = scale > 0.0f ? scale : 0.0f; }
 
+  // Engine-owned back ends and services, one per type. Those derived from EngineSystem are also
+  // called at every phase of the frame, in the order they were added; all are destroyed in
+  // reverse order, after every object.
   template <class S, class... Args>
   S& AddSystem(Args&&... args) {
-    auto system = std::make_unique<S>(std::forward<Args>(args)...);
+    return AdoptSystem(std::make_unique<S>(std::forward<Args>(args)...));
+  }
+  template <class S>
+  S& AdoptSystem(std::unique_ptr<S> system) {
     S& ref = *system;
     std::size_t id = SystemId<S>();
     if (systemsById_.size() <= id) systemsById_.resize(id + 1, nullptr);
     systemsById_[id] = system.get();
-    systems_.push_back(std::move(system));
+    if constexpr (std::is_base_of_v<EngineSystem, S>) phased_.push_back(system.get());
+    owned_.push_back(OwnedSystem(system.release(), [](void* p) { delete static_cast<S*>(p); }));
     return ref;
   }
   template <class S>
@@ -182,8 +190,10 @@ class Engine {
   std::vector<RoutineEntry> routines_;
   RoutineId nextRoutineId_ = 1;
 
-  std::vector<std::unique_ptr<EngineSystem>> systems_;
-  std::vector<EngineSystem*> systemsById_;
+  using OwnedSystem = std::unique_ptr<void, void (*)(void*)>;
+  std::vector<OwnedSystem> owned_;
+  std::vector<EngineSystem*> phased_;
+  std::vector<void*> systemsById_;
 
   std::vector<std::pair<std::string, std::function<void()>>> sceneBuilders_;
   std::string activeScene_;
