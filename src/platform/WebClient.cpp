@@ -19,7 +19,8 @@ void InitCurlOnce() {
 
 void AppendEscaped(CURL* easy, std::string& out, const std::string& text) {
   if (text.empty()) return;
-  if (text.size() > static_cast<std::size_t>(INT_MAX)) throw std::length_error("form field too long");
+  if (text.size() > static_cast<std::size_t>(INT_MAX))
+    throw std::length_error("form field too long");
   char* escaped = curl_easy_escape(easy, text.data(), static_cast<int>(text.size()));
   if (escaped == nullptr) throw std::bad_alloc();
   out += escaped;
@@ -38,6 +39,27 @@ std::string EncodeForm(CURL* easy, const WebForm& form) {
     AppendEscaped(easy, body, value);
   }
   return body;
+}
+
+// Options every transfer shares, taken from the client's settings when the transfer starts.
+void ApplySettings(CURL* easy, const WebClientSettings& settings) {
+  // Signals would disturb the game; the threaded resolver needs none.
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                   static_cast<long>(settings.connectTimeout.count()));
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings.totalTimeout.count()));
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(settings.maxRedirects));
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!settings.caBundle.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings.caBundle.c_str());
+  // Refuses a reply announced as too large before any of it arrives; Write caps the rest.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                   static_cast<curl_off_t>(settings.maxReplyBytes));
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(easy, CURLOPT_USERAGENT, settings.userAgent.c_str());
 }
 
 std::string UndecodablePicture() {
@@ -139,20 +161,7 @@ std::shared_ptr<WebRequest> WebClient::Start(std::string url, WebReplyKind kind,
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, static_cast<void*>(transfer.get()));
-  // Signals would disturb the game; the threaded resolver needs none.
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.connectTimeout.count()));
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.totalTimeout.count()));
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(settings_.maxRedirects));
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  // Refuses a reply announced as too large before any of it arrives; Write caps the rest.
-  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings_.maxReplyBytes));
-  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, settings_.userAgent.c_str());
+  ApplySettings(easy, settings_);
 
   if (form != nullptr) {
     transfer->postBody = EncodeForm(easy, *form);
@@ -160,7 +169,8 @@ std::shared_ptr<WebRequest> WebClient::Start(std::string url, WebReplyKind kind,
     transfer->headers = curl_slist_append(nullptr, "Expect:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postBody.size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                     static_cast<curl_off_t>(transfer->postBody.size()));
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.c_str());
   }
 

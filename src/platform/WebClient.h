@@ -74,6 +74,9 @@ struct WebClientSettings {
   // Pictures with more pixels are refused before decoding.
   std::size_t maxPicturePixels = 4096 * 4096;
   int maxRedirects = 5;
+  // PEM file of the certificate authorities HTTPS servers are checked against; empty uses the
+  // system store. Peer and host name are always verified.
+  std::string caBundle;
   std::string userAgent = "Trundelo";
 };
 

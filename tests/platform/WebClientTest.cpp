@@ -11,6 +11,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -60,23 +63,26 @@ class Gate {
 // An HTTP server on 127.0.0.1 at a port the OS picked, listening in its own thread.
 class LocalServer {
  public:
-  LocalServer() {
+  explicit LocalServer(
+      std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
+      : server_(std::move(server)) {
     std::signal(SIGPIPE, SIG_IGN);  // handlers may write to a client that already gave up
-    server_.set_keep_alive_timeout(1);
+    setenv("no_proxy", "127.0.0.1,localhost", 1);  // a proxy from the environment must not step in
+    server_->set_keep_alive_timeout(1);
   }
   ~LocalServer() { Stop(); }
   LocalServer(const LocalServer&) = delete;
   LocalServer& operator=(const LocalServer&) = delete;
 
-  httplib::Server& Routes() { return server_; }
+  httplib::Server& Routes() { return *server_; }
 
   bool Start() {
-    port_ = server_.bind_to_any_port("127.0.0.1");
+    port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) return false;
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() only ends a listen loop that is already running.
     const auto deadline = std::chrono::steady_clock::now() + kDeadline;
-    while (!server_.is_running()) {
+    while (!server_->is_running()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
       std::this_thread::sleep_for(1ms);
     }
@@ -85,16 +91,17 @@ class LocalServer {
 
   void Stop() {
     if (!thread_.joinable()) return;
-    server_.stop();
+    server_->stop();
     thread_.join();
   }
 
+  int Port() const { return port_; }
   std::string Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
   }
 
  private:
-  httplib::Server server_;
+  std::unique_ptr<httplib::Server> server_;
   int port_ = 0;
   std::thread thread_;
 };
@@ -123,7 +130,8 @@ struct TestPicture {
 std::string EncodePng(const TestPicture& picture) {
   std::string png;
   auto append = [](void* context, void* data, int size) {
-    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
   };
   stbi_write_png_to_func(append, &png, picture.width, picture.height, picture.channels,
                          picture.pixels.data(), picture.width * picture.channels);
@@ -132,17 +140,25 @@ std::string EncodePng(const TestPicture& picture) {
 
 // 3x2 pictures in the three layouts a server may send; all decode to the same kind of RGBA.
 std::vector<TestPicture> TestPictures() {
+  // clang-format off
   return {
       {3, 2, 4,
-       {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120},
-       {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120}},
+       {255, 0, 0, 255,   0, 255, 0, 128,   0, 0, 255, 0,
+        10, 20, 30, 40,   50, 60, 70, 80,   90, 100, 110, 120},
+       {255, 0, 0, 255,   0, 255, 0, 128,   0, 0, 255, 0,
+        10, 20, 30, 40,   50, 60, 70, 80,   90, 100, 110, 120}},
       {3, 2, 3,
-       {255, 0, 0, 0, 255, 0, 0, 0, 255, 1, 2, 3, 4, 5, 6, 7, 8, 9},
-       {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255}},
+       {255, 0, 0,   0, 255, 0,   0, 0, 255,
+        1, 2, 3,     4, 5, 6,     7, 8, 9},
+       {255, 0, 0, 255,   0, 255, 0, 255,   0, 0, 255, 255,
+        1, 2, 3, 255,     4, 5, 6, 255,     7, 8, 9, 255}},
       {3, 2, 1,
-       {0, 100, 200, 1, 2, 255},
-       {0, 0, 0, 255, 100, 100, 100, 255, 200, 200, 200, 255, 1, 1, 1, 255, 2, 2, 2, 255, 255, 255, 255, 255}},
+       {0, 100, 200,
+        1, 2, 255},
+       {0, 0, 0, 255,   100, 100, 100, 255,   200, 200, 200, 255,
+        1, 1, 1, 255,   2, 2, 2, 255,         255, 255, 255, 255}},
   };
+  // clang-format on
 }
 
 // What the form handler saw, read by the test after the reply arrived.
@@ -169,9 +185,11 @@ class WebClientTest : public testing::Test {
       form.decodedCity = request.get_param_value("städte");
       response.set_content("stored", "text/plain");
     });
-    routes.Get(R"(/picture/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
-      response.set_content(EncodePng(TestPictures().at(std::stoul(request.matches[1]))), "image/png");
-    });
+    routes.Get(R"(/picture/(\d+))",
+               [](const httplib::Request& request, httplib::Response& response) {
+                 response.set_content(EncodePng(TestPictures().at(std::stoul(request.matches[1]))),
+                                      "image/png");
+               });
     routes.Get("/not-a-picture", [](const httplib::Request&, httplib::Response& response) {
       response.set_content("certainly not a picture", "image/png");
     });
@@ -179,10 +197,11 @@ class WebClientTest : public testing::Test {
       const std::string png = EncodePng(TestPictures().front());
       response.set_content(png.substr(0, png.size() / 2), "image/png");
     });
-    routes.Get(R"(/status/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
-      response.status = std::stoi(request.matches[1]);
-      response.set_content("no such track", "text/plain");
-    });
+    routes.Get(R"(/status/(\d+))",
+               [](const httplib::Request& request, httplib::Response& response) {
+                 response.status = std::stoi(request.matches[1]);
+                 response.set_content("no such track", "text/plain");
+               });
     routes.Get("/held", [this](const httplib::Request&, httplib::Response& response) {
       gate.Hold();
       ++heldReplies;
@@ -205,17 +224,19 @@ class WebClientTest : public testing::Test {
     routes.Get(R"(/bytes/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
       response.set_content(std::string(std::stoul(request.matches[1]), 'x'), "text/plain");
     });
-    routes.Get(R"(/chunked/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
-      const std::size_t total = std::stoul(request.matches[1]);
-      response.set_chunked_content_provider("text/plain", [total](std::size_t offset, httplib::DataSink& sink) {
-        if (offset >= total) {
-          sink.done();
-          return true;
-        }
-        const std::string chunk(std::min<std::size_t>(100, total - offset), 'y');
-        return sink.write(chunk.data(), chunk.size());
-      });
-    });
+    routes.Get(R"(/chunked/(\d+))",
+               [](const httplib::Request& request, httplib::Response& response) {
+                 const std::size_t total = std::stoul(request.matches[1]);
+                 response.set_chunked_content_provider(
+                     "text/plain", [total](std::size_t offset, httplib::DataSink& sink) {
+                       if (offset >= total) {
+                         sink.done();
+                         return true;
+                       }
+                       const std::string chunk(std::min<std::size_t>(100, total - offset), 'y');
+                       return sink.write(chunk.data(), chunk.size());
+                     });
+               });
     ASSERT_TRUE(server.Start());
   }
 
@@ -278,7 +299,8 @@ TEST_F(WebClientTest, PostFormSendsFieldsInOrderUrlEncoded) {
   EXPECT_EQ(form.method, "POST");
   EXPECT_EQ(form.contentType, "application/x-www-form-urlencoded");
   EXPECT_EQ(form.body,
-            "player%20name=Anna%20Lena&a%26b=x%3Dy&st%C3%A4dte=K%C3%B6ln%20%26%20Wien&empty=&plain=A-z_0.9~");
+            "player%20name=Anna%20Lena&a%26b=x%3Dy&st%C3%A4dte=K%C3%B6ln%20%26%20Wien&empty=&plain="
+            "A-z_0.9~");
   EXPECT_EQ(form.decodedCity, "Köln & Wien");
 }
 
@@ -402,7 +424,8 @@ TEST_F(WebClientTest, ConcurrentRequestsCompleteIndependently) {
   auto picture = client.Get(server.Url("/picture/1"), WebReplyKind::picture);
 
   ASSERT_TRUE(FramesUntil(client, [&] {
-    return picture->IsDone() && std::all_of(quick.begin(), quick.end(), [](const auto& r) { return r->IsDone(); });
+    return picture->IsDone() &&
+           std::all_of(quick.begin(), quick.end(), [](const auto& r) { return r->IsDone(); });
   }));
   for (int i = 0; i < 5; ++i) {
     EXPECT_FALSE(quick[i]->HasError()) << quick[i]->Error();
@@ -426,7 +449,8 @@ TEST_F(WebClientTest, FollowsRedirectsUpToTheLimit) {
   WebClientSettings settings;
   settings.maxRedirects = 3;
   WebClient limited(settings);
-  for (const auto& [path, succeeds] : {Case{"/hop/3", true}, Case{"/hop/4", false}, Case{"/loop", false}}) {
+  for (const auto& [path, succeeds] :
+       {Case{"/hop/3", true}, Case{"/hop/4", false}, Case{"/loop", false}}) {
     SCOPED_TRACE(path);
     auto request = limited.Get(server.Url(path));
     ASSERT_TRUE(Finish(limited, request));
@@ -472,6 +496,84 @@ TEST_F(WebClientTest, ShuttingDownAbandonsRunningRequests) {
   EXPECT_TRUE(request->IsDone());
   EXPECT_TRUE(request->HasError());
   EXPECT_EQ(request->Text(), "");
+}
+
+// A self-signed certificate for 127.0.0.1 only (valid 2000 to 2199) and its key.
+constexpr const char* kLocalCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBajCCAQ+gAwIBAgIBATAKBggqhkjOPQQDAjAUMRIwEAYDVQQDDAkxMjcuMC4w
+LjEwIBcNMDAwMTAxMDAwMDAwWhgPMjE5OTEyMzEwMDAwMDBaMBQxEjAQBgNVBAMM
+CTEyNy4wLjAuMTBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABAjwlze7arILbZhR
+hNcK9cq948rjtloe7aGCIByTNrbL5qztXg6DK3kgYOK1AWtKEWEW7q4HVcVsfdtz
+raChjNujUDBOMA8GA1UdEwEB/wQFMAMBAf8wDwYDVR0RBAgwBocEfwAAATALBgNV
+HQ8EBAMCAoQwHQYDVR0OBBYEFF89EAeaguVvUT1y+UAXCtyGziQ8MAoGCCqGSM49
+BAMCA0kAMEYCIQDqRyenG4IGcD3cDdnpkfhlYFmTQwcULqmEvQ1q/SIE+gIhALSR
+Zibl7IKEdKHhsdHOAPxFIxJGCknYm+SdQn2oQH8U
+-----END CERTIFICATE-----
+)";
+constexpr const char* kLocalKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgxInqwSsRIUIES252
+OV/nb12soIZWsB7vCT1JzFbyROihRANCAAQI8Jc3u2qyC22YUYTXCvXKvePK47Za
+Hu2hgiAckza2y+as7V4Ogyt5IGDitQFrShFhFu6uB1XFbH3bc62goYzb
+-----END PRIVATE KEY-----
+)";
+
+// An HTTPS server with the local certificate, written to a folder of the test's own.
+class WebClientHttpsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() /
+             ("trundelo-web-" + std::to_string(getpid()) + "-" +
+              testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "cert.pem") << kLocalCertificate;
+    std::ofstream(folder / "key.pem") << kLocalKey;
+    auto tls = std::make_unique<httplib::SSLServer>((folder / "cert.pem").c_str(),
+                                                    (folder / "key.pem").c_str());
+    ASSERT_TRUE(tls->is_valid());
+    server = std::make_unique<LocalServer>(std::move(tls));
+    server->Routes().Get("/hello", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content("hello over tls", "text/plain");
+    });
+    ASSERT_TRUE(server->Start());
+  }
+
+  void TearDown() override {
+    server.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  std::filesystem::path folder;
+  std::unique_ptr<LocalServer> server;
+};
+
+TEST_F(WebClientHttpsTest, ServerMustBeTrustedAndMatchTheHost) {
+  struct Case {
+    const char* name;
+    bool trustLocalCertificate;
+    std::string url;
+    bool succeeds;
+  };
+  const std::string port = std::to_string(server->Port());
+  for (const auto& [name, trustLocal, url, succeeds] : {
+           Case{"unknown authority", false, "https://127.0.0.1:" + port + "/hello", false},
+           Case{"trusted", true, "https://127.0.0.1:" + port + "/hello", true},
+           Case{"trusted but another host name", true, "https://localhost:" + port + "/hello",
+                false},
+       }) {
+    SCOPED_TRACE(name);
+    WebClientSettings settings;
+    if (trustLocal) settings.caBundle = (folder / "cert.pem").string();
+    WebClient client(settings);
+    auto request = client.Get(url);
+    const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+    while (!request->IsDone() && std::chrono::steady_clock::now() < deadline) {
+      client.Poll();
+      std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(request->HasError(), !succeeds) << request->Error();
+    EXPECT_EQ(request->Text(), succeeds ? "hello over tls" : "");
+  }
 }
 
 }  // namespace
