@@ -1,0 +1,123 @@
+// Web requests for the game: started from game code, advanced once per frame by the engine and
+// polled by the game through a shared handle. Nothing here ever blocks the calling thread.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// What the reply is meant to be: plain text, or a picture decoded once the transfer completes.
+enum class WebReplyKind { text, picture };
+
+// A decoded picture, 4 bytes per pixel (red, green, blue, alpha), rows top to bottom.
+struct WebPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+// Form fields sent as application/x-www-form-urlencoded, in the order they were added.
+class WebForm {
+ public:
+  WebForm& Add(std::string name, std::string value);
+  const std::vector<std::pair<std::string, std::string>>& Fields() const { return fields_; }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> fields_;
+};
+
+// The game's handle on one request. Read it from the thread that polls the WebClient.
+class WebRequest {
+ public:
+  const std::string& Url() const { return url_; }
+  WebReplyKind Kind() const { return kind_; }
+
+  // Cheap enough to test every frame.
+  bool IsDone() const { return done_; }
+  // Done and failed: no connection, a timeout, an oversized reply, HTTP status >= 400 or a
+  // picture that does not decode.
+  bool HasError() const { return !error_.empty(); }
+  // Why the request failed; empty while running and after success.
+  const std::string& Error() const { return error_; }
+  // The reply body. Kept for HTTP error replies; empty when no complete reply arrived.
+  const std::string& Text() const { return text_; }
+  // The HTTP status of the last reply (after redirects); 0 when none arrived.
+  int StatusCode() const { return statusCode_; }
+  // The decoded picture of a picture reply; null until it decoded successfully.
+  const WebPicture* Picture() const { return picture_.get(); }
+
+ private:
+  friend class WebClient;
+  WebRequest(std::string url, WebReplyKind kind) : url_(std::move(url)), kind_(kind) {}
+
+  std::string url_;
+  WebReplyKind kind_;
+  bool done_ = false;
+  int statusCode_ = 0;
+  std::string error_;
+  std::string text_;
+  std::unique_ptr<WebPicture> picture_;
+};
+
+struct WebClientSettings {
+  std::chrono::milliseconds connectTimeout{30'000};
+  // Upper bound for a whole transfer, so a server that stops answering cannot keep a request
+  // open forever. Slow replies well inside it still succeed.
+  std::chrono::milliseconds totalTimeout{60'000};
+  std::size_t maxReplyBytes = 16 * 1024 * 1024;
+  // Pictures with more pixels are refused before decoding.
+  std::size_t maxPicturePixels = 4096 * 4096;
+  int maxRedirects = 5;
+  // PEM file of the certificate authorities HTTPS servers are checked against; empty uses the
+  // system store. Peer and host name are always verified.
+  std::string caBundle;
+  std::string userAgent = "Trundelo";
+};
+
+// Runs any number of transfers at once on libcurl's multi interface. Requests are never
+// cancelled: a request whose handle the game dropped still runs to its end, then is released.
+class WebClient {
+ public:
+  WebClient();
+  explicit WebClient(WebClientSettings settings);
+  // Abandons transfers still running; their handles report an error.
+  ~WebClient();
+  WebClient(const WebClient&) = delete;
+  WebClient& operator=(const WebClient&) = delete;
+
+  std::shared_ptr<WebRequest> Get(std::string url, WebReplyKind kind = WebReplyKind::text);
+  std::shared_ptr<WebRequest> PostForm(std::string url, const WebForm& form,
+                                       WebReplyKind kind = WebReplyKind::text);
+
+  // Once per frame: advances every transfer without waiting and completes those that ended.
+  // Allocates nothing on frames where no transfer completes.
+  void Poll();
+
+  // Transfers started and not yet completed (including those whose handles were dropped).
+  std::size_t PendingCount() const;
+
+  const WebClientSettings& Settings() const { return settings_; }
+  // Applies to requests started from now on.
+  void SetSettings(WebClientSettings settings) { settings_ = std::move(settings); }
+
+ private:
+  struct Transfer;
+  struct Multi;
+
+  std::shared_ptr<WebRequest> Start(std::string url, WebReplyKind kind, const WebForm* form);
+  static void Complete(Transfer& transfer, int curlCode);
+  static void DecodePicture(Transfer& transfer);
+  void Release(Transfer& transfer);
+
+  WebClientSettings settings_;
+  std::unique_ptr<Multi> multi_;
+  std::vector<std::unique_ptr<Transfer>> transfers_;
+};
+
+}  // namespace platform
