@@ -1,6 +1,8 @@
 // Web requests on libcurl's multi interface, advanced from the game's frame loop without waiting.
 #include "platform/WebClient.h"
 
+#include "platform/Log.h"
+
 #include <curl/curl.h>
 #include <stb/stb_image.h>
 
@@ -220,6 +222,14 @@ void WebClient::Complete(Transfer& transfer, int curlCode) {
     }
   }
   request.done_ = true;
+  if (!request.error_.empty()) LogFailure(request);
+}
+
+// Logs the address without its query, which may carry player data.
+void WebClient::LogFailure(const WebRequest& request) {
+  std::string_view url = request.Url();
+  url = url.substr(0, url.find('?'));
+  Log().warn("web request to {} failed: {}", url, request.Error());
 }
 
 void WebClient::DecodePicture(Transfer& transfer) {

@@ -10,6 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Engine.h"
+#include "platform/Routine.h"
+
 namespace platform {
 
 // What the reply is meant to be: plain text, or a picture decoded once the transfer completes.
@@ -82,7 +85,7 @@ struct WebClientSettings {
 
 // Runs any number of transfers at once on libcurl's multi interface. Requests are never
 // cancelled: a request whose handle the game dropped still runs to its end, then is released.
-class WebClient {
+class WebClient : public EngineSystem {
  public:
   WebClient();
   explicit WebClient(WebClientSettings settings);
@@ -98,6 +101,10 @@ class WebClient {
   // Once per frame: advances every transfer without waiting and completes those that ended.
   // Allocates nothing on frames where no transfer completes.
   void Poll();
+  // As an engine system it polls before the frame's updates.
+  void OnPhase(EnginePhase phase, float) override {
+    if (phase == EnginePhase::beforeUpdate) Poll();
+  }
 
   // Transfers started and not yet completed (including those whose handles were dropped).
   std::size_t PendingCount() const;
@@ -113,11 +120,24 @@ class WebClient {
   std::shared_ptr<WebRequest> Start(std::string url, WebReplyKind kind, const WebForm* form);
   static void Complete(Transfer& transfer, int curlCode);
   static void DecodePicture(Transfer& transfer);
+  static void LogFailure(const WebRequest& request);
   void Release(Transfer& transfer);
 
   WebClientSettings settings_;
   std::unique_ptr<Multi> multi_;
   std::vector<std::unique_ptr<Transfer>> transfers_;
+};
+
+// Waits in a routine until the request is done (`co_await WaitForRequest{request};`); a request
+// already done does not wait.
+struct WaitForRequest {
+  std::shared_ptr<WebRequest> request;
+  bool await_ready() const noexcept { return !request || request->IsDone(); }
+  void await_suspend(Routine::Handle h) const {
+    detail::SetWait(h.promise(), RoutineWait::Kind::condition, 0.0,
+                    [r = request] { return r->IsDone(); });
+  }
+  void await_resume() const noexcept {}
 };
 
 }  // namespace platform
