@@ -10,7 +10,10 @@
 
 #include "content/GameScenes.h"
 #include "platform/Engine.h"
+#include "platform/DeviceServices.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/StandardEngine.h"
 
 namespace {
 
@@ -52,14 +55,17 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
+  platform::Random::Seed(options.seed);
   platform::Engine engine;
+  platform::AddStandardSystems(engine, {options.profile});
+  auto* device = engine.FindSystem<platform::DeviceServices>();
   content::RegisterGameScenes(engine);
   engine.LoadScene(content::kLoadingScene);
 
   const std::int64_t limit = FrameLimit(options);
   const float frameTime = static_cast<float>(options.frameTime);
   auto next = std::chrono::steady_clock::now();
-  for (std::int64_t frame = 0; (limit < 0 || frame < limit) && !interrupted; ++frame) {
+  for (std::int64_t frame = 0; (limit < 0 || frame < limit) && !interrupted && !device->QuitRequested(); ++frame) {
     engine.Frame(frame == 0 ? 0.0f : frameTime);
     if (!options.headless) {  // real time until the window arrives
       next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(

@@ -1,0 +1,23 @@
+#include "platform/StandardEngine.h"
+
+#include "platform/DeviceServices.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/SettingsStore.h"
+#include "platform/WebClient.h"
+
+namespace platform {
+
+void AddStandardSystems(Engine& engine, const StandardEngineOptions& options) {
+  const std::filesystem::path profile =
+      options.profileDir.empty() ? SettingsStore::DefaultDataDir() : options.profileDir;
+  InitLog(profile);
+  engine.AddSystem<InputSystem>();
+  engine.AddSystem<WebClient>();
+  engine.AddSystem<SettingsStore>(profile);
+  engine.AdoptSystem<DeviceServices>(
+      std::make_unique<DesktopDeviceServices>(DesktopDeviceServices::Options{profile}));
+  Log().info("profile folder {}", profile.string());
+}
+
+}  // namespace platform
