@@ -271,12 +271,15 @@ namespace {
 
 b2Fixture* MakeBox(b2Body& body, const Physics2DWorld& world, Vec2 size, Vec2 offset, float friction,
                    float restitution, float density) {
-  // Box2D keeps a thin skin around polygons; the box is inset by it so that bodies rest with
-  // their visible edges touching.
-  const float hx = std::max(world.pixelsPerMeter() > 0.0f ? std::abs(size.x) * 0.5f / world.pixelsPerMeter() - b2_polygonRadius : 0.0f, b2_linearSlop);
-  const float hy = std::max(world.pixelsPerMeter() > 0.0f ? std::abs(size.y) * 0.5f / world.pixelsPerMeter() - b2_polygonRadius : 0.0f, b2_linearSlop);
+  // Box2D keeps a thin skin around polygons and lets resting shapes overlap by the linear slop.
+  // The box is inset by the skin less half the slop, so that bodies at rest show their edges
+  // touching rather than apart or sunk into each other.
+  constexpr float kInset = b2_polygonRadius - 0.5f * b2_linearSlop;
+  const float ppm = world.pixelsPerMeter();
+  const float hx = std::max(std::abs(size.x) * 0.5f / ppm - kInset, b2_linearSlop);
+  const float hy = std::max(std::abs(size.y) * 0.5f / ppm - kInset, b2_linearSlop);
   b2PolygonShape box;
-  box.SetAsBox(hx, hy, b2Vec2(offset.x / world.pixelsPerMeter(), offset.y / world.pixelsPerMeter()), 0.0f);
+  box.SetAsBox(hx, hy, b2Vec2(offset.x / ppm, offset.y / ppm), 0.0f);
   b2FixtureDef def;
   def.shape = &box;
   def.friction = friction;

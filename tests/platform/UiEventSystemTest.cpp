@@ -180,18 +180,21 @@ TEST_F(UiEventSystemTest, ADraggedPressScrollsTheListInsteadOfClicking) {
   content->sizeDelta = {0, 1600};
   scroll->content = content;
   int clicks = 0;
-  Button* row = MakeButton(content->gameObject(), "Row0", {150, 1560}, {300, 80}, clicks);  // y 520..600
+  // One tall row under the whole drag: the pointer is released over the button it pressed,
+  // which would click had the drag not taken the press over.
+  Button* row = MakeButton(content->gameObject(), "Row", {150, 800}, {300, 1600}, clicks);
 
-  Press({240, 560});
+  Press({240, 300});
   EXPECT_TRUE(row->isPressed());
-  for (int i = 1; i <= 10; ++i) MoveTo({240, 560.0f + 20.0f * static_cast<float>(i)});
+  for (int i = 1; i <= 10; ++i) MoveTo({240, 300.0f + 20.0f * static_cast<float>(i)});
   EXPECT_FALSE(row->isPressed());
   EXPECT_TRUE(scroll->isDragging());
   const float dragged = content->anchoredPosition.y;
   // In bounds the content follows the pointer exactly from where the drag began (the first move,
   // past the threshold), so that it does not jump.
   EXPECT_NEAR(dragged, 180.0f, 0.01f);
-  Release({240, 760});
+  ASSERT_EQ(HitName({240, 500}), "Row");
+  Release({240, 500});
   EXPECT_EQ(clicks, 0);
   EXPECT_FALSE(scroll->isDragging());
   EXPECT_GT(content->anchoredPosition.y, dragged);  // it glides on
