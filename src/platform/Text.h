@@ -1,0 +1,39 @@
+// A UI text: a UTF-8 string in a font slot, size, colour and alignment. Shaping, per-language
+// fonts and the <color=...> markup of rich text are the renderer's work.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Graphic.h"
+#include "platform/UiRect.h"
+
+namespace platform {
+
+class Text : public ComponentT<Text, Graphic> {
+ public:
+  Text() { raycastTarget = false; }  // labels do not catch presses: they reach what lies beneath
+
+  int fontSlot = 0;  // which of the game's fonts; the renderer maps slots to per-language fonts
+  int fontSize = 14;
+  UiAnchor alignment = UiAnchor::upperLeft;
+  bool richText = true;
+  // Best fit: the renderer shrinks or grows the size within [minSize, maxSize] to fit the rect.
+  bool bestFit = false;
+  int minSize = 10;
+  int maxSize = 40;
+  float lineSpacing = 1.0f;
+
+  const std::string& text() const { return text_; }
+  // Reuses the string's storage, so that counters updated every frame do not allocate.
+  void SetText(std::string_view text) { text_.assign(text); }
+  void SetTextString(const std::string& text) { text_.assign(text); }
+
+  static void RegisterMethods(MethodTable& t) { t.Add("SetText", &Text::SetTextString); }
+  const char* TypeName() const override { return "Text"; }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace platform
