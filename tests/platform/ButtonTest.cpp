@@ -73,10 +73,10 @@ TEST_F(ButtonTest, FaultyBindingsAreLoggedAndTheRestStillRun) {
 
   EXPECT_TRUE(button->Click());
   EXPECT_EQ(receiver->calls, std::vector<std::string>{"Plain"});
-  EXPECT_TRUE(log.Contains("NoSuchMethod"));
-  EXPECT_TRUE(log.Contains("takes an int, not a string"));
-  EXPECT_TRUE(log.Contains("receiver failed"));
-  EXPECT_TRUE(log.Contains("has no target"));
+  EXPECT_TRUE(log.Contains(spdlog::level::debug, "NoSuchMethod"));
+  EXPECT_TRUE(log.Contains(spdlog::level::debug, "takes an int, not a string"));
+  EXPECT_TRUE(log.Contains(spdlog::level::debug, "receiver failed"));
+  EXPECT_TRUE(log.Contains(spdlog::level::debug, "has no target"));
 }
 
 TEST_F(ButtonTest, ListenersRunAfterBindingsAndCanBeRemoved) {

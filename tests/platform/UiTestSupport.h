@@ -20,28 +20,6 @@ namespace uitest {
 using namespace platform;
 
 // Collects the log lines written while it lives.
-class LogCapture {
- public:
-  LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(128)) {
-    Log().sinks().push_back(sink_);
-  }
-  ~LogCapture() {
-    auto& sinks = Log().sinks();
-    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink_), sinks.end());
-  }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  bool Contains(std::string_view text) const {
-    for (const std::string& line : sink_->last_formatted())
-      if (line.find(text) != std::string::npos) return true;
-    return false;
-  }
-
- private:
-  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
-};
-
 // A root canvas of the reference size, origin at the bottom left.
 inline GameObject* MakeCanvas(std::string name = "Canvas", int sortOrder = 0) {
   GameObject* object = GameObject::Create(std::move(name));
