@@ -3,7 +3,9 @@
 #include "platform/DeviceServices.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Physics2D.h"
 #include "platform/SettingsStore.h"
+#include "platform/UiEventSystem.h"
 #include "platform/WebClient.h"
 
 namespace platform {
@@ -14,6 +16,8 @@ void AddStandardSystems(Engine& engine, const StandardEngineOptions& options) {
   InitLog(profile);
   engine.AddSystem<InputSystem>();
   engine.AddSystem<WebClient>();
+  engine.AddSystem<UiEventSystem>();
+  engine.AddSystem<Physics2DWorld>();
   engine.AddSystem<SettingsStore>(profile);
   engine.AdoptSystem<DeviceServices>(
       std::make_unique<DesktopDeviceServices>(DesktopDeviceServices::Options{profile}));

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include <spdlog/sinks/ringbuffer_sink.h>
 
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
