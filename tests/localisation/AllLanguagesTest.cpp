@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -54,19 +54,29 @@ const AllLanguages& Tables() {
   return tables;
 }
 
-// The colour tags of a text, in order.
-std::vector<std::string> ColourTags(const std::string& text) {
-  static const std::regex tag("</?color(=[^<>]*)?>");
-  std::vector<std::string> tags;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), tag);
-       it != std::sregex_iterator(); ++it)
-    tags.push_back(it->str());
-  return tags;
+// A colour tag at `pos` ("<color=name>" or "</color>"): its length, or 0 when none starts there.
+std::size_t ColourTagAt(const std::string& text, std::size_t pos) {
+  const std::string_view rest = std::string_view(text).substr(pos);
+  if (rest.starts_with("</color>")) return 8;
+  if (!rest.starts_with("<color=")) return 0;
+  const std::size_t end = rest.find_first_of("<>", 7);
+  return end != std::string_view::npos && rest[end] == '>' && end > 7 ? end + 1 : 0;
 }
 
-std::string WithoutColourTags(const std::string& text) {
-  static const std::regex tag("</?color(=[^<>]*)?>");
-  return std::regex_replace(text, tag, "");
+// The colour tags of a text in order, and the text without them.
+std::vector<std::string> ColourTags(const std::string& text, std::string* plain = nullptr) {
+  std::vector<std::string> tags;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = ColourTagAt(text, i);
+    if (length > 0) {
+      tags.push_back(text.substr(i, length));
+      i += length;
+    } else {
+      if (plain) plain->push_back(text[i]);
+      ++i;
+    }
+  }
+  return tags;
 }
 
 long Count(const std::string& text, char c) { return std::count(text.begin(), text.end(), c); }
@@ -323,7 +333,8 @@ TEST(LanguageTables, EveryTranslationKeepsTheColourTagsOfTheEnglishEntry) {
     for (int language = 0; language < kLanguageCount; ++language) {
       EXPECT_EQ(ColourTags(message[language]), english)
           << entry.name << " in " << LanguageCode(language) << ": " << message[language];
-      const std::string plain = WithoutColourTags(message[language]);
+      std::string plain;
+      ColourTags(message[language], &plain);
       EXPECT_EQ(plain.find_first_of("<>"), std::string::npos)
           << entry.name << " in " << LanguageCode(language) << " has a broken tag";
     }
@@ -518,13 +529,23 @@ TEST(LanguageTables, DescriptionsNameTheirItemInEveryLanguage) {
 
 // The numbers of a description, with a decimal comma read as a point.
 std::vector<std::string> Numbers(const std::string& text) {
-  static const std::regex number("[0-9]+([.,][0-9]+)?");
+  const auto isDigit = [&](std::size_t i) {
+    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+  };
   std::vector<std::string> numbers;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
-       it != std::sregex_iterator(); ++it) {
-    std::string n = it->str();
-    std::replace(n.begin(), n.end(), ',', '.');
-    numbers.push_back(n);
+  for (std::size_t i = 0; i < text.size();) {
+    if (!isDigit(i)) {
+      ++i;
+      continue;
+    }
+    std::string number;
+    while (isDigit(i)) number += text[i++];
+    if ((text[i] == '.' || text[i] == ',') && isDigit(i + 1)) {
+      number += '.';
+      ++i;
+      while (isDigit(i)) number += text[i++];
+    }
+    numbers.push_back(number);
   }
   return numbers;
 }
