@@ -119,6 +119,7 @@ TEST(LanguageTables, EveryEntryIsValidUtf8WithoutStrayControlCharacters) {
   for (const Entry& entry : AllEntries(Tables())) {
     for (int language = 0; language < kLanguageCount; ++language) {
       const std::string& text = (*entry.message)[language];
+      if (text.empty()) continue;  // reported by the completeness test
       ASSERT_TRUE(DecodeUtf8(text, codes)) << entry.name << " in " << LanguageCode(language);
       for (char32_t code : codes)
         EXPECT_TRUE(code == U'\n' || code >= 0x20)
