@@ -155,7 +155,7 @@ void FillShopPage(AllLanguages& t) {
       "You will have",  // EN
       "У вас будет",  // RU
       "Vous aurez",  // FR
-      "Du hast",  // DE
+      "Du bekommst",  // DE
       "Tendrás",  // ES
       "Você terá",  // PT
       "سيكون لديك",  // SA
