@@ -136,11 +136,13 @@ TEST_F(AnimationTest, CrossFadeBlendsWithLinearWeightsAndStopsTheOldState) {
 TEST_F(AnimationTest, CrossFadeBlendsRotationsOnTheShortPath) {
   auto turn = [](const char* name, float degrees) {
     auto clip = std::make_shared<AnimationClip>(name, 1.0f, WrapMode::loop);
-    clip->AddCurve("Arm", CurveProperty::localRotation, {{0.0f, glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0))}});
+    Quat q = glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0));
+    clip->AddCurve("Arm", CurveProperty::localRotation, {{0.0f, std::string(name) == "flipped" ? -q : q}});
     return clip;
   };
   animation->AddClip(turn("left", 0.0f));
   animation->AddClip(turn("right", 90.0f));
+  animation->AddClip(turn("flipped", 90.0f));  // the same rotation, stored with the opposite sign
   animation->Play("left");
   engine.Frame(0.25f);
   animation->CrossFade("right", 0.5f);
@@ -148,6 +150,13 @@ TEST_F(AnimationTest, CrossFadeBlendsRotationsOnTheShortPath) {
   Quat q = arm->transform().localRotation;
   EXPECT_NEAR(glm::degrees(glm::angle(q)), 45.0f, 0.1f);
   EXPECT_NEAR(glm::length(glm::vec4(q.x, q.y, q.z, q.w)), 1.0f, 1e-5f);
+
+  animation->Play("left");
+  engine.Frame(0.25f);
+  animation->CrossFade("flipped", 0.5f);
+  engine.Frame(0.25f);
+  q = arm->transform().localRotation;
+  EXPECT_NEAR(glm::degrees(glm::angle(q)), 45.0f, 0.1f) << "q and -q blend as one rotation";
 }
 
 TEST_F(AnimationTest, EventsCallMethodsOncePerPassIncludingAtTheLoopWrap) {
@@ -233,6 +242,29 @@ TEST_F(AnimationTest, AnEventThatPlaysAnotherClipTakesEffectAndStopsTheRest) {
   EXPECT_EQ(recorder->CountOf("Hit"), 0) << "events after the switch belong to a stopped state";
   engine.Frame(0.25f);
   EXPECT_NEAR(ArmX(), 22.5f, 1e-4f);
+}
+
+TEST_F(AnimationTest, AStateStoppedByAnEventFiresNoMoreEventsThatFrame) {
+  class Switcher : public ComponentT<Switcher> {
+   public:
+    const char* TypeName() const override { return "Switcher"; }
+    static void RegisterMethods(MethodTable& t) { t.Add("Switch", &Switcher::Switch); }
+    void Switch() { gameObject()->GetComponent<Animation>()->Play("c"); }
+  };
+  model->AddComponent<Switcher>();
+  auto a = std::make_shared<AnimationClip>("a", 1.0f, WrapMode::loop);
+  a->AddEvent(0.1f, "Switch");
+  auto b = std::make_shared<AnimationClip>("b", 1.0f, WrapMode::loop);
+  b->AddEvent(0.05f, "Hit");
+  animation->AddClip(a);
+  animation->AddClip(b);
+  animation->AddClip(Slide("c", WrapMode::loop));
+  animation->Play("a");
+  animation->CrossFade("b", 1.0f);  // both step in the first frame
+  engine.Frame(0.25f);
+  EXPECT_TRUE(animation->IsPlaying("c"));
+  EXPECT_FALSE(animation->IsPlaying("b"));
+  EXPECT_EQ(recorder->CountOf("Hit"), 0) << "b was stopped before its events came up";
 }
 
 TEST_F(AnimationTest, ClipsAnimateNestedPathsAndMissingPathsAreSkipped) {
