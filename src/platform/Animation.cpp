@@ -191,9 +191,8 @@ bool Animation::DispatchStateEvents(AnimationState& state) {
   const Handle self = handle();
   const std::uint32_t serial = serial_;
   GameObject* object = gameObject();
-  Engine& engine = Engine::Get();
   return DispatchEvents(*clip, wrap, span, [&](const AnimationEvent& event) {
-    engine.Guarded(this, "animation event", [&] { object->SendMessage(event.method, event.arg); });
+    SendClipEvent(*object, *clip, event);
     if (!ObjectTable::Instance().Resolve(self)) return false;
     return serial_ == serial && isActiveAndEnabled();
   });

@@ -3,6 +3,9 @@
 
 #include <vector>
 
+#include "platform/AnimationClip.h"
+#include "platform/Log.h"
+
 namespace platform {
 
 namespace {
@@ -58,6 +61,30 @@ void AnimationPlayer::LeavePlayers() {
 }
 
 AnimationSystem::AnimationSystem() { Players(); }
+
+void SendClipEvent(GameObject& object, const AnimationClip& clip, const AnimationEvent& event) {
+  if (!object.activeInHierarchy()) return;
+  Engine& engine = Engine::Get();
+  const Handle objectHandle = object.handle();
+  bool received = false;
+  // Index loop, and the object checked after each call: a method may add or remove components,
+  // deactivate the object or destroy it.
+  for (std::size_t i = 0; i < object.components().size(); ++i) {
+    Component& component = *object.components()[i];
+    const MethodTable::Entry* entry = component.Methods().Find(event.method);
+    if (!entry) continue;
+    received = true;
+    if (entry->kind != KindOf(event.arg)) {
+      Log().error("event '{}' of clip '{}' on '{}' passes {}, but the method takes {}", event.method, clip.name(),
+                  object.name(), ArgKindName(KindOf(event.arg)), ArgKindName(entry->kind));
+      continue;
+    }
+    engine.Guarded(&component, "animation event", [&] { entry->call(component, event.arg); });
+    if (!ObjectTable::Instance().Resolve(objectHandle) || !object.activeInHierarchy()) return;
+  }
+  if (!received)
+    Log().error("event '{}' of clip '{}' has no receiver on '{}'", event.method, clip.name(), object.name());
+}
 
 void AnimationSystem::OnPhase(EnginePhase phase, float deltaTime) {
   if (phase != EnginePhase::animate) return;

@@ -35,6 +35,14 @@ class AnimationPlayer {
   std::size_t playerIndex_ = kNotListed;
 };
 
+struct AnimationEvent;
+class AnimationClip;
+
+// Calls the event's method on every component of `object` that has it (none while the object is
+// inactive; logged when no component has it). Safe when a method deactivates or destroys the
+// object: delivery then ends.
+void SendClipEvent(GameObject& object, const AnimationClip& clip, const AnimationEvent& event);
+
 class AnimationSystem : public EngineSystem {
  public:
   AnimationSystem();

@@ -174,9 +174,8 @@ bool Animator::DispatchStateEvents(const AnimationClip& clip, const PlayheadSpan
   const Handle self = handle();
   const std::uint32_t serial = serial_;
   GameObject* object = gameObject();
-  Engine& engine = Engine::Get();
   return DispatchEvents(clip, clip.wrapMode(), span, [&](const AnimationEvent& event) {
-    engine.Guarded(this, "animation event", [&] { object->SendMessage(event.method, event.arg); });
+    SendClipEvent(*object, clip, event);
     if (!ObjectTable::Instance().Resolve(self)) return false;
     return serial_ == serial && isActiveAndEnabled();
   });

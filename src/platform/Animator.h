@@ -38,7 +38,7 @@ struct AnimatorTransition {
 
 class Animator final : public ComponentT<Animator>, public AnimationPlayer {
  public:
-  static constexpr std::string_view kAnyState = "Any State";
+  static constexpr const char* kAnyState = "Any State";
 
   Animator() = default;
   Animator(const Animator& original);  // states, transitions and trigger names; nothing set or playing

@@ -223,6 +223,15 @@ TEST_F(AnimationTest, AnEventHandlerErrorIsReportedAndTheOtherEventsStillFire) {
   EXPECT_EQ(recorder->calls, std::vector<std::string>{"Hit"});
 }
 
+TEST_F(AnimationTest, EventsWithoutAReceiverOrWithTheWrongArgumentAreSkipped) {
+  auto clip = std::make_shared<AnimationClip>("odd", 1.0f, WrapMode::once);
+  clip->AddEvent(0.1f, "Nobody").AddEvent(0.15f, "Count", 2.5f).AddEvent(0.2f, "Say", std::string("hi"));
+  animation->AddClip(clip);
+  animation->Play("odd");
+  engine.Frame(0.25f);
+  EXPECT_EQ(recorder->calls, std::vector<std::string>{"Say:hi"});
+}
+
 TEST_F(AnimationTest, AnEventThatPlaysAnotherClipTakesEffectAndStopsTheRest) {
   class Switcher : public ComponentT<Switcher> {
    public:

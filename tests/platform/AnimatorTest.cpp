@@ -36,7 +36,7 @@ class DialogTest : public AnimationFixture {
     animator->AddState("Close", close);
     animator->AddTransition({"Open", "Shown", "", true, 1.0f});
     animator->AddTransition({"Shown", "Close", "TriClose"});
-    animator->AddTransition({std::string(Animator::kAnyState), "Open", "TriOpen"});
+    animator->AddTransition({Animator::kAnyState, "Open", "TriOpen"});
   }
   float BoxScale() const { return box->transform().localScale.x; }
 
