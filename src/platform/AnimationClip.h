@@ -1,0 +1,104 @@
+// Animation clips as data: keyframed curves on the properties of an object and its descendants,
+// and events that call methods by name. Clips are shared and immutable once built.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/MethodRegistry.h"
+
+namespace platform {
+
+// What a clip does when the play head reaches its end.
+enum class WrapMode : std::uint8_t {
+  once,          // stops at the end (the end pose stays)
+  loop,          // starts over
+  clampForever,  // holds the end pose and keeps playing
+  pingPong,      // plays back and forth
+};
+
+// The property a curve drives on its target object.
+enum class CurveProperty : std::uint8_t {
+  localPosition,     // 3 values
+  localRotation,     // quaternion x, y, z, w; interpolated by slerp
+  localEulerAngles,  // 3 values in degrees, interpolated per angle, applied z, then x, then y
+  localScale,        // 3 values
+  color,             // RGBA of the object's ColorTarget component
+  alpha,             // 1 value: the alpha of the object's ColorTarget component
+  active,            // 1 value: active when >= 0.5; always stepped
+};
+
+enum class Interpolation : std::uint8_t {
+  linear,
+  smooth,  // cubic Hermite with automatic tangents (flat at the first and last key)
+  step,    // holds each key's value until the next key
+};
+
+// The number of values a key of that property carries (1, 3 or 4).
+int ValueCount(CurveProperty property);
+const char* PropertyName(CurveProperty property);
+
+// One key. Vectors use x, y, z; rotations x, y, z, w; colours r, g, b, a; scalars x.
+struct Keyframe {
+  float time = 0.0f;
+  Vec4 value{0.0f};
+
+  Keyframe() = default;
+  Keyframe(float t, float v) : time(t), value(v, 0.0f, 0.0f, 0.0f) {}
+  Keyframe(float t, Vec3 v) : time(t), value(v, 0.0f) {}
+  Keyframe(float t, Vec4 v) : time(t), value(v) {}
+  Keyframe(float t, Quat q) : time(t), value(q.x, q.y, q.z, q.w) {}
+};
+
+struct AnimationCurve {
+  std::string path;  // "" = the animated object itself, else child names separated by '/'
+  CurveProperty property = CurveProperty::localPosition;
+  Interpolation interpolation = Interpolation::linear;
+  std::vector<Keyframe> keys;  // in time order
+
+  // The value at `time` (before the first key: the first value; after the last: the last).
+  // Rotation curves give a unit quaternion as x, y, z, w.
+  Vec4 Evaluate(float time) const;
+};
+
+// A method called by name on the animated object's components when the play head passes `time`.
+struct AnimationEvent {
+  float time = 0.0f;
+  std::string method;
+  MessageArg arg;
+};
+
+class AnimationClip {
+ public:
+  AnimationClip(std::string name, float length, WrapMode wrapMode = WrapMode::once);
+
+  const std::string& name() const { return name_; }
+  float length() const { return length_; }
+  WrapMode wrapMode() const { return wrapMode_; }
+  const std::vector<AnimationCurve>& curves() const { return curves_; }
+  // In time order.
+  const std::vector<AnimationEvent>& events() const { return events_; }
+
+  // Building (before the clip is shared as `std::shared_ptr<const AnimationClip>`).
+  // Both throw ContentError on malformed input (no keys, keys out of order, negative or
+  // non-finite times, an event after the end or without a method name).
+  AnimationClip& AddCurve(AnimationCurve curve);
+  AnimationClip& AddCurve(std::string path, CurveProperty property, std::vector<Keyframe> keys,
+                          Interpolation interpolation = Interpolation::linear);
+  AnimationClip& AddEvent(float time, std::string method, MessageArg arg = {});
+
+ private:
+  std::string name_;
+  float length_;
+  WrapMode wrapMode_;
+  std::vector<AnimationCurve> curves_;
+  std::vector<AnimationEvent> events_;
+};
+
+using ClipPtr = std::shared_ptr<const AnimationClip>;
+
+}  // namespace platform
