@@ -1,5 +1,7 @@
 #include "platform/StandardEngine.h"
 
+#include "platform/AnimationSystem.h"
+#include "platform/AudioSystem.h"
 #include "platform/DeviceServices.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -18,6 +20,8 @@ void AddStandardSystems(Engine& engine, const StandardEngineOptions& options) {
   engine.AddSystem<WebClient>();
   engine.AddSystem<UiEventSystem>();
   engine.AddSystem<Physics2DWorld>();
+  engine.AddSystem<AnimationSystem>();
+  engine.AddSystem<AudioSystem>();  // silent until the window layer brings sound output
   engine.AddSystem<SettingsStore>(profile);
   engine.AdoptSystem<DeviceServices>(
       std::make_unique<DesktopDeviceServices>(DesktopDeviceServices::Options{profile}));
