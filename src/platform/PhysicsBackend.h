@@ -2,6 +2,7 @@
 // layer, never by game code.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -47,14 +48,17 @@ struct ColliderBackend {
   Vec3 velocity{0.0f};
   bool hasStepPosition = false;
   std::size_t listIndex = 0;                     // in the world's collider list
+  std::uintptr_t chainKey = 0;                   // its parents when it entered
   bool inWorld = false;
 };
 
 struct BodyBackend {
   Rigidbody* rigidbody = nullptr;
   std::unique_ptr<btRigidBody> body;
-  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btCompoundShape> compound;     // the shape with two or more solid colliders
   std::unique_ptr<btEmptyShape> empty;           // the shape while the body has no solid collider
+  btTransform shapeOffset = btTransform::getIdentity();  // the shape's pose in the object
+  bool placeAgain = false;                       // the offset changed: place the body anew
   std::vector<Collider*> solids;                 // in compound child order
   std::vector<Collider*> triggers;               // trigger colliders that follow the body
   int layer = 0;

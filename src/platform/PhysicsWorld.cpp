@@ -39,6 +39,14 @@ bool ChainActive(const GameObject* object) {
   return true;
 }
 
+// Identifies the chain of parents above an object, to notice re-parenting.
+std::uintptr_t ChainKey(const GameObject* object) {
+  std::uintptr_t key = 0;
+  for (const GameObject* o = object->parent(); o; o = o->parent())
+    key = key * 1000003u ^ reinterpret_cast<std::uintptr_t>(o);
+  return key;
+}
+
 int FilterGroup(int layer) { return static_cast<int>(Layers::MaskOf(layer)); }
 
 // Moves of a track piece longer than this in one step are teleports (recycled pieces), not speed.
@@ -102,6 +110,14 @@ btTransform PoseInBody(const Transform& body, const Collider& collider, Vec3 sca
   const btTransform world = WorldPose(collider, scale);
   const Vec3 position = inverse * (ToVec3(world.getOrigin()) - body.position());
   return ToBt(position, inverse * collider.transform().rotation());
+}
+
+// Whether a part moved within its body (beyond the rounding of deriving it every step).
+bool Moved(const btTransform& a, const btTransform& b) {
+  constexpr float kPosition = 1e-5f;
+  constexpr float kRotation = 1e-6f;
+  return (a.getOrigin() - b.getOrigin()).length2() > kPosition * kPosition ||
+         std::fabs(a.getRotation().dot(b.getRotation())) < 1.0f - kRotation;
 }
 
 struct Side {
@@ -272,6 +288,7 @@ void PhysicsWorld::RefreshCollider(Collider& collider) {
   const bool live = collider.wantsWorld_ && ChainActive(collider.gameObject());
   Rigidbody* body = live ? FindBody(collider) : nullptr;
   if (ColliderBackend* be = collider.backend_.get(); be && be->inWorld) {
+    be->chainKey = ChainKey(collider.gameObject());
     if (live && be->body == body && be->trigger == collider.isTrigger) return;
     LeaveCollider(collider);
   }
@@ -301,13 +318,14 @@ void PhysicsWorld::EnterCollider(Collider& collider, Rigidbody* body) {
   be.hasStepPosition = false;
   be.velocity = Vec3(0.0f);
   be.childIndex = -1;
+  be.chainKey = ChainKey(collider.gameObject());
   collider.world_ = this;
   BuildShape(collider);
   be.listIndex = colliders_.size();
   colliders_.push_back(&collider);
   if (body && !be.trigger) {
     body->backend_->solids.push_back(&collider);
-    RebuildCompound(*body);
+    RebuildBodyShape(*body);
   } else {
     AddStandalone(collider);
     if (body) body->backend_->triggers.push_back(&collider);
@@ -332,7 +350,7 @@ void PhysicsWorld::LeaveCollider(Collider& collider) {
     std::erase(list, &collider);
     be->body = nullptr;
     be->bodyBackend = nullptr;
-    if (be->childIndex >= 0) RebuildCompound(*body);
+    if (be->childIndex >= 0) RebuildBodyShape(*body);
   }
   be->childIndex = -1;
   PurgePairs(collider.handle());
@@ -357,12 +375,7 @@ void PhysicsWorld::EnterBody(Rigidbody& rigidbody) {
   bb.listIndex = bodies_.size();
   bodies_.push_back(&rigidbody);
 
-  const Transform& t = rigidbody.transform();
-  bb.writtenPosition = t.position();
-  bb.writtenRotation = t.rotation();
-  const btTransform pose = ToBt(bb.writtenPosition, bb.writtenRotation);
-  body.setWorldTransform(pose);
-  body.setInterpolationWorldTransform(pose);
+  PlaceBody(rigidbody);
   bb.layer = rigidbody.gameObject()->layer();
   ApplyBodySettings(rigidbody);
   if (!bb.kinematic) {
@@ -446,7 +459,9 @@ void PhysicsWorld::ReaddBody(Rigidbody& rigidbody) {
   AddBodyObject(rigidbody);
 }
 
-void PhysicsWorld::RebuildCompound(Rigidbody& rigidbody) {
+// The body's shape: its one solid collider placed at an offset (no compound: Bullet's compound
+// pairs allocate as they begin), several in a compound, or none.
+void PhysicsWorld::RebuildBodyShape(Rigidbody& rigidbody) {
   BodyBackend& bb = *rigidbody.backend_;
   btCompoundShape& compound = *bb.compound;
   while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
@@ -456,17 +471,37 @@ void PhysicsWorld::RebuildCompound(Rigidbody& rigidbody) {
     ColliderBackend& be = *collider.backend_;
     be.childIndex = static_cast<int>(i);
     be.localPose = PoseInBody(bodyTransform, collider, collider.transform().lossyScale());
-    compound.addChildShape(be.localPose, be.shape.get());
   }
-  btCollisionShape* wanted = bb.solids.empty() ? static_cast<btCollisionShape*>(bb.empty.get()) : &compound;
+  btCollisionShape* wanted = bb.empty.get();
+  bb.shapeOffset.setIdentity();
+  if (bb.solids.size() == 1) {
+    wanted = bb.solids[0]->backend_->shape.get();
+    bb.shapeOffset = bb.solids[0]->backend_->localPose;
+  } else if (!bb.solids.empty()) {
+    for (Collider* collider : bb.solids) compound.addChildShape(collider->backend_->localPose, collider->backend_->shape.get());
+    wanted = &compound;
+  }
   btRigidBody& body = *bb.body;
   if (body.getCollisionShape() != wanted) {
     body.setCollisionShape(wanted);
-    if (bb.inWorld) ReaddBody(rigidbody);  // the pairs' algorithms belong to the old shape
-  } else if (bb.inWorld && body.getBroadphaseHandle()) {
-    backend_->world.updateSingleAabb(&body);
+    // The pairs' algorithms were made for the old shape; new ones come at the next dispatch.
+    if (bb.inWorld && body.getBroadphaseHandle())
+      backend_->world.getPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(), &backend_->dispatcher);
   }
+  PlaceBody(rigidbody);
+  if (bb.inWorld && body.getBroadphaseHandle()) backend_->world.updateSingleAabb(&body);
   ApplyBodySettings(rigidbody);
+}
+
+// Puts the Bullet body where its object is (the shape at its offset from the object).
+void PhysicsWorld::PlaceBody(Rigidbody& rigidbody) {
+  BodyBackend& bb = *rigidbody.backend_;
+  const Transform& t = rigidbody.transform();
+  bb.writtenPosition = t.position();
+  bb.writtenRotation = t.rotation();
+  const btTransform pose = ToBt(bb.writtenPosition, bb.writtenRotation) * bb.shapeOffset;
+  bb.body->setWorldTransform(pose);
+  bb.body->setInterpolationWorldTransform(pose);
 }
 
 void PhysicsWorld::ApplyBodySettings(Rigidbody& rigidbody) {
@@ -499,7 +534,7 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody& rigidbody) {
   } else {
     body.setCollisionFlags(flags);
     btVector3 inertia(0, 0, 0);
-    if (!bb.solids.empty()) bb.compound->calculateLocalInertia(bb.mass, inertia);
+    if (!bb.solids.empty()) body.getCollisionShape()->calculateLocalInertia(bb.mass, inertia);
     body.setMassProps(bb.mass, inertia);
     body.forceActivationState(rigidbody.sleepRequested_ ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
   }
@@ -552,7 +587,11 @@ void PhysicsWorld::Sync(bool forStep) {
   refreshQueue_.clear();
   for (Rigidbody* rigidbody : bodies_) {
     BodyBackend& bb = *rigidbody->backend_;
-    if (!bb.solids.empty()) bb.compound->recalculateLocalAabb();
+    if (bb.solids.size() > 1) bb.compound->recalculateLocalAabb();
+    if (bb.placeAgain) {
+      bb.placeAgain = false;
+      PlaceBody(*rigidbody);
+    }
     if (!forStep) backend_->world.updateSingleAabb(bb.body.get());
     if (forStep) bb.velocityBeforeStep = ToVec3(bb.body->getLinearVelocity());
   }
@@ -583,7 +622,7 @@ void PhysicsWorld::SyncBody(Rigidbody& rigidbody, bool forStep) {
   if (bb.kinematic) {
     // The last step's pose stays as the interpolation pose: Bullet derives the push velocity
     // from the move. A jump (a recycled piece) is a teleport and pushes nothing.
-    const btTransform pose = ToBt(position, rotation);
+    const btTransform pose = ToBt(position, rotation) * bb.shapeOffset;
     body.setWorldTransform(pose);
     const btVector3 moved = pose.getOrigin() - body.getInterpolationWorldTransform().getOrigin();
     if (moved.length2() > kTeleportDistance * kTeleportDistance) body.setInterpolationWorldTransform(pose);
@@ -591,7 +630,7 @@ void PhysicsWorld::SyncBody(Rigidbody& rigidbody, bool forStep) {
   }
   if (position != bb.writtenPosition || rotation != bb.writtenRotation) {
     // Game code moved the body: teleport it there, keeping its velocity.
-    const btTransform pose = ToBt(position, rotation);
+    const btTransform pose = ToBt(position, rotation) * bb.shapeOffset;
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
     bb.writtenPosition = position;
@@ -604,7 +643,8 @@ void PhysicsWorld::SyncBody(Rigidbody& rigidbody, bool forStep) {
 // Settings and pose of one collider. Returns true when it has to leave and enter again.
 bool PhysicsWorld::SyncCollider(Collider& collider, bool forStep) {
   ColliderBackend& be = *collider.backend_;
-  if (collider.isTrigger != be.trigger) return true;
+  // A trigger switch or a new parent can change which body it belongs to, or whether any.
+  if (collider.isTrigger != be.trigger || ChainKey(collider.gameObject()) != be.chainKey) return true;
   const Transform& t = collider.transform();
   const Vec3 scale = t.lossyScale();
   const bool standalone = be.childIndex < 0;
@@ -622,7 +662,7 @@ bool PhysicsWorld::SyncCollider(Collider& collider, bool forStep) {
       std::unique_ptr<btCollisionShape> old = std::move(be.shape);
       be.shapeKey = key;
       be.shape = MakeShape(key);
-      RebuildCompound(*be.body);
+      RebuildBodyShape(*be.body);
     }
   }
 
@@ -665,9 +705,15 @@ bool PhysicsWorld::SyncCollider(Collider& collider, bool forStep) {
   be.friction = collider.friction;
   be.bounciness = collider.bounciness;
   const btTransform local = PoseInBody(be.body->transform(), collider, scale);
-  if (!(local == be.localPose)) {
+  if (Moved(local, be.localPose)) {
     be.localPose = local;
-    be.bodyBackend->compound->updateChildTransform(be.childIndex, local, false);
+    BodyBackend& bb = *be.bodyBackend;
+    if (bb.solids.size() == 1) {
+      bb.shapeOffset = local;
+      bb.placeAgain = true;
+    } else {
+      bb.compound->updateChildTransform(be.childIndex, local, false);
+    }
   }
   return false;
 }
@@ -676,7 +722,7 @@ void PhysicsWorld::WriteBack() {
   for (Rigidbody* rigidbody : bodies_) {
     BodyBackend& bb = *rigidbody->backend_;
     if (bb.kinematic || rigidbody->sleepRequested_) continue;
-    const btTransform& pose = bb.body->getWorldTransform();
+    const btTransform pose = bb.body->getWorldTransform() * bb.shapeOffset.inverse();
     Transform& t = rigidbody->transform();
     t.SetPosition(ToVec3(pose.getOrigin()));
     if (!bb.freezeRotation) t.SetRotation(ToQuat(pose.getRotation()));

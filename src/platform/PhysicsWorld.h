@@ -1,5 +1,16 @@
 // The 3-D physics system (Bullet): one fixed step per engine physics step, contact and trigger
 // callbacks, ray casts and overlap queries. Add it with `engine.AddSystem<PhysicsWorld>()`.
+//
+// Contacts are pairs of colliders, compared step to step:
+//  - OnCollisionEnter when two solid colliders start touching, one of them on a dynamic body;
+//    OnCollisionExit when they are apart again. A pair that ends because one side was disabled,
+//    deactivated or destroyed ends without an exit.
+//  - OnTriggerEnter once when a trigger starts touching anything, one side having a Rigidbody.
+//  - Colliders without a body (the track) never meet each other, nor parts of one body.
+//  - Each side hears of it on the collider's object and, when the collider belongs to a body on
+//    another object, on the body's object too; every component of an active object is called,
+//    disabled ones included (so that a contact can enable them).
+// A collider moved to another parent is re-sorted at the next step or query.
 #pragma once
 
 #include <cstdint>
@@ -98,7 +109,8 @@ class PhysicsWorld final : public EngineSystem {
 
   // Bullet objects.
   void BuildShape(Collider& collider);
-  void RebuildCompound(Rigidbody& body);
+  void RebuildBodyShape(Rigidbody& body);
+  void PlaceBody(Rigidbody& body);
   void AddStandalone(Collider& collider);
   void ReaddStandalone(Collider& collider);
   void AddBodyObject(Rigidbody& body);

@@ -172,6 +172,36 @@ TEST_F(PhysicsTest, BodyCollidesWithItsChildsShapeAtTheChildsOffset) {
   EXPECT_EQ(log->Count(Kind::enter, "Pad"), 2);
 }
 
+TEST_F(PhysicsTest, BodyOfSeveralCollidersTellsWhichOfThemTouched) {
+  Ground("Pad", 2.0f, 0.0f, Vec3(1.0f, 1.0f, 1.0f));  // only under the right part
+  GameObject* runner = GameObject::Create("Runner");
+  runner->transform().localPosition = Vec3(0.0f, 1.0f, 0.0f);
+  runner->AddComponent<Rigidbody>()->freezeRotation = true;
+  auto* log = runner->AddComponent<Recorder>();
+  runner->AddComponent<SphereCollider>()->radius = 0.25f;  // the middle
+  GameObject* left = Piece("Left", Vec3(-2.0f, 0.0f, 0.0f), Vec3(1.0f), runner);
+  GameObject* right = Piece("Right", Vec3(2.0f, 0.0f, 0.0f), Vec3(1.0f), runner);
+  Run(1.5f);
+  EXPECT_NEAR(runner->transform().position().y, -0.5f, 0.05f);
+  ASSERT_EQ(log->Count(Kind::enter, "Pad"), 1);
+  EXPECT_EQ(log->First(Kind::enter, "Pad")->thisCollider, "Right");
+
+  RaycastHit hit;
+  ASSERT_TRUE(physics->Raycast(Vec3(-2.0f, 5.0f, 0.0f), Vec3(0.0f, -1.0f, 0.0f), 100.0f, Layers::kAllLayers, &hit));
+  EXPECT_EQ(hit.gameObject(), left);
+  ASSERT_TRUE(physics->Raycast(Vec3(0.0f, 5.0f, 0.0f), Vec3(0.0f, -1.0f, 0.0f), 100.0f, Layers::kAllLayers, &hit));
+  EXPECT_EQ(hit.gameObject(), runner);
+  EXPECT_NEAR(hit.point.y, -0.25f, 0.01f);
+
+  right->GetComponent<BoxCollider>()->size.y = 2.0f;  // grows down and up by half a metre
+  Run(1.0f);
+  EXPECT_NEAR(runner->transform().position().y, 0.0f, 0.05f);
+  std::vector<Collider*> found;
+  physics->OverlapSphere(Vec3(-2.0f, 0.0f, 0.0f), 0.1f, Layers::kAllLayers, found);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->gameObject(), left);
+}
+
 TEST_F(PhysicsTest, ColliderAddedToTheBodyLaterJoinsItAndLeavesWhenDisabled) {
   Ground("Floor", 0.0f, 0.0f, Vec3(10.0f, 1.0f, 10.0f));
   GameObject* runner = GameObject::Create("Runner");
@@ -204,6 +234,63 @@ TEST_F(PhysicsTest, RemovingTheBodyTurnsItsCollidersIntoTrack) {
   EXPECT_EQ(crate->GetComponent<BoxCollider>()->attachedRigidbody(), nullptr);
   RaycastHit hit;
   EXPECT_TRUE(physics->Raycast(Vec3(0.0f, 10.0f, 0.0f), Vec3(0.0f, -1.0f, 0.0f), 100.0f, Layers::kAllLayers, &hit));
+}
+
+TEST_F(PhysicsTest, EveryShapeRestsOnTheGroundAtItsScaledSize) {
+  struct Case {
+    const char* name;
+    ColliderShape shape;
+    Vec3 scale;
+    int direction;
+    float restingY;  // of the object's origin, on ground at y = -1
+  };
+  const Case cases[] = {
+      {"box", ColliderShape::box, {1, 1, 1}, 1, -0.5f},
+      {"tall box", ColliderShape::box, {1, 3, 1}, 1, 0.5f},
+      {"sphere", ColliderShape::sphere, {1, 1, 1}, 1, -0.5f},
+      {"scaled sphere", ColliderShape::sphere, {2, 1, 1}, 1, 0.0f},  // the largest axis counts
+      {"upright capsule", ColliderShape::capsule, {1, 1, 1}, 1, 0.0f},
+      {"lying capsule", ColliderShape::capsule, {1, 1, 1}, 2, -0.5f},
+      {"stretched capsule", ColliderShape::capsule, {1, 2, 1}, 1, 1.0f},
+  };
+  Ground("Floor", 0.0f, 0.0f, Vec3(100.0f, 1.0f, 10.0f));
+  std::vector<GameObject*> objects;
+  float x = -45.0f;
+  for (const Case& c : cases) {
+    GameObject* object = GameObject::Create(c.name);
+    object->transform().localPosition = Vec3(x += 10.0f, c.restingY + 0.3f, 0.0f);
+    object->transform().localScale = c.scale;
+    object->AddComponent<Rigidbody>()->freezeRotation = true;
+    switch (c.shape) {
+      case ColliderShape::box: object->AddComponent<BoxCollider>(); break;
+      case ColliderShape::sphere: object->AddComponent<SphereCollider>(); break;
+      case ColliderShape::capsule: object->AddComponent<CapsuleCollider>()->direction = c.direction; break;
+    }
+    objects.push_back(object);
+  }
+  Run(1.5f);
+  for (std::size_t i = 0; i < objects.size(); ++i)
+    EXPECT_NEAR(objects[i]->transform().position().y, cases[i].restingY, 0.05f) << cases[i].name;
+}
+
+TEST_F(PhysicsTest, ReparentingAColliderUnderABodyMakesItPartOfTheBody) {
+  Ground("Floor", 0.0f, 0.0f, Vec3(20.0f, 1.0f, 10.0f));
+  GameObject* runner = Runner(Vec3(0.0f, -0.45f, 0.0f));
+  GameObject* shield = Piece("Shield", Vec3(0.0f, 0.5f, 0.0f), Vec3(1.0f));  // on the runner's head
+  auto* shieldCollider = shield->GetComponent<BoxCollider>();
+  auto* log = runner->AddComponent<Recorder>();
+  Run(0.5f);
+  EXPECT_EQ(log->Count(Kind::enter, "Shield"), 1) << "a separate piece of track at first";
+  EXPECT_EQ(shieldCollider->attachedRigidbody(), nullptr);
+
+  shield->transform().SetParent(&runner->transform());
+  Run(0.5f);
+  EXPECT_EQ(shieldCollider->attachedRigidbody(), runner->GetComponent<Rigidbody>());
+  runner->transform().SetPosition(Vec3(5.0f, 3.0f, 0.0f));
+  Run(1.0f);
+  EXPECT_NEAR(shield->transform().position().x, 5.0f, 1e-3f) << "carried along";
+  EXPECT_NEAR(runner->transform().position().y, -0.5f, 0.05f);
+  EXPECT_EQ(log->Count(Kind::enter, "Shield"), 1) << "its own parts never touch";
 }
 
 TEST(PhysicsBoundsTest, BoundsFollowTheTransformAndTheShape) {
