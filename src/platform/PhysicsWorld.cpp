@@ -97,19 +97,37 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeKey& key) {
   return nullptr;
 }
 
-// The collider's pose in the world: its object's position and rotation, moved by the scaled
-// center (the scale itself is in the shape).
-btTransform WorldPose(const Collider& collider, Vec3 scale) {
-  const Transform& t = collider.transform();
-  const Quat rotation = t.rotation();
-  return ToBt(t.position() + rotation * (collider.center * scale), rotation);
+// An object's world position, rotation and scale in one walk up its parents (what
+// Transform::position(), rotation() and lossyScale() give, without their matrices: every
+// collider is brought up to date every step).
+struct WorldTRS {
+  Vec3 position;
+  Quat rotation;
+  Vec3 scale;
+};
+
+WorldTRS WorldOf(const GameObject& object) {
+  const Transform& t = object.transform();
+  WorldTRS w{t.localPosition, t.localRotation, t.localScale};
+  for (const GameObject* parent = object.parent(); parent; parent = parent->parent()) {
+    const Transform& p = parent->transform();
+    w.position = p.localPosition + p.localRotation * (p.localScale * w.position);
+    w.rotation = p.localRotation * w.rotation;
+    w.scale = p.localScale * w.scale;
+  }
+  return w;
 }
 
-btTransform PoseInBody(const Transform& body, const Collider& collider, Vec3 scale) {
-  const Quat inverse = glm::inverse(body.rotation());
-  const btTransform world = WorldPose(collider, scale);
-  const Vec3 position = inverse * (ToVec3(world.getOrigin()) - body.position());
-  return ToBt(position, inverse * collider.transform().rotation());
+// The collider's pose in the world: its object's position and rotation, moved by the scaled
+// center (the scale itself is in the shape).
+btTransform WorldPose(const Collider& collider, const WorldTRS& object) {
+  return ToBt(object.position + object.rotation * (collider.center * object.scale), object.rotation);
+}
+
+btTransform PoseInBody(const WorldTRS& body, const Collider& collider, const WorldTRS& object) {
+  const Quat inverse = glm::inverse(body.rotation);
+  const btTransform world = WorldPose(collider, object);
+  return ToBt(inverse * (ToVec3(world.getOrigin()) - body.position), inverse * object.rotation);
 }
 
 // Whether a part moved within its body (beyond the rounding of deriving it every step).
@@ -415,7 +433,7 @@ void PhysicsWorld::LeaveBody(Rigidbody& rigidbody) {
 
 void PhysicsWorld::BuildShape(Collider& collider) {
   ColliderBackend& be = *collider.backend_;
-  const ShapeKey key = KeyOf(collider, collider.transform().lossyScale());
+  const ShapeKey key = KeyOf(collider, WorldOf(*collider.gameObject()).scale);
   if (be.shape && key == be.shapeKey) return;
   be.shapeKey = key;
   be.shape = MakeShape(key);
@@ -436,7 +454,7 @@ void PhysicsWorld::AddStandalone(Collider& collider) {
   object.forceActivationState(DISABLE_DEACTIVATION);
   object.setFriction(be.friction);
   object.setRestitution(be.bounciness);
-  const btTransform pose = WorldPose(collider, collider.transform().lossyScale());
+  const btTransform pose = WorldPose(collider, WorldOf(*collider.gameObject()));
   object.setWorldTransform(pose);
   object.setInterpolationWorldTransform(pose);
   backend_->world.addCollisionObject(&object, FilterGroup(be.layer), kNoFilterMask);
@@ -465,12 +483,12 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& rigidbody) {
   BodyBackend& bb = *rigidbody.backend_;
   btCompoundShape& compound = *bb.compound;
   while (compound.getNumChildShapes() > 0) compound.removeChildShapeByIndex(compound.getNumChildShapes() - 1);
-  const Transform& bodyTransform = rigidbody.transform();
+  const WorldTRS bodyPose = WorldOf(*rigidbody.gameObject());
   for (std::size_t i = 0; i < bb.solids.size(); ++i) {
     Collider& collider = *bb.solids[i];
     ColliderBackend& be = *collider.backend_;
     be.childIndex = static_cast<int>(i);
-    be.localPose = PoseInBody(bodyTransform, collider, collider.transform().lossyScale());
+    be.localPose = PoseInBody(bodyPose, collider, WorldOf(*collider.gameObject()));
   }
   btCollisionShape* wanted = bb.empty.get();
   bb.shapeOffset.setIdentity();
@@ -496,9 +514,9 @@ void PhysicsWorld::RebuildBodyShape(Rigidbody& rigidbody) {
 // Puts the Bullet body where its object is (the shape at its offset from the object).
 void PhysicsWorld::PlaceBody(Rigidbody& rigidbody) {
   BodyBackend& bb = *rigidbody.backend_;
-  const Transform& t = rigidbody.transform();
-  bb.writtenPosition = t.position();
-  bb.writtenRotation = t.rotation();
+  const WorldTRS world = WorldOf(*rigidbody.gameObject());
+  bb.writtenPosition = world.position;
+  bb.writtenRotation = world.rotation;
   const btTransform pose = ToBt(bb.writtenPosition, bb.writtenRotation) * bb.shapeOffset;
   bb.body->setWorldTransform(pose);
   bb.body->setInterpolationWorldTransform(pose);
@@ -616,9 +634,9 @@ void PhysicsWorld::SyncBody(Rigidbody& rigidbody, bool forStep) {
     ApplyBodySettings(rigidbody);
   }
 
-  const Transform& t = rigidbody.transform();
-  const Vec3 position = t.position();
-  const Quat rotation = t.rotation();
+  const WorldTRS world = WorldOf(*rigidbody.gameObject());
+  const Vec3 position = world.position;
+  const Quat rotation = world.rotation;
   if (bb.kinematic) {
     // The last step's pose stays as the interpolation pose: Bullet derives the push velocity
     // from the move. A jump (a recycled piece) is a teleport and pushes nothing.
@@ -645,8 +663,8 @@ bool PhysicsWorld::SyncCollider(Collider& collider, bool forStep) {
   ColliderBackend& be = *collider.backend_;
   // A trigger switch or a new parent can change which body it belongs to, or whether any.
   if (collider.isTrigger != be.trigger || ChainKey(collider.gameObject()) != be.chainKey) return true;
-  const Transform& t = collider.transform();
-  const Vec3 scale = t.lossyScale();
+  const WorldTRS world = WorldOf(*collider.gameObject());
+  const Vec3 scale = world.scale;
   const bool standalone = be.childIndex < 0;
 
   const ShapeKey key = KeyOf(collider, scale);
@@ -679,7 +697,8 @@ bool PhysicsWorld::SyncCollider(Collider& collider, bool forStep) {
       object.setFriction(be.friction);
       object.setRestitution(be.bounciness);
     }
-    const btTransform pose = WorldPose(collider, scale);
+    const btTransform pose = WorldPose(collider, world);
+    if (!forStep && pose == object.getWorldTransform()) return false;  // queries: nothing moved
     object.setWorldTransform(pose);
     object.setInterpolationWorldTransform(pose);
     if (forStep) {
@@ -704,7 +723,7 @@ bool PhysicsWorld::SyncCollider(Collider& collider, bool forStep) {
   be.layer = collider.gameObject()->layer();  // rays read layers of body parts as they are
   be.friction = collider.friction;
   be.bounciness = collider.bounciness;
-  const btTransform local = PoseInBody(be.body->transform(), collider, scale);
+  const btTransform local = PoseInBody(WorldOf(*be.body->gameObject()), collider, world);
   if (Moved(local, be.localPose)) {
     be.localPose = local;
     BodyBackend& bb = *be.bodyBackend;
@@ -726,8 +745,9 @@ void PhysicsWorld::WriteBack() {
     Transform& t = rigidbody->transform();
     t.SetPosition(ToVec3(pose.getOrigin()));
     if (!bb.freezeRotation) t.SetRotation(ToQuat(pose.getRotation()));
-    bb.writtenPosition = t.position();
-    bb.writtenRotation = t.rotation();
+    const WorldTRS written = WorldOf(*rigidbody->gameObject());  // as the next step will read it
+    bb.writtenPosition = written.position;
+    bb.writtenRotation = written.rotation;
   }
 }
 
