@@ -106,6 +106,7 @@ void BM_PhysicsFrame(benchmark::State& state) {
   Layers::ResetToDefaults();
   Engine engine;
   auto& physics = engine.AddSystem<PhysicsWorld>();
+  physics.autoSyncTransforms = state.range(1) != 0;
   BuildTrack(pooled);
   for (int i = 0; i < 900; ++i) engine.Frame(1.0f / 60.0f);  // 15 s: every piece recycled
 
@@ -124,6 +125,13 @@ void BM_PhysicsFrame(benchmark::State& state) {
   state.counters["runnerY"] = runner ? runner->transform().position().y : 0.0;
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_PhysicsFrame)->ArgName("pooled")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// pooled: pickups collected and re-activated (6 a second); autoSync: the runner's ground probe
+// first brings every collider up to date (off: it sees the poses of the last step).
+BENCHMARK(BM_PhysicsFrame)
+    ->ArgNames({"pooled", "autoSync"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
