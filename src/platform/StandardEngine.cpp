@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Physics2D.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/SettingsStore.h"
 #include "platform/UiEventSystem.h"
 #include "platform/WebClient.h"
@@ -18,6 +19,7 @@ void AddStandardSystems(Engine& engine, const StandardEngineOptions& options) {
   InitLog(profile);
   engine.AddSystem<InputSystem>();
   engine.AddSystem<WebClient>();
+  engine.AddSystem<PhysicsWorld>();
   engine.AddSystem<UiEventSystem>();
   engine.AddSystem<Physics2DWorld>();
   engine.AddSystem<AnimationSystem>();
