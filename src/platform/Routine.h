@@ -6,6 +6,9 @@
 //     co_await WaitRealtime{0.5f};           // unscaled time
 //     co_await NextFrame{};
 //     co_await WaitUntil{[this] { return ready; }};
+//
+// Awaiters hold nothing that owns memory (see WaitUntil): GCC 12 can destroy the temporary of a
+// co_await expression twice.
 //   }
 //   StartRoutine(Countdown());
 //
@@ -17,6 +20,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -103,13 +107,22 @@ struct NextFrame {
   void await_resume() const noexcept {}
 };
 
-struct WaitUntil {  // checked once per frame, from the next frame on
-  std::function<bool()> condition;
+// Checked once per frame, from the next frame on. The condition is copied into the routine, so
+// it must be trivially destructible (a lambda capturing `this` or plain values): awaiters are
+// temporaries, and GCC 12 may destroy a temporary of a co_await expression twice, which is only
+// harmless for trivially destructible ones. Keep anything owning in a named local of the routine.
+template <class F>
+struct WaitUntil {
+  static_assert(std::is_trivially_destructible_v<F>,
+                "capture only plain values or pointers; keep owning objects in routine locals");
+  F condition;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) {
-    detail::SetWait(h.promise(), RoutineWait::Kind::condition, 0.0, std::move(condition));
+  void await_suspend(Routine::Handle h) const {
+    detail::SetWait(h.promise(), RoutineWait::Kind::condition, 0.0, std::function<bool()>(condition));
   }
   void await_resume() const noexcept {}
 };
+template <class F>
+WaitUntil(F) -> WaitUntil<F>;
 
 }  // namespace platform

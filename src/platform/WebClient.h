@@ -128,16 +128,25 @@ class WebClient : public EngineSystem {
   std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 
-// Waits in a routine until the request is done (`co_await WaitForRequest{request};`); a request
-// already done does not wait.
-struct WaitForRequest {
-  std::shared_ptr<WebRequest> request;
-  bool await_ready() const noexcept { return !request || request->IsDone(); }
+// Waits in a routine until the request is done; a request already done does not wait. The
+// routine keeps the request in a named local across the wait (the awaiter only points to it,
+// see WaitUntil for why awaiters own nothing):
+//   auto request = web.Get(url);
+//   co_await WaitForRequest{request};
+class WaitForRequest {
+ public:
+  explicit WaitForRequest(const std::shared_ptr<WebRequest>& request) : request_(request.get()) {}
+  explicit WaitForRequest(std::shared_ptr<WebRequest>&&) = delete;  // would dangle
+
+  bool await_ready() const noexcept { return !request_ || request_->IsDone(); }
   void await_suspend(Routine::Handle h) const {
     detail::SetWait(h.promise(), RoutineWait::Kind::condition, 0.0,
-                    [r = request] { return r->IsDone(); });
+                    [r = request_] { return r->IsDone(); });
   }
   void await_resume() const noexcept {}
+
+ private:
+  const WebRequest* request_;
 };
 
 }  // namespace platform
