@@ -1,34 +1,14 @@
 // Per-frame cost of the animation, audio and particle components in steady state, and the
 // number of heap allocations a frame makes (it should be none).
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "platform/Animation.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
 #include "platform/ParticleSystem.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// Counts every allocation of the benchmark binary (only read around the measured frames).
-// GCC pairs the built-in new with free when it inlines these; they are one pair here.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -107,7 +87,7 @@ void BM_AnimatedCharacters(benchmark::State& state) {
   for (int i = 0; i < 10; ++i) dialogs.push_back(Dialog());
   for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60.0f);  // binding and pools settle
 
-  const long long before = allocations.load();
+  const std::uint64_t before = bench::HeapAllocations();
   std::int64_t frames = 0;
   for (auto _ : state) {
     if (frames % 45 == 0) {
@@ -118,7 +98,7 @@ void BM_AnimatedCharacters(benchmark::State& state) {
     ++frames;
   }
   state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(frames ? frames : 1));
+      benchmark::Counter(static_cast<double>(bench::HeapAllocations() - before) / static_cast<double>(frames ? frames : 1));
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_AnimatedCharacters)->Arg(50)->Unit(benchmark::kMicrosecond);

@@ -143,11 +143,11 @@ std::size_t Engine::componentCount() const {
       std::count_if(components_.begin(), components_.end(), [](Component* c) { return c; }));
 }
 
-void Engine::ReportCallbackError(const Component* component, const char* phase,
-                                 const std::exception& error) {
+void Engine::ReportCallbackError(Handle handle, const char* phase, const std::exception& error) {
   ++callbackErrors_;
   const bool content = dynamic_cast<const ContentError*>(&error) != nullptr;
-  const char* type = component ? component->TypeName() : "engine";
+  const auto* component = static_cast<const Component*>(ObjectTable::Instance().Resolve(handle));
+  const char* type = component ? component->TypeName() : (handle.index ? "destroyed component" : "engine");
   const std::string& object = component && component->gameObject() ? component->gameObject()->name()
                                                                     : activeScene_;
   Log().error("{} in {}.{} on '{}': {}", content ? "content error" : "error", type, phase, object,

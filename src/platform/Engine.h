@@ -100,10 +100,12 @@ class Engine {
   // the component and phase, and the engine goes on.
   template <class F>
   void Guarded(const Component* component, const char* phase, F&& body) {
+    const Handle handle = component ? component->handle() : Handle{};
     try {
       body();
     } catch (const std::exception& error) {
-      ReportCallbackError(component, phase, error);
+      // The callback may have destroyed its own component before throwing.
+      ReportCallbackError(handle, phase, error);
     }
   }
   // Errors caught at callback boundaries so far (tests read it).
@@ -168,8 +170,7 @@ class Engine {
   void StopRoutine(const Component& owner, RoutineId id);
   void StopRoutinesOf(const Component& owner);
 
-  void ReportCallbackError(const Component* component, const char* phase,
-                           const std::exception& error);
+  void ReportCallbackError(Handle component, const char* phase, const std::exception& error);
 
   Clock clock_;
   double physicsAccumulator_ = 0.0;

@@ -39,8 +39,11 @@ void Engine::RunTimedCalls() {
   dueCalls_.clear();
   for (std::size_t i = 0; i < timedCalls_.size(); ++i)
     if (timedCalls_[i].component.index != 0 && timedCalls_[i].due <= clock_.time) dueCalls_.push_back(i);
-  std::stable_sort(dueCalls_.begin(), dueCalls_.end(),
-                   [this](std::size_t a, std::size_t b) { return timedCalls_[a].due < timedCalls_[b].due; });
+  // Ties keep the order the calls were made in; std::sort with the index as tie-break does not
+  // allocate, unlike std::stable_sort.
+  std::sort(dueCalls_.begin(), dueCalls_.end(), [this](std::size_t a, std::size_t b) {
+    return timedCalls_[a].due < timedCalls_[b].due || (timedCalls_[a].due == timedCalls_[b].due && a < b);
+  });
   for (std::size_t index : dueCalls_) {
     TimedCall call = timedCalls_[index];
     auto* component = static_cast<Component*>(ObjectTable::Instance().Resolve(call.component));

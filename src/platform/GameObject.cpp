@@ -237,6 +237,7 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() {
 bool GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
   if (!activeInHierarchy_) return false;
   bool received = false;
+  const Handle self = handle();
   for (std::size_t i = 0; i < components_.size(); ++i) {
     Component& component = *components_[i];
     const MethodTable::Entry* entry = component.Methods().Find(method);
@@ -248,6 +249,8 @@ bool GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
       continue;
     }
     entry->call(component, arg);
+    // A receiver may destroy this object at once: nothing of it may be touched after that.
+    if (ObjectTable::Instance().Resolve(self) != this) return true;
   }
   if (!received) Log().error("message '{}' has no receiver on '{}'", method, name_);
   return received;

@@ -2,6 +2,7 @@
 // whether the element catches pointer events. The renderer draws colour times tint.
 #pragma once
 
+#include "platform/ColorTarget.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -9,7 +10,7 @@ namespace platform {
 
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public Component, public ColorTarget {
  public:
   // Whether pointer events stop at this element (and go to the handlers on it or its ancestors).
   bool raycastTarget = true;
@@ -21,6 +22,9 @@ class Graphic : public Component {
   Vec4 tint() const { return tint_; }
   void SetTint(Vec4 tint) { tint_ = tint; }
   Vec4 drawColor() const { return color_ * tint_; }
+  // Colour and alpha curves of animation clips write the same colour.
+  void SetAnimatedColor(Vec4 rgba) override { color_ = rgba; }
+  Vec4 AnimatedColor() const override { return color_; }
 
   RectTransform* rectTransform() const;
 

@@ -1,9 +1,12 @@
 #include "platform/StandardEngine.h"
 
+#include "platform/AnimationSystem.h"
+#include "platform/AudioSystem.h"
 #include "platform/DeviceServices.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Physics2D.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/SettingsStore.h"
 #include "platform/UiEventSystem.h"
 #include "platform/WebClient.h"
@@ -16,8 +19,11 @@ void AddStandardSystems(Engine& engine, const StandardEngineOptions& options) {
   InitLog(profile);
   engine.AddSystem<InputSystem>();
   engine.AddSystem<WebClient>();
+  engine.AddSystem<PhysicsWorld>();
   engine.AddSystem<UiEventSystem>();
   engine.AddSystem<Physics2DWorld>();
+  engine.AddSystem<AnimationSystem>();
+  engine.AddSystem<AudioSystem>();  // silent until the window layer brings sound output
   engine.AddSystem<SettingsStore>(profile);
   engine.AdoptSystem<DeviceServices>(
       std::make_unique<DesktopDeviceServices>(DesktopDeviceServices::Options{profile}));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Animator.h"
+#include "platform/AnimationSystem.h"
+#include "platform/Image.h"
 #include "platform/ContentError.h"
 #include "AnimationTestSupport.h"
 
@@ -280,6 +282,28 @@ TEST_F(AnimatorPropertiesTest, DisablingTheAnimatorFreezesItAndEnablingRestartsT
   EXPECT_TRUE(animator->IsInState("Pulse"));
   engine.Frame(0.25f);
   EXPECT_NEAR(animator->stateTime(), 0.25f, 1e-6f);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(AnimatorOnUi, ColourCurvesDriveAnImage) {
+  Engine engine;
+  engine.AddSystem<AnimationSystem>();
+  GameObject* box = GameObject::Create("Dialog");
+  Image* image = box->AddComponent<Image>();
+  auto clip = std::make_shared<AnimationClip>("FadeIn", 0.5f, WrapMode::once);
+  clip->AddCurve("", CurveProperty::alpha, {{0.0f, 0.0f}, {0.5f, 1.0f}});
+  Animator* animator = box->AddComponent<Animator>();
+  animator->AddState("Open", clip);
+  animator->SetDefaultState("Open");
+  for (int i = 0; i < 15; ++i) engine.Frame(1.0f / 60.0f);
+  EXPECT_NEAR(image->color().a, 0.5f, 0.05f);
+  for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(image->color().a, 1.0f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/EngineTestSupport.h"
+#include "platform/Ref.h"
 
 namespace enginetest {
 namespace {
@@ -143,6 +144,44 @@ TEST_F(TimedCallTest, MessagesReachEveryComponentOfTheObject) {
   caller->gameObject()->SetActive(false);
   EXPECT_FALSE(caller->gameObject()->SendMessage("Tick"));
   EXPECT_EQ(caller->ticks, 1);
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+class SelfDestroyer : public ComponentT<SelfDestroyer> {
+ public:
+  const char* TypeName() const override { return "SelfDestroyer"; }
+  static void RegisterMethods(MethodTable& t) {
+    t.Add("Close", &SelfDestroyer::Close);
+    t.Add("CloseAndFail", &SelfDestroyer::CloseAndFail);
+  }
+  void Close() { GameObject::DestroyImmediate(gameObject()); }
+  void CloseAndFail() {
+    GameObject::DestroyImmediate(gameObject());
+    throw ContentError("failed after closing");
+  }
+  void Update() override { CloseAndFail(); }
+};
+
+TEST(MessageSafety, AReceiverThatDestroysItsObjectEndsTheDelivery) {
+  Engine engine;
+  GameObject* box = GameObject::Create("Box");
+  box->AddComponent<SelfDestroyer>();
+  box->AddComponent<SelfDestroyer>();  // must not be reached on freed memory
+  Ref<GameObject> ref(box);
+  EXPECT_TRUE(box->SendMessage("Close"));
+  EXPECT_FALSE(ref);
+}
+
+TEST(MessageSafety, ACallbackThatDestroysItselfAndThrowsIsReportedSafely) {
+  Engine engine;
+  GameObject::Create("Box")->AddComponent<SelfDestroyer>();
+  engine.Frame(kFrame);
+  EXPECT_EQ(engine.callbackErrorCount(), 1u);
 }
 
 }  // namespace
