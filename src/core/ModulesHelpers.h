@@ -19,7 +19,7 @@ int SecondsToTimePerFrame(int seconds);
 // Steps of `stepSeconds` that cover `seconds`, the fraction rounded up. A fraction within a
 // millionth (relative) of a whole number counts as whole, so that the step length's float
 // representation (0.02 is not exact) never adds a step. Saturates at the int range; a step that
-// is not positive and finite gives 0.
+// is not positive and finite, or NaN seconds, gives 0.
 int StepsCovering(double seconds, double stepSeconds);
 
 // Digit by digit: n = n * 10 + (c - '0') for every byte c, without a sign, validation or
