@@ -413,6 +413,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NewDayTest,
                          [](const testing::TestParamInfo<DayCase>& param) { return param.param.name; });
 
 TEST_F(LoadDataSaveTest, ASecondStartOnTheSameDayOffersNothingNew) {
+  const std::string today = DateText(DateTime::Now());
   LoadDataSave();  // the first start of the day
   EXPECT_TRUE(newMissions);
   coinMaxInvite = 1200;
@@ -420,7 +421,7 @@ TEST_F(LoadDataSaveTest, ASecondStartOnTheSameDayOffersNothingNew) {
   ResetAllForTests();
   newMissions = newChallenge = true;
   LoadDataSave();
-  if (DateText(DateTime::Now()) != Plain("SaveOldDay")) GTEST_SKIP() << "midnight passed during the test";
+  if (DateText(DateTime::Now()) != today) GTEST_SKIP() << "midnight passed during the test";
   EXPECT_FALSE(newMissions);
   EXPECT_FALSE(newChallenge);
   EXPECT_EQ(coinMaxInvite, 1200);
