@@ -146,7 +146,7 @@ class LoadDataSaveTest : public PersistenceFixture {
   }
 };
 
-TEST_F(LoadDataSaveTest, FreshInstallGetsTheDocumentedDefaults) {
+TEST_F(LoadDataSaveTest, FreshInstallGetsTheFreshInstallDefaults) {
   ScrambleLoadedFields();
   LoadDataSave();
   ExpectFreshDefaults();
