@@ -192,20 +192,33 @@ std::int64_t SettingsStore::GetInt(std::string_view key, std::int64_t fallback) 
 bool SettingsStore::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
 bool SettingsStore::SetString(std::string_view key, std::string_view value) {
-  if (!FitsFormat(key) || !FitsFormat(value)) {
-    Log().error("Settings entry too large to store ({} byte key, {} byte value)", key.size(), value.size());
-    return false;
+  const std::pair<std::string_view, std::string_view> entry{key, value};
+  return SetStrings({&entry, 1});
+}
+
+bool SettingsStore::SetStrings(std::span<const std::pair<std::string_view, std::string_view>> entries) {
+  for (const auto& [key, value] : entries) {
+    if (!FitsFormat(key) || !FitsFormat(value)) {
+      Log().error("Settings entry too large to store ({} byte key, {} byte value)", key.size(), value.size());
+      return false;
+    }
   }
+  bool changed = unsaved_;
+  for (const auto& [key, value] : entries) changed |= PutString(key, value);
+  return changed ? Save() : true;
+}
+
+bool SettingsStore::PutString(std::string_view key, std::string_view value) {
   const auto found = entries_.find(key);
   if (found == entries_.end()) {
     entries_.emplace(std::string(key), std::string(value));
   } else if (auto* text = std::get_if<std::string>(&found->second)) {
-    if (*text == value && !unsaved_) return true;
+    if (*text == value) return false;
     text->assign(value);
   } else {
     found->second = std::string(value);
   }
-  return Save();
+  return true;
 }
 
 bool SettingsStore::SetInt(std::string_view key, std::int64_t value) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -38,6 +39,9 @@ class SettingsStore {
   // Each change is saved at once. False means the save failed: the error is logged, the old
   // file stays intact and the change is kept in memory, to be saved by the next successful write.
   bool SetString(std::string_view key, std::string_view value);
+  // Several string entries in ONE atomic save: after a crash either all of them or none are new
+  // (a value and its check copy must never disagree).
+  bool SetStrings(std::span<const std::pair<std::string_view, std::string_view>> entries);
   bool SetInt(std::string_view key, std::int64_t value);
   bool DeleteKey(std::string_view key);
   bool DeleteAll();
@@ -52,6 +56,7 @@ class SettingsStore {
   bool Parse(std::string_view bytes);
   void MoveDamagedAside();
   void Serialise();
+  bool PutString(std::string_view key, std::string_view value);  // true when the entry changed
   bool Save();
 
   std::filesystem::path folder_;

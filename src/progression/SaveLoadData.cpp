@@ -79,8 +79,16 @@ void SaveLoadData::SaveData(std::string_view varName, std::string_view data, boo
     platform::Log().warn("no settings store: '{}' is not saved", varName);
     return;
   }
-  store->SetString(varName, data);
-  if (maHoa) store->SetString(CheckKey(varName), MaHoaVigenere(data, khoaBiMat));
+  // The value and its check copy go to disk in one atomic save, so a crash can never leave a
+  // pair that disagrees (which would read as missing and lose the value).
+  if (maHoa) {
+    const std::string checkKey = CheckKey(varName);
+    const std::string scrambled = MaHoaVigenere(data, khoaBiMat);
+    const std::pair<std::string_view, std::string_view> pair[] = {{varName, data}, {checkKey, scrambled}};
+    store->SetStrings(pair);
+  } else {
+    store->SetString(varName, data);
+  }
 }
 
 std::string SaveLoadData::LoadData(std::string_view varName, bool maHoa) {

@@ -432,6 +432,53 @@ TEST_F(SettingsStoreTest, KilledWriterNeverLeavesADamagedStore) {
   RecordProperty("killedBetweenThePair", killedBetweenThePair);
 }
 
+// A child that writes a value and its copy together, as the game writes a value and its check
+// copy: after any kill both must hold the same round.
+[[noreturn]] void WritePairsForever(const fs::path& folder, int ready) {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  SettingsStore store(folder);
+  const char byte = 1;
+  if (write(ready, &byte, 1) != 1) _exit(3);
+  for (int round = 1; round < 1'000'000; ++round) {
+    const std::string text = std::to_string(round);
+    const std::pair<std::string_view, std::string_view> pair[] = {{"value", text}, {"valuemh", text}};
+    if (!store.SetStrings(pair)) _exit(4);
+  }
+  _exit(5);
+}
+
+TEST_F(SettingsStoreTest, EntriesSavedTogetherSurviveAKillTogether) {
+  {
+    SettingsStore store(folder_.Path());
+    for (int i = 0; i < kFillerEntries; ++i) ASSERT_TRUE(store.SetString("filler " + std::to_string(i), FillerValue(i)));
+  }
+  std::string last = "0";
+  for (int kill = 0; kill < 20; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(ready[0]);
+      WritePairsForever(folder_.Path(), ready[1]);
+    }
+    close(ready[1]);
+    char byte = 0;
+    const bool started = read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    if (started) std::this_thread::sleep_for(std::chrono::microseconds(platform::Random::Range(0, 20000)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(started);
+    SettingsStore store(folder_.Path());
+    EXPECT_EQ(store.GetString("value", "none"), store.GetString("valuemh", "none"));
+    last = store.GetString("value", last);
+  }
+  EXPECT_NE(last, "0") << "no pair was ever saved before a kill";
+}
+
 // --- Default folder ----------------------------------------------------------------------------
 
 class DefaultDataDirTest : public testing::Test {
