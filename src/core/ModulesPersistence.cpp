@@ -156,7 +156,9 @@ bool ChooseSystemLanguage() {
   indexLanguage = index;
   autoCheckLang = 0;
   SaveCheckLanguage();
-  SaveSettingValue();
+  // Only the language is saved here: the other settings are not loaded yet, and saving them all
+  // would overwrite the player's stored choices with their start values.
+  SaveLanguageSetting();
   return true;
 }
 
@@ -307,9 +309,13 @@ void SavePointRunTerrain() { SaveText("SavePointRunTerrain", ThousandthsText(poi
 void SavePointHeroTerrain() { SaveText("SavePointHeroTerrain", ThousandthsText(pointHeroTerrain)); }
 void SaveCodeRunTerrain() { SaveText("SaveCodeRunTerrain", listCodeTerrain); }
 
-void SaveSettingValue() {
+void SaveLanguageSetting() {
   SaveText("SaveSetLanguage",
            localisation::Text(localisation::AllLanguages::Get().listLangShort, indexLanguage));
+}
+
+void SaveSettingValue() {
+  SaveLanguageSetting();
   SaveNumber("SaveSetVolumeBG", volumeBackground);
   SaveNumber("SaveSetVolumeAT", volumeAction);
   SaveNumber("SaveReducedEffect", reducedEffect);

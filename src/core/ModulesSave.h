@@ -83,5 +83,7 @@ void SaveCodeRunTerrain();
 // "SaveSetVolumeBG", "SaveSetVolumeAT", "SaveReducedEffect", "SaveSkyEffect", "SaveSensitivity",
 // "SaveCountryEnemy", "SaveCurvedWorld".
 void SaveSettingValue();
+// Only the chosen language ("SaveSetLanguage").
+void SaveLanguageSetting();
 
 }  // namespace Modules

@@ -445,8 +445,6 @@ TEST_F(LoadDataSaveTest, ASupportedSystemLanguageIsChosenAndKept) {
   EXPECT_EQ(autoCheckLang, 0);
   EXPECT_EQ(SaveLoadData::LoadData("SaveCheckLanguage", true), "0");
   EXPECT_EQ(SaveLoadData::LoadData("SaveSetLanguage", true), "DE");
-  EXPECT_EQ(SaveLoadData::LoadData("SaveSetVolumeBG", true), "1");  // all settings are saved with it
-  EXPECT_EQ(SaveLoadData::LoadData("SaveCurvedWorld", true), "1");
   EXPECT_EQ(fbName, localisation::Text(localisation::AllLanguages::Get().topNoName, 3));
 
   // The next start keeps the choice whatever the system language has become.
@@ -455,6 +453,25 @@ TEST_F(LoadDataSaveTest, ASupportedSystemLanguageIsChosenAndKept) {
   LoadDataSave();
   EXPECT_EQ(indexLanguage, 3);
   EXPECT_EQ(autoCheckLang, 0);
+}
+
+// The automatic choice happens before the other settings are loaded: it must not overwrite what
+// the player chose while the device's language was not one of the game's.
+TEST_F(LoadDataSaveTest, TheAutomaticLanguageChoiceKeepsTheStoredSettings) {
+  device.systemLanguage = "Italian";  // not one of the game's: the language stays unchosen
+  LoadDataSave();
+  volumeBackground = 0;
+  valueSensitivity = 90;
+  curvedWorld = 0;
+  SaveSettingValue();  // chosen by hand in the settings dialog
+  ResetAllForTests();
+  device.systemLanguage = "Korean";
+  LoadDataSave();
+  EXPECT_EQ(indexLanguage, 8);
+  EXPECT_EQ(SaveLoadData::LoadData("SaveSetLanguage", true), "KR");
+  EXPECT_EQ(volumeBackground, 0);
+  EXPECT_EQ(valueSensitivity, 90);
+  EXPECT_EQ(curvedWorld, 0);
 }
 
 TEST_F(LoadDataSaveTest, AnUnsupportedSystemLanguageOpensInEnglishAndIsRetriedNextStart) {
