@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Modules.h"
+#include "core/ModulesFeedback.h"
 #include "core/ModulesSave.h"
 #include "frontend/MessagePauseGame.h"
 #include "frontend/PageMainGame.h"
@@ -35,29 +36,9 @@ GameObject& RequiredChild(const GameObject& object, const char* child) {
   return *found;
 }
 
-bool Selectable(int language) {
+bool IsSelectableLanguage(int language) {
   return language >= 0 && language < localisation::kLanguageCount &&
          localisation::AllLanguages::Get().listSupport[static_cast<std::size_t>(language)];
-}
-
-// The button sound of the dialog, through the pool of sound players: the first one that is not
-// playing, else the first one; nothing while sound effects are off or without a clip or players.
-void PlayButtonSound() {
-  if (!Modules::audioButton || Modules::volumeAction < 1) return;
-  platform::AudioSource* chosen = nullptr;
-  for (const Modules::AudioSourceRef& player : Modules::audioSource) {
-    platform::AudioSource* source = player.Get();
-    if (!source) continue;
-    if (!chosen) chosen = source;
-    if (!source->isPlaying()) {
-      chosen = source;
-      break;
-    }
-  }
-  if (!chosen) return;
-  chosen->SetClip(Modules::audioButton);
-  chosen->SetPitch(1.0f);
-  chosen->Play();
 }
 
 }  // namespace
@@ -116,7 +97,7 @@ void MessageListLanguage::FillEntry(GameObject& entry, int language) {
 }
 
 void MessageListLanguage::ChangeLanguage(int indexLang) {
-  if (!Selectable(indexLang)) {
+  if (!IsSelectableLanguage(indexLang)) {
     platform::Log().warn("MessageListLanguage: language {} is not in the list; the language stays {}",
                          indexLang, Modules::indexLanguage);
     return;
@@ -137,7 +118,7 @@ void MessageListLanguage::RefreshScreens() const {
 
 void MessageListLanguage::CloseListLanguage() {
   Required<platform::Animator>(*gameObject(), "Animator").SetTrigger("TriClose");
-  PlayButtonSound();
+  Modules::PlayAudioClipFree(Modules::audioButton, false);
 }
 
 void MessageListLanguage::Update() {

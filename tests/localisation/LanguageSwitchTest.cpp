@@ -1,5 +1,5 @@
 // Switching the language from the list: the order of its effects, what is saved, what is refused,
-// the button sound through the pool of sound players, and the back key.
+// the button sound, and the back key.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -120,20 +120,19 @@ TEST_F(LanguageSwitchTest, MissingMainPageStopsTheSwitchWithAContentError) {
   EXPECT_FALSE(animator->IsTriggerSet("TriClose"));
 }
 
-TEST_F(LanguageSwitchTest, ButtonSoundTakesTheFirstFreePlayer) {
+// The pool's rules belong to the shared sound helper; here: the dialog's sound goes through the
+// pool as an ordinary effect (pitch 1), and not at all while effects are off.
+TEST_F(LanguageSwitchTest, ClosingPlaysTheButtonClipAsAnOrdinaryEffect) {
   struct Case {
     const char* name;
     std::vector<bool> busy;  // which players already play another sound
     int volumeAction;
-    bool withClip;
     int expected;  // the player that plays the button sound, -1: none
   };
   const Case cases[] = {
-      {"all free", {false, false}, 1, true, 0},
-      {"first busy", {true, false}, 1, true, 1},
-      {"all busy: the first is cut off", {true, true}, 1, true, 0},
-      {"sound effects off", {false, false}, 0, true, -1},
-      {"no clip", {false, false}, 1, false, -1},
+      {"all free", {false, false}, 1, 0},
+      {"first busy", {true, false}, 1, 1},
+      {"sound effects off", {false, false}, 0, -1},
   };
   const AudioClipPtr other = AudioClip::WithLength("music", 30.0f);
   for (const Case& c : cases) {
@@ -145,7 +144,6 @@ TEST_F(LanguageSwitchTest, ButtonSoundTakesTheFirstFreePlayer) {
       if (c.busy[i]) players[i]->Play();
     }
     Modules::volumeAction = c.volumeAction;
-    Modules::audioButton = c.withClip ? buttonClip : nullptr;
     list->CloseListLanguage();
     EXPECT_TRUE(animator->IsTriggerSet("TriClose"));
     animator->ResetTrigger("TriClose");
