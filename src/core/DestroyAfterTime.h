@@ -1,0 +1,15 @@
+// Destroys its object a number of seconds of game time after it is armed: short-lived effects
+// (the added-points copies) remove themselves this way. The timed call survives deactivation.
+#pragma once
+
+#include "platform/Component.h"
+
+class DestroyAfterTime : public platform::ComponentT<DestroyAfterTime> {
+ public:
+  const char* TypeName() const override { return "DestroyAfterTime"; }
+  static void RegisterMethods(platform::MethodTable& t) { t.Add("DestroyOwner", &DestroyAfterTime::DestroyOwner); }
+
+  // Destroys the object `seconds` from now on scaled time (0 or less: at the next timed calls).
+  void Arm(float seconds);
+  void DestroyOwner();
+};

@@ -1,0 +1,56 @@
+// The feedback helpers of Modules used during a run: the power-up time panels at the screen's
+// sides, the added-points effect, the sound players with the rising coin pitch, the music loop,
+// the bonus-road banner, and models attached to the running character's bones.
+#pragma once
+
+#include <string_view>
+
+#include "core/TypeItems.h"
+#include "platform/AudioClip.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Sprite.h"
+
+namespace Modules {
+
+// Shows the time panel of a timed power-up. A panel of that kind already shown is reopened and
+// its countdown restarted. Otherwise a new panel takes the lowest free slot: even slots form the
+// left column, odd slots the right, slot / 2 is the row (60 units apart). While the player owns
+// a head start or a score booster the left column stays free for the in-run item buttons.
+void SetPanelShowItem(TypeItems codeItem, const platform::SpriteRef& icon);
+
+// Shows "+pointAdd" in a copy of the added-points effect placed at `location` under `parent`
+// (kept as its local position); the copy removes itself after `timeDestroy` seconds.
+void ShowPanelEffectAddPoint(int pointAdd, platform::Vec3 location, platform::GameObject& parent, float timeDestroy);
+
+// Plays a sound effect on the first idle player of the fixed pool `audioSource` (all busy: the
+// first one is cut off). Coins (`typeCoin`) sound at most once per 0.1 s, and a chain of coins
+// less than 0.5 s apart climbs in pitch from minPitchCoin by numChangePith up to maxPitchCoin.
+// Nothing plays without a clip, with the effects switched off, or without a usable player.
+void PlayAudioClipFree(const platform::AudioClipPtr& audio, bool typeCoin);
+
+// Plays `audio` looping from its start on the sound player of `tran` (added when it has none),
+// at the music volume volumeBackground: the music always plays, "off" is volume 0.
+void PlayAudioClipLoop(const platform::AudioClipPtr& audio, platform::GameObject& tran);
+
+// Shows the two-line banner of the bonus road (kind 2, the only kind there is): orange lines
+// reading the bonus and road texts of the current language, and plays its run animation.
+void ShowMessageBonusRoad(int typeMessage);
+
+// Puts a copy of the model template `itemAdd` on the bone that its attachment rule for
+// `codeBody` names, under the name `nameItem`, posed by the rule (and scaled by it when
+// `autoScale`). nullptr when the template has no rule for that body or the character lacks the
+// bone: the character simply goes without the model.
+platform::GameObject* SetModelUseItem(platform::GameObject& tran, std::string_view codeBody,
+                                      const platform::GameObject& itemAdd, std::string_view nameItem,
+                                      bool autoScale);
+// Destroys at once the first descendant of `tran` named `nameItem`, if any.
+void RemoveModelUseItem(platform::GameObject& tran, std::string_view nameItem);
+// Switches off the first descendant of `tran` named `nameItem` and returns it (nullptr if absent).
+platform::GameObject* HideModelUseItem(platform::GameObject& tran, std::string_view nameItem);
+
+// Fills the pool of sound players at load: `count` players on `holder`, published in
+// `audioSource` in order. Playing a sound later never adds one.
+void FillAudioSourcePool(platform::GameObject& holder, int count);
+
+}  // namespace Modules

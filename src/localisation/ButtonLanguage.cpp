@@ -1,0 +1,4 @@
+// The language entry's press.
+#include "localisation/ButtonLanguage.h"
+
+void ButtonLanguage::ClickButton() { listLanguageBox->SendMessage("ChangeLanguage", indexLang); }

@@ -1,0 +1,47 @@
+// Font slots and flag sprites of the language tables.
+#include "localisation/LanguageResources.h"
+
+#include <array>
+#include <memory>
+
+namespace localisation {
+
+int LanguageOrEnglish(int languageIndex) {
+  return languageIndex >= 0 && languageIndex < kLanguageCount ? languageIndex : 0;
+}
+
+int FontSlot(FontList list, int languageIndex) {
+  return static_cast<int>(list) * kLanguageCount + LanguageOrEnglish(languageIndex);
+}
+
+const FontHandle* FontOfSlot(int slot) {
+  if (slot < 0 || slot >= 2 * kLanguageCount) return nullptr;
+  const AllLanguages& tables = AllLanguages::Get();
+  const auto& fonts = slot < kLanguageCount ? tables.listFontLangA : tables.listFontLangB;
+  const auto language = static_cast<std::size_t>(slot % kLanguageCount);
+  return language < fonts.size() ? &fonts[language] : nullptr;
+}
+
+void ShowMessage(platform::Text& text, const Message& message, int languageIndex, FontList list) {
+  text.fontSlot = FontSlot(list, languageIndex);
+  text.SetText(Text(message, languageIndex));
+}
+
+platform::SpriteRef FlagIcon(int languageIndex) {
+  const auto& icons = AllLanguages::Get().listIconLang;
+  if (languageIndex < 0 || static_cast<std::size_t>(languageIndex) >= icons.size()) return nullptr;
+  const IconHandle& name = icons[static_cast<std::size_t>(languageIndex)];
+  if (name.empty()) return nullptr;
+  // One sprite per language, made again only when start-up hands over another icon name.
+  static std::array<platform::SpriteRef, kLanguageCount> made;
+  platform::SpriteRef& sprite = made[static_cast<std::size_t>(languageIndex)];
+  if (!sprite || sprite->name != name) {
+    auto fresh = std::make_shared<platform::Sprite>();
+    fresh->name = name;
+    fresh->texture = name;
+    sprite = std::move(fresh);
+  }
+  return sprite;
+}
+
+}  // namespace localisation

@@ -1,0 +1,43 @@
+// How a screen shows a message in a language: the text, the font and the flag icon. Texts carry
+// a font slot number; this maps slots to the per-language fonts of the tables and back.
+#pragma once
+
+#include <string>
+
+#include "localisation/AllLanguages.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+
+namespace localisation {
+
+// The two font lists of the tables.
+enum class FontList : int {
+  titles = 0,   // listFontLangA: titles, buttons and short labels
+  running = 1,  // listFontLangB: running text
+};
+
+// Font slot of a text: the list times kLanguageCount plus the language, so slots 0..10 are the
+// title fonts of the eleven languages and 11..21 their running-text fonts. A text that leaves
+// its slot at 0 shows the English title font. An index outside the tables reads English, as
+// Text() does.
+int FontSlot(FontList list, int languageIndex);
+inline int FontSlotA(int languageIndex) { return FontSlot(FontList::titles, languageIndex); }
+inline int FontSlotB(int languageIndex) { return FontSlot(FontList::running, languageIndex); }
+
+// The font family of a slot, for the renderer: nullptr for a slot outside the mapping or a
+// language whose font start-up has not configured.
+const FontHandle* FontOfSlot(int slot);
+
+// Sets the text element to `message` in that language and in that language's font.
+void ShowMessage(platform::Text& text, const Message& message, int languageIndex,
+                 FontList list = FontList::titles);
+
+// The language index screens use: the index itself when it is inside the tables, otherwise 0
+// (English), matching Text().
+int LanguageOrEnglish(int languageIndex);
+
+// The flag icon of a language as a sprite, or nullptr when start-up configured no icon for it.
+// An icon name stands for the whole texture of that name; the same name gives the same sprite.
+platform::SpriteRef FlagIcon(int languageIndex);
+
+}  // namespace localisation

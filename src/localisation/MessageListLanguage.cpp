@@ -1,0 +1,126 @@
+// The language list dialog: building the entries, switching the language, closing.
+#include "localisation/MessageListLanguage.h"
+
+#include <string>
+
+#include "core/Modules.h"
+#include "core/ModulesFeedback.h"
+#include "core/ModulesSave.h"
+#include "frontend/MessagePauseGame.h"
+#include "frontend/PageMainGame.h"
+#include "localisation/AllLanguages.h"
+#include "localisation/ButtonLanguage.h"
+#include "localisation/LanguageResources.h"
+#include "localisation/MessageSetting.h"
+#include "platform/Animator.h"
+#include "platform/ContentError.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+
+namespace {
+
+using platform::GameObject;
+
+// A component the content must provide; its absence stops the operation as a content error.
+template <class T>
+T& Required(const GameObject& object, const char* what) {
+  T* found = object.GetComponent<T>();
+  if (!found) throw platform::ContentError(std::string("'") + object.name() + "' has no " + what);
+  return *found;
+}
+
+GameObject& RequiredChild(const GameObject& object, const char* child) {
+  GameObject* found = object.FindChild(child);
+  if (!found) throw platform::ContentError(std::string("'") + object.name() + "' has no child '" + child + "'");
+  return *found;
+}
+
+bool IsSelectableLanguage(int language) {
+  return language >= 0 && language < localisation::kLanguageCount &&
+         localisation::AllLanguages::Get().listSupport[static_cast<std::size_t>(language)];
+}
+
+}  // namespace
+
+void MessageListLanguage::RegisterMethods(platform::MethodTable& t) {
+  t.Add("StartShowMessage", &MessageListLanguage::StartShowMessage);
+  t.Add("ChangeLanguage", &MessageListLanguage::ChangeLanguage);
+  t.Add("CloseListLanguage", &MessageListLanguage::CloseListLanguage);
+}
+
+void MessageListLanguage::StartShowMessage() {
+  const auto& tables = localisation::AllLanguages::Get();
+  localisation::ShowMessage(*textTitle, tables.menuLanguage, Modules::indexLanguage);
+
+  GameObject& item = EntryTemplate();
+  DestroyOldEntries(item);
+  for (int language = 0; language < localisation::kLanguageCount; ++language) {
+    if (!tables.listSupport[static_cast<std::size_t>(language)]) continue;
+    GameObject* entry = &item;
+    if (language > 0) {
+      // A copy keeps the template's local layout; its own name keeps it apart from the template
+      // when the list is built again.
+      entry = GameObject::Instantiate(item, contentList.Get());
+      entry->SetName(std::string(kTemplateName) + tables.listLangShort[static_cast<std::size_t>(language)]);
+    }
+    FillEntry(*entry, language);
+  }
+}
+
+GameObject& MessageListLanguage::EntryTemplate() const {
+  return RequiredChild(*contentList, kTemplateName);
+}
+
+void MessageListLanguage::DestroyOldEntries(const GameObject& keep) const {
+  for (const auto& child : contentList->children())
+    if (child.get() != &keep) GameObject::Destroy(child.get());
+}
+
+void MessageListLanguage::FillEntry(GameObject& entry, int language) {
+  auto& avatar = Required<platform::Image>(RequiredChild(entry, "Avatar"), "image");
+  if (!templateAvatarTaken_) {  // the first entry filled is the template itself
+    templateAvatar_ = avatar.sprite;
+    templateAvatarTaken_ = true;
+  }
+  platform::SpriteRef icon = localisation::FlagIcon(language);
+  avatar.sprite = icon ? std::move(icon) : templateAvatar_;
+
+  // Each language is written in its own name and font.
+  auto& name = Required<platform::Text>(RequiredChild(entry, "Name"), "text");
+  localisation::ShowMessage(name, localisation::AllLanguages::Get().listLanguage, language);
+
+  auto* button = entry.GetComponentInChildren<ButtonLanguage>(true);
+  if (!button) throw platform::ContentError("language entry '" + entry.name() + "' has no ButtonLanguage");
+  button->indexLang = language;
+  button->listLanguageBox = gameObject();
+}
+
+void MessageListLanguage::ChangeLanguage(int indexLang) {
+  if (!IsSelectableLanguage(indexLang)) {
+    platform::Log().warn("MessageListLanguage: language {} is not in the list; the language stays {}",
+                         indexLang, Modules::indexLanguage);
+    return;
+  }
+  Modules::indexLanguage = indexLang;
+  Modules::SaveSettingValue();
+  RefreshScreens();
+  CloseListLanguage();  // the closing animation and the button sound
+}
+
+void MessageListLanguage::RefreshScreens() const {
+  Required<MessageSetting>(*settingBox, "MessageSetting").StartShowMessage();
+  Required<MessagePauseGame>(*pauseBox, "MessagePauseGame").UpdateLanguages();
+  auto* page = Modules::containMainGame->GetComponentInChildren<PageMainGame>(true);
+  if (!page) throw platform::ContentError("the main page container has no PageMainGame");
+  page->ChangeAllLanguage();
+}
+
+void MessageListLanguage::CloseListLanguage() {
+  Required<platform::Animator>(*gameObject(), "Animator").SetTrigger("TriClose");
+  Modules::PlayAudioClipFree(Modules::audioButton, false);
+}
+
+void MessageListLanguage::Update() {
+  if (platform::Input::GetKeyDown(platform::Key::escape)) CloseListLanguage();
+}

@@ -1,0 +1,392 @@
+// The power-up time panel: its duration drawn in whole seconds and counted in physics steps,
+// when it may count, its closing and the end action of its kind, the column closing up, and
+// the panels vanishing when the game is over.
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "frontend/PowerUpPanelFixture.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+
+namespace {
+
+using namespace platform;
+using paneltest::DebugLogging;
+using paneltest::PowerUpPanelFixture;
+
+class PanelShowUseItemTest : public PowerUpPanelFixture {
+ protected:
+  // Steps until the panel starts closing; -1 when it does not within `limit` steps.
+  int StepsUntilClosing(const PanelShowUseItem& panel, int limit = 2000) {
+    for (int i = 1; i <= limit; ++i) {
+      engine.Frame(paneltest::kStep);
+      if (panel.closing()) return i;
+    }
+    return -1;
+  }
+  void ClearPanels() {
+    while (!container->children().empty()) GameObject::DestroyImmediate(container->children().front().get());
+  }
+  // Whether any end action of the runner was reached.
+  static bool AnyEndAction(const LogCapture& log) {
+    return log.Contains(spdlog::level::debug, "HeroController.Remove");
+  }
+};
+
+// --- Duration -----------------------------------------------------------------------------------
+
+TEST_F(PanelShowUseItemTest, DurationIsWholeSecondsRoundedHalfToEvenInSteps) {
+  struct Case { Vec2 range; int steps; };
+  const Case cases[] = {
+      {{2.5f, 2.5f}, 100},  // 2.5 -> 2
+      {{3.5f, 3.5f}, 200},  // 3.5 -> 4
+      {{1.49f, 1.49f}, 50},
+      {{7.51f, 7.51f}, 400},
+      {{0.5f, 0.5f}, 0},    // 0.5 -> 0
+      {{-2.0f, -2.0f}, -100},
+  };
+  PanelShowUseItem* panel = ShowFor(TypeItems::magnet, 5.0f);
+  Steps(3);
+  for (const Case& c : cases) {
+    panel->runTimeCool = 17;
+    panel->ResetTime(c.range);
+    EXPECT_EQ(panel->totalTime, c.steps) << c.range.x;
+    EXPECT_EQ(panel->runTimeCool, 0);
+    EXPECT_EQ(panel->timeUseItem, c.range);
+  }
+}
+
+TEST_F(PanelShowUseItemTest, DurationIsDrawnAcrossTheRange) {
+  PanelShowUseItem* panel = ShowFor(TypeItems::magnet, 5.0f);
+  std::set<int> seen;
+  for (int i = 0; i < 300; ++i) {
+    panel->ResetTime({1.0f, 10.0f});
+    ASSERT_EQ(panel->totalTime % 50, 0) << "a whole number of seconds";
+    ASSERT_GE(panel->totalTime, 50);
+    ASSERT_LE(panel->totalTime, 500);
+    seen.insert(panel->totalTime);
+  }
+  EXPECT_GE(seen.size(), 8u) << "the draw spreads over the range";
+}
+
+TEST_F(PanelShowUseItemTest, TheCreatedPanelTakesItsDurationAtStart) {
+  Modules::timeUseXPoint = Vec2(2.0f, 4.0f);
+  Modules::SetPanelShowItem(TypeItems::xpoint, icon);
+  PanelShowUseItem* panel = PanelOfKind(TypeItems::xpoint);
+  engine.Frame(paneltest::kStep);
+  EXPECT_TRUE(panel->totalTime == 100 || panel->totalTime == 150 || panel->totalTime == 200) << panel->totalTime;
+  EXPECT_EQ(panel->runTimeCool, 1) << "counted its first step";
+  EXPECT_EQ(panel->imgProgressBar.Get(), panel->gameObject()->FindChild("RunTime")->GetComponent<Image>());
+}
+
+TEST_F(PanelShowUseItemTest, AZeroDurationClosesAtTheFirstStepWithAnEmptyBar) {
+  for (Vec2 range : {Vec2(0.0f, 0.4f), Vec2(-3.0f, -3.0f)}) {
+    SCOPED_TRACE(range.x);
+    ClearPanels();
+    Modules::timeUseMagnet = range;
+    Modules::SetPanelShowItem(TypeItems::magnet, icon);
+    PanelShowUseItem* panel = PanelOfKind(TypeItems::magnet);
+    engine.Frame(paneltest::kStep);
+    EXPECT_TRUE(panel->closing());
+    EXPECT_EQ(Fill(*panel), 0.0f);
+    EXPECT_EQ(engine.callbackErrorCount(), 0u);
+  }
+}
+
+// --- Counting -----------------------------------------------------------------------------------
+
+struct CountCase {
+  const char* situation;
+  StatusGame state;
+  bool rocket, jumper, cable;
+  bool othersCount;  // jetpack and hoverbike panels always count
+};
+
+TEST_F(PanelShowUseItemTest, CountsOnlyWhereItsKindMay) {
+  const CountCase cases[] = {
+      {"play", StatusGame::play, false, false, false, true},
+      {"jetpack ride", StatusGame::play, true, false, false, false},
+      {"trampoline ride", StatusGame::play, false, true, false, false},
+      {"cable ride", StatusGame::play, false, false, true, false},
+      {"balloon flight", StatusGame::flyScene, false, false, false, false},
+      {"bonus road", StatusGame::bonusEffect, false, false, false, false},
+      {"start animation", StatusGame::start, false, false, false, false},
+      {"menu", StatusGame::menu, false, false, false, false},
+  };
+  const TypeItems kinds[] = {TypeItems::jetpack, TypeItems::hoverbike, TypeItems::magnet,
+                             TypeItems::sneaker, TypeItems::xpoint,    TypeItems::hoverboard};
+  for (const CountCase& c : cases) {
+    SCOPED_TRACE(c.situation);
+    ClearPanels();
+    Modules::statusGame = StatusGame::play;
+    Modules::useRocket = Modules::useJumper = Modules::useCable = false;
+    for (TypeItems kind : kinds) ShowFor(kind, 10.0f);
+    Steps(1);
+    Modules::statusGame = c.state;
+    Modules::useRocket = c.rocket;
+    Modules::useJumper = c.jumper;
+    Modules::useCable = c.cable;
+    Steps(20);
+    for (TypeItems kind : kinds) {
+      const PanelShowUseItem* panel = PanelOfKind(kind);
+      ASSERT_NE(panel, nullptr);
+      const bool always = kind == TypeItems::jetpack || kind == TypeItems::hoverbike;
+      EXPECT_EQ(panel->runTimeCool, (always || c.othersCount) ? 21 : 1) << "kind " << static_cast<int>(kind);
+      EXPECT_FLOAT_EQ(Fill(*panel), static_cast<float>(500 - panel->runTimeCool) / 500.0f);
+    }
+  }
+}
+
+TEST_F(PanelShowUseItemTest, DuringAJetpackRideTheMagnetBarStandsStill) {
+  PanelShowUseItem* magnet = ShowFor(TypeItems::magnet, 5.0f);
+  PanelShowUseItem* jetpack = ShowFor(TypeItems::jetpack, 5.0f);
+  Steps(10);
+  Modules::useRocket = true;
+  const float magnetFill = Fill(*magnet);
+  const float jetpackFill = Fill(*jetpack);
+  Steps(50);
+  EXPECT_EQ(Fill(*magnet), magnetFill);
+  EXPECT_NEAR(Fill(*jetpack), jetpackFill - 50.0f / 250.0f, 1e-5f);
+  Modules::useRocket = false;
+  Steps(10);
+  EXPECT_NEAR(Fill(*magnet), magnetFill - 10.0f / 250.0f, 1e-5f) << "and goes on after the ride";
+}
+
+TEST_F(PanelShowUseItemTest, ThePauseFreezesTheCountdown) {
+  PanelShowUseItem* panel = ShowFor(TypeItems::magnet, 5.0f);
+  Steps(10);
+  engine.SetTimeScale(0.0f);
+  for (int i = 0; i < 100; ++i) engine.Frame(paneltest::kStep);
+  EXPECT_EQ(panel->runTimeCool, 10);
+  engine.SetTimeScale(1.0f);
+  Steps(5);
+  EXPECT_EQ(panel->runTimeCool, 15);
+}
+
+// --- Closing and end actions --------------------------------------------------------------------
+
+struct EndCase {
+  TypeItems kind;
+  const char* endAction;  // nullptr: none
+};
+
+TEST_F(PanelShowUseItemTest, ClosingRunsTheEndActionOfItsKindAfterTheCloseAnimation) {
+  const EndCase cases[] = {
+      {TypeItems::sneaker, "HeroController.RemovePowerItem"},
+      {TypeItems::magnet, "HeroController.RemoveMagnetItem"},
+      {TypeItems::xpoint, "HeroController.RemoveXPointItem"},
+      {TypeItems::hoverboard, "HeroController.RemoveSkisItem"},
+      {TypeItems::jetpack, nullptr},
+      {TypeItems::hoverbike, nullptr},
+      {TypeItems::trampoline, nullptr},
+  };
+  DebugLogging debug;
+  for (const EndCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    LogCapture log;
+    PanelShowUseItem* panel = ShowFor(c.kind, 1.0f);
+    Ref<GameObject> object(panel->gameObject());
+    EXPECT_EQ(StepsUntilClosing(*panel), 51) << "1 s of steps counted, then the close";
+    EXPECT_EQ(Fill(*panel), 0.0f);
+    engine.Frame(paneltest::kStep);
+    EXPECT_EQ(StateOf(*panel), "Close");
+    Steps(12);  // 0.26 s after the close began
+    ASSERT_TRUE(object) << "still closing";
+    EXPECT_FALSE(AnyEndAction(log));
+    Steps(4);  // 0.34 s
+    EXPECT_FALSE(object) << "removed 0.3 s after the close";
+    if (c.endAction) {
+      EXPECT_TRUE(log.Contains(spdlog::level::debug, c.endAction));
+    } else {
+      EXPECT_FALSE(AnyEndAction(log));
+    }
+  }
+  EXPECT_EQ(engine.callbackErrorCount(), 0u);
+}
+
+TEST_F(PanelShowUseItemTest, RemovePanelClosesAtTheNextStepWithOrWithoutTheEndAction) {
+  DebugLogging debug;
+  for (bool handle : {true, false}) {
+    SCOPED_TRACE(handle);
+    LogCapture log;
+    PanelShowUseItem* panel = ShowFor(TypeItems::magnet, 10.0f);
+    Ref<GameObject> object(panel->gameObject());
+    Steps(5);
+    panel->RemovePanel(handle);
+    EXPECT_EQ(panel->runTimeCool, panel->totalTime);
+    EXPECT_FALSE(panel->closing());
+    engine.Frame(paneltest::kStep);
+    EXPECT_TRUE(panel->closing());
+    Steps(20);
+    EXPECT_FALSE(object);
+    EXPECT_EQ(log.Contains(spdlog::level::debug, "HeroController.RemoveMagnetItem"), handle);
+  }
+}
+
+TEST_F(PanelShowUseItemTest, TheCloseIsCalledByNameAndOnlyOnce) {
+  DebugLogging debug;
+  LogCapture log;
+  PanelShowUseItem* panel = ShowFor(TypeItems::sneaker, 10.0f);
+  Ref<GameObject> object(panel->gameObject());
+  Steps(2);
+  EXPECT_TRUE(panel->CallMethod("SetClosePanel"));
+  EXPECT_TRUE(panel->IsInvoking("DestroyPanel"));
+  panel->SetClosePanel();
+  Steps(20);
+  EXPECT_FALSE(object);
+  int endActions = 0;
+  for (const auto& message : log.Messages())
+    endActions += message.text.find("HeroController.RemovePowerItem") != std::string::npos;
+  EXPECT_EQ(endActions, 1);
+}
+
+TEST_F(PanelShowUseItemTest, TakenAgainWhileClosingItStaysAndCountsAgain) {
+  DebugLogging debug;
+  LogCapture log;
+  PanelShowUseItem* panel = ShowFor(TypeItems::magnet, 1.0f);
+  Ref<GameObject> object(panel->gameObject());
+  ASSERT_GT(StepsUntilClosing(*panel), 0);
+  Steps(5);
+  Modules::SetPanelShowItem(TypeItems::magnet, icon);  // same range: 1 s
+  EXPECT_FALSE(panel->closing());
+  Steps(20);  // past the 0.3 s of the close that was called off
+  ASSERT_TRUE(object);
+  EXPECT_FALSE(AnyEndAction(log));
+  EXPECT_EQ(panel->runTimeCool, 20);
+  EXPECT_EQ(StateOf(*panel), "Open");
+  Steps(60);
+  EXPECT_FALSE(object) << "and closes when its new time is up";
+  EXPECT_TRUE(log.Contains(spdlog::level::debug, "HeroController.RemoveMagnetItem"));
+}
+
+TEST_F(PanelShowUseItemTest, WithoutARunnerControllerTheEndActionIsAContentError) {
+  GameObject::DestroyImmediate(hero->gameObject());
+  GameObject* runner = GameObject::Create("Runner");
+  Modules::mainCharacter = runner;  // no HeroController on it
+  PanelShowUseItem* jetpack = ShowFor(TypeItems::jetpack, 1.0f);
+  Ref<GameObject> jetpackObject(jetpack->gameObject());
+  Seconds(1.5f);
+  EXPECT_FALSE(jetpackObject) << "kinds without an end action need no runner";
+  EXPECT_EQ(engine.callbackErrorCount(), 0u);
+  ShowFor(TypeItems::magnet, 1.0f);
+  Seconds(1.5f);
+  EXPECT_EQ(engine.callbackErrorCount(), 1u) << "the missing controller is reported once";
+}
+
+// --- Game over -----------------------------------------------------------------------------------
+
+TEST_F(PanelShowUseItemTest, AtGameOverEveryPanelVanishesWithoutItsEndAction) {
+  DebugLogging debug;
+  LogCapture log;
+  PanelShowUseItem* closing = ShowFor(TypeItems::sneaker, 1.0f);
+  ShowFor(TypeItems::magnet, 10.0f);
+  ShowFor(TypeItems::xpoint, 10.0f);
+  ShowFor(TypeItems::hoverboard, 10.0f);
+  ASSERT_GT(StepsUntilClosing(*closing), 0);
+  Modules::statusGame = StatusGame::over;
+  engine.Frame(paneltest::kStep);
+  EXPECT_TRUE(Panels().empty());
+  EXPECT_TRUE(container->children().empty()) << "all gone within the frame";
+  Steps(30);
+  EXPECT_FALSE(AnyEndAction(log)) << "not even the one that was closing";
+  EXPECT_EQ(engine.callbackErrorCount(), 0u);
+}
+
+// --- The column closing up, with 2-D physics ------------------------------------------------------
+
+class PanelColumnTest : public PanelShowUseItemTest {
+ protected:
+  static constexpr float kFloorTop = -70.0f;  // panels drop 40 units below their rows
+  static constexpr float kRestTolerance = 1.5f;
+
+  PanelColumnTest() {
+    engine.AddSystem<Physics2DWorld>();
+    for (float x : {-490.0f, 250.0f}) {
+      GameObject* floor = GameObject::Create("Floor", container);
+      floor->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {paneltest::kPanelWidth, 40}, {x, kFloorTop - 20.0f});
+      floor->AddComponent<BoxCollider2D>()->size = {paneltest::kPanelWidth, 40};
+    }
+    SetGravityScale(1.0f);  // as in the game: gravity holds the stack, the push makes it drop fast
+  }
+  static void SetGravityScale(float scale) {
+    Modules::panelShowEatItemsLeft->GetComponent<Rigidbody2D>()->gravityScale = scale;
+    Modules::panelShowEatItemsRight->GetComponent<Rigidbody2D>()->gravityScale = scale;
+  }
+  static float RestHeight(int row) { return kFloorTop + paneltest::kPanelHeight * (0.5f + static_cast<float>(row)); }
+  static Vec2 Velocity(const PanelShowUseItem& panel) {
+    return panel.gameObject()->GetComponent<Rigidbody2D>()->velocity();
+  }
+  void ExpectResting(const PanelShowUseItem& panel, float x, int row) {
+    const Vec2 place = LocalPlace(panel);
+    EXPECT_NEAR(place.x, x, 0.5f) << "slot " << panel.numberSlot;
+    EXPECT_NEAR(place.y, RestHeight(row), kRestTolerance) << "slot " << panel.numberSlot;
+    EXPECT_NEAR(Velocity(panel).y, 0.0f, 1.0f) << "slot " << panel.numberSlot;
+  }
+};
+
+TEST_F(PanelColumnTest, PanelsDropToRestAndTheColumnClosesUpOverAnEndedOne) {
+  PanelShowUseItem* bottom = ShowFor(TypeItems::magnet, 1.0f);       // slot 0
+  PanelShowUseItem* right = ShowFor(TypeItems::sneaker, 10.0f);      // slot 1
+  PanelShowUseItem* middle = ShowFor(TypeItems::xpoint, 10.0f);      // slot 2
+  PanelShowUseItem* rightTop = ShowFor(TypeItems::jetpack, 10.0f);   // slot 3
+  PanelShowUseItem* top = ShowFor(TypeItems::hoverbike, 10.0f);      // slot 4
+  Seconds(0.8f);
+  ExpectResting(*bottom, -490, 0);
+  ExpectResting(*middle, -490, 1);
+  ExpectResting(*top, -490, 2);
+  ExpectResting(*right, 250, 0);
+  ExpectResting(*rightTop, 250, 1);
+
+  Ref<GameObject> ended(bottom->gameObject());
+  Seconds(0.6f);  // 1 s of counting, the close, the removal
+  ASSERT_FALSE(ended);
+  EXPECT_EQ(middle->numberSlot, 0);
+  EXPECT_EQ(top->numberSlot, 2);
+  EXPECT_EQ(right->numberSlot, 1) << "the other column keeps its slots";
+  EXPECT_EQ(rightTop->numberSlot, 3);
+  Seconds(1.0f);
+  ExpectResting(*middle, -490, 0);
+  ExpectResting(*top, -490, 1);
+  ExpectResting(*right, 250, 0);
+  ExpectResting(*rightTop, 250, 1);
+
+  // The next panel takes the freed top slot of the left column and comes to rest there.
+  PanelShowUseItem* next = ShowFor(TypeItems::hoverboard, 10.0f);
+  EXPECT_EQ(next->numberSlot, 4);
+  Seconds(1.0f);
+  ExpectResting(*next, -490, 2);
+}
+
+TEST_F(PanelColumnTest, TheDropIsAPushOfOneStepOnTheNewPanelAndOnThoseAboveAnEndedOne) {
+  SetGravityScale(0.0f);  // only the push moves the panels
+  const float pushed = PanelShowUseItem::kDropPush.y * paneltest::kStep;  // -140 px/s for 1 kg
+  PanelShowUseItem* bottom = ShowFor(TypeItems::magnet, 10.0f);  // slot 0
+  PanelShowUseItem* right = ShowFor(TypeItems::sneaker, 10.0f);  // slot 1
+  engine.Frame(paneltest::kStep);
+  EXPECT_NEAR(Velocity(*bottom).y, pushed, 0.01f);
+  EXPECT_NEAR(Velocity(*bottom).x, PanelShowUseItem::kDropPush.x * paneltest::kStep, 1e-4f);
+  Seconds(1.0f);
+  PanelShowUseItem* middle = ShowFor(TypeItems::xpoint, 10.0f);   // slot 2
+  ShowFor(TypeItems::jetpack, 10.0f);                              // slot 3
+  PanelShowUseItem* top = ShowFor(TypeItems::hoverbike, 10.0f);   // slot 4
+  Seconds(1.0f);
+  const Vec2 middleBefore = Velocity(*middle);
+  const Vec2 topBefore = Velocity(*top);
+  const Vec2 rightBefore = Velocity(*right);
+  Ref<GameObject> ended(bottom->gameObject());
+  bottom->SetClosePanel();
+  for (int i = 0; i < 30 && ended; ++i) engine.Frame(paneltest::kStep);
+  ASSERT_FALSE(ended);
+  engine.Frame(paneltest::kStep);  // the step after the removal applies the push
+  EXPECT_NEAR(Velocity(*middle).y - middleBefore.y, pushed, 2.0f);
+  EXPECT_NEAR(Velocity(*top).y - topBefore.y, pushed, 2.0f);
+  EXPECT_NEAR(Velocity(*right).y, rightBefore.y, 1e-3f) << "the other column is not pushed";
+  EXPECT_EQ(middle->numberSlot, 0);
+  EXPECT_EQ(top->numberSlot, 2);
+  EXPECT_EQ(right->numberSlot, 1);
+}
+
+}  // namespace
