@@ -12,6 +12,7 @@
 #include "core/Modules.h"
 #include "frontend/PanelShowUseItem.h"
 #include "localisation/AllLanguages.h"
+#include "localisation/LanguageResources.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
 #include "platform/ContentError.h"
@@ -41,7 +42,6 @@ constexpr float kCoinChainGap = 0.5f;
 
 // Texts render with font slot 0 in the current language's font A (the titles' font) and slot 1
 // in its font B (running text).
-constexpr int kFontSlotA = 0;
 constexpr int kBonusRoadMessage = 2;
 constexpr platform::Vec4 kBonusRoadEndColor{1.0f, 0.59f, 0.0f, 1.0f};
 constexpr const char* kBonusRoadState = "TextEffectBonusRoadRun";
@@ -236,10 +236,8 @@ void ShowMessageBonusRoad(int typeMessage) {
   platform::Log().debug("ShowMessageBonusRoad: text gradient end colour ({}, {}, {}) is not applied yet",
                         kBonusRoadEndColor.r, kBonusRoadEndColor.g, kBonusRoadEndColor.b);
   const auto& texts = localisation::AllLanguages::Get();
-  top.SetText(localisation::Text(texts.playBonus, indexLanguage));
-  bottom.SetText(localisation::Text(texts.playRoad, indexLanguage));
-  top.fontSlot = kFontSlotA;
-  bottom.fontSlot = kFontSlotA;
+  localisation::ShowMessage(top, texts.playBonus, indexLanguage, localisation::FontList::titles);
+  localisation::ShowMessage(bottom, texts.playRoad, indexLanguage, localisation::FontList::titles);
   Require<platform::Animator>(banner, "Animator").Play(kBonusRoadState);
 }
 

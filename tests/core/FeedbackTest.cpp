@@ -12,6 +12,7 @@
 #include "core/ModulesFeedback.h"
 #include "frontend/PowerUpPanelFixture.h"
 #include "localisation/AllLanguages.h"
+#include "localisation/LanguageResources.h"
 #include "platform/AnimationSystem.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"
@@ -416,8 +417,8 @@ TEST_F(BonusRoadBannerTest, ShowsBothLinesInTheCurrentLanguageAndRuns) {
   EXPECT_EQ(top->text(), localisation::Text(texts.playBonus, Modules::indexLanguage));
   EXPECT_EQ(bottom->text(), localisation::Text(texts.playRoad, Modules::indexLanguage));
   EXPECT_NE(top->text(), localisation::Text(texts.playBonus, 0)) << "not the English text";
-  EXPECT_EQ(top->fontSlot, 0);
-  EXPECT_EQ(bottom->fontSlot, 0);
+  EXPECT_EQ(top->fontSlot, localisation::FontSlotA(Modules::indexLanguage));
+  EXPECT_EQ(bottom->fontSlot, localisation::FontSlotA(Modules::indexLanguage));
   EXPECT_EQ(animator->currentStateName(), "TextEffectBonusRoadRun");
 }
 
