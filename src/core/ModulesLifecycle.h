@@ -39,7 +39,8 @@ std::int64_t RevivePrice();
 // A paid revive: false, with nothing changed, when the player has fewer keys than the price.
 // Otherwise takes and saves the keys, restarts the hero and the pursuer, clears the barriers and
 // pickups within rangeReborn x speedGame of the hero (gates and tunnel markers stay) and returns
-// true.
+// true. The pursuer is the active EnemyController under the main page's container, where the main
+// page creates it for each run.
 bool HandleReborn();
 
 // The run's field part of a revive: back to play, power-ups off, the pursuer far, the price
