@@ -142,7 +142,7 @@ bool RoundToInt(float value, int& out) {
 }  // namespace
 
 void ResetGame() {
-  RestoreRunResetFields();  // step 1: every run field back to its start, state `menu` included
+  RestoreRunResetFields();  // every run field back to its start, the state to `menu` included
   ResetMissions();
   ResetChallenge();
   if (panelCrackGlass) panelCrackGlass->SetActive(false);

@@ -115,11 +115,11 @@ TEST_F(RunResetTest, MissingPanelStopsTheResetWhereItIsMet) {
   Modules::fbNameEnemy = {"Ann"};
   Modules::panelViewEnemy.Reset();
   EXPECT_THROW(Modules::ResetGame(), platform::ContentError);
-  EXPECT_EQ(Modules::statusGame, StatusGame::menu);       // step 1 done
-  EXPECT_FALSE(Modules::panelCrackGlass->activeSelf());  // step 3 done
-  EXPECT_TRUE(Modules::fbNameEnemy.empty());              // step 4 done
-  EXPECT_EQ(guideText->text(), "Double tap");             // step 6 not reached
-  EXPECT_EQ(Modules::textXPointPlay->text(), "x3");       // step 8 not reached
+  EXPECT_EQ(Modules::statusGame, StatusGame::menu);       // the fields: done
+  EXPECT_FALSE(Modules::panelCrackGlass->activeSelf());  // the cracked glass: done
+  EXPECT_TRUE(Modules::fbNameEnemy.empty());              // the rival list: done
+  EXPECT_EQ(guideText->text(), "Double tap");             // the tutorial prompt: not reached
+  EXPECT_EQ(Modules::textXPointPlay->text(), "x3");       // the multiplier text: not reached
 }
 
 TEST_F(RunResetTest, RivalHolderWithoutItsComponentIsAContentError) {
