@@ -1,0 +1,4 @@
+// The barrier's operations called from outside the track.
+#include "track/BarrierController.h"
+
+void BarrierController::ResetBarrier() { startNow = false; }
