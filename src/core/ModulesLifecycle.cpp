@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "core/Modules.h"
+#include "core/ModulesFeedback.h"
 #include "core/ModulesSave.h"
 #include "online/ModulesAds.h"
 #include "online/PageAchievement.h"
@@ -96,8 +97,7 @@ void PlayReviveEffects() {
   std::vector<platform::ParticleSystem*> particles;
   parReborn->GetComponentsInChildren(particles);
   for (platform::ParticleSystem* system : particles) system->Play();
-  // The revive sound goes through the shared one-shot sound player, which is not built yet.
-  platform::Log().debug("revive sound: the shared one-shot sound player is not built yet");
+  PlayAudioClipFree(audioParReborn, false);
 }
 
 // A revive clears the way: barriers and pickups around the hero, except gates and tunnel markers
