@@ -2,6 +2,8 @@
 // loop, the bonus-road banner and models on the character's bones.
 #include "core/ModulesFeedback.h"
 
+#include "cosmetic/Gradient.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -232,9 +234,9 @@ void ShowMessageBonusRoad(int typeMessage) {
   GameObject& lines = ChildAt(banner, 1);
   auto& top = Require<platform::Text>(ChildAt(lines, 0), "Text");
   auto& bottom = Require<platform::Text>(ChildAt(lines, 1), "Text");
-  // The orange end colour of both lines' text gradients waits for the gradient component.
-  platform::Log().debug("ShowMessageBonusRoad: text gradient end colour ({}, {}, {}) is not applied yet",
-                        kBonusRoadEndColor.r, kBonusRoadEndColor.g, kBonusRoadEndColor.b);
+  // Both lines' gradients end in orange.
+  Require<Gradient>(ChildAt(lines, 0), "Gradient").EndColor = kBonusRoadEndColor;
+  Require<Gradient>(ChildAt(lines, 1), "Gradient").EndColor = kBonusRoadEndColor;
   const auto& texts = localisation::AllLanguages::Get();
   localisation::ShowMessage(top, texts.playBonus, indexLanguage, localisation::FontList::titles);
   localisation::ShowMessage(bottom, texts.playRoad, indexLanguage, localisation::FontList::titles);

@@ -10,6 +10,7 @@
 #include "core/ItemAddHero.h"
 #include "core/Modules.h"
 #include "core/ModulesFeedback.h"
+#include "cosmetic/Gradient.h"
 #include "frontend/PowerUpPanelFixture.h"
 #include "localisation/AllLanguages.h"
 #include "localisation/LanguageResources.h"
@@ -395,6 +396,8 @@ class BonusRoadBannerTest : public ModulesFixture {
     GameObject* lines = GameObject::Create("Lines", banner);
     top = GameObject::Create("Top", lines)->AddComponent<Text>();
     bottom = GameObject::Create("Bottom", lines)->AddComponent<Text>();
+    topGradient = top->gameObject()->AddComponent<Gradient>();
+    bottomGradient = bottom->gameObject()->AddComponent<Gradient>();
     top->fontSlot = bottom->fontSlot = 3;
     animator = banner->AddComponent<Animator>();
     animator->AddState("Idle", std::make_shared<AnimationClip>("Idle", 1.0f, WrapMode::loop));
@@ -406,6 +409,8 @@ class BonusRoadBannerTest : public ModulesFixture {
   GameObject* banner = nullptr;
   Text* top = nullptr;
   Text* bottom = nullptr;
+  Gradient* topGradient = nullptr;
+  Gradient* bottomGradient = nullptr;
   Animator* animator = nullptr;
 };
 
@@ -420,6 +425,8 @@ TEST_F(BonusRoadBannerTest, ShowsBothLinesInTheCurrentLanguageAndRuns) {
   EXPECT_EQ(top->fontSlot, localisation::FontSlotA(Modules::indexLanguage));
   EXPECT_EQ(bottom->fontSlot, localisation::FontSlotA(Modules::indexLanguage));
   EXPECT_EQ(animator->currentStateName(), "TextEffectBonusRoadRun");
+  EXPECT_EQ(topGradient->EndColor, platform::Vec4(1.0f, 0.59f, 0.0f, 1.0f));  // orange
+  EXPECT_EQ(bottomGradient->EndColor, platform::Vec4(1.0f, 0.59f, 0.0f, 1.0f));
 }
 
 TEST_F(BonusRoadBannerTest, OtherKindsShowNothing) {
