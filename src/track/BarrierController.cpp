@@ -40,7 +40,12 @@ void BarrierController::RegisterMethods(platform::MethodTable& t) {
 
 void BarrierController::ResetBarrier() { startNow = false; }
 
-void BarrierController::SwitchOff() { gameObject()->SetActive(false); }
+// A hidden barrier is never live: nothing left over from an earlier showing drives it when it
+// is next switched on.
+void BarrierController::SwitchOff() {
+  startNow = false;
+  gameObject()->SetActive(false);
+}
 
 void BarrierController::CallStart() {
   if (Modules::gameGuide == "YES") {

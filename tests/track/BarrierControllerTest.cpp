@@ -307,6 +307,19 @@ TEST_F(BarrierDriveTest, HidesOnceFarEnoughBehindTheRunner) {
   barrier->transform().localPosition.z = -18.0f;
   barrier->FixedUpdate();
   EXPECT_FALSE(barrier->gameObject()->activeSelf());
+  EXPECT_FALSE(barrier->startNow);
+}
+
+TEST_F(BarrierDriveTest, BarrierHiddenAtItsNextLayingIsNoLongerLive) {
+  BarrierController* barrier = MakeLive(Vec3(0.0f, 0.0f, 10.0f), 4.0f, -1.0f);
+  ASSERT_TRUE(barrier->startNow);
+  Modules::statusGame = StatusGame::menu;  // laid again inside the take-off stretch
+  barrier->CallStart();
+  EXPECT_FALSE(barrier->startNow);
+  Modules::statusGame = StatusGame::play;
+  barrier->gameObject()->SetActive(true);  // switched on by something other than its laying
+  barrier->FixedUpdate();
+  EXPECT_FLOAT_EQ(Z(barrier), 10.0f);
 }
 
 TEST_F(BarrierDriveTest, HideUsesTheNearEndBeforeTheStep) {
