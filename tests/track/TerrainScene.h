@@ -33,12 +33,21 @@ class TerrainScene : public ModulesFixture {
  protected:
   TerrainScene() {
     platform::Layers::Define(kTerrainLayer, "VOD-Terrain");
+    StartOver();
+  }
+
+  // A fresh pool, scheduler object and shared state, for tables of cases in one test.
+  void StartOver() {
+    if (poolObject != nullptr) platform::GameObject::DestroyImmediate(poolObject);
+    if (camera != nullptr) platform::GameObject::DestroyImmediate(camera);
+    Modules::ResetAllForTests();
     platform::Random::Seed(1234);
     Modules::gameGuide = "NO";
     poolObject = platform::GameObject::Create("PoolTerrains");
     pool = poolObject->AddComponent<CreatePoolTerrains>();
     Modules::poolTerrains = poolObject;
     camera = platform::GameObject::Create("MainCamera");
+    terrain = nullptr;
   }
   ~TerrainScene() override { platform::Layers::ResetToDefaults(); }
 
