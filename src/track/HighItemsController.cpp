@@ -29,22 +29,6 @@ int RoundToInt(float value) {
 
 int RandomSideLane() { return platform::Random::Range(0, 2) == 0 ? -1 : 1; }
 
-// The last segment the scheduler has laid, once it keeps its shown list.
-template <class Terrain>
-GameObject* LastShownOf(Terrain& terrain) {
-  if constexpr (requires { terrain.listShowTerrain.back(); }) {
-    if (terrain.listShowTerrain.empty()) return nullptr;
-    const auto& last = terrain.listShowTerrain.back();
-    if constexpr (requires { last.Get(); }) {
-      return last.Get();
-    } else {
-      return last;
-    }
-  } else {
-    return nullptr;
-  }
-}
-
 }  // namespace
 
 HighItemsController* HighItemsController::Find() {
@@ -183,7 +167,9 @@ GameObject* HighItemsController::LastShownSegment() const {
   GameObject* container = Modules::containMainGame.Get();
   GameObject* camera = container ? container->FindChild("MainCamera") : nullptr;
   TerrainController* terrain = camera ? camera->GetComponent<TerrainController>() : nullptr;
-  return terrain ? LastShownOf(*terrain) : nullptr;
+  if (!terrain || terrain->listShowTerrain.empty()) return nullptr;
+  TerrainInformation* last = terrain->listShowTerrain.back().Get();
+  return last ? last->gameObject() : nullptr;
 }
 
 void HighItemsController::ResetAllItems() {

@@ -23,16 +23,6 @@ struct StartDepthGuard {
   StartDepthGuard& operator=(const StartDepthGuard&) = delete;
 };
 
-// A barrier group shown in a pickup's place starts as a barrier does when its segment is laid.
-template <class Barrier>
-void StartBarrierGroup(Barrier& barrier) {
-  if constexpr (requires { barrier.CallStart(); }) {
-    barrier.CallStart();
-  } else {
-    platform::Log().debug("barrier group '{}' shown; its start is not built yet", barrier.name());
-  }
-}
-
 bool InRide() { return Modules::useJumper || Modules::useRocket || Modules::useCable; }
 bool InFlight() { return Modules::useRocket || Modules::useCable; }
 
@@ -134,7 +124,7 @@ void ItemInformation::ShowAlternative() {
   GameObject* other = objectOther.Get();
   if (!other) return;
   other->SetActive(true);
-  if (auto* barrier = other->GetComponent<BarrierController>()) return StartBarrierGroup(*barrier);
+  if (auto* barrier = other->GetComponent<BarrierController>()) return barrier->CallStart();
   if (auto* item = other->GetComponent<ItemInformation>()) return item->CallStart();
   // A container of pickups: index loop, since starting a child may change its own children.
   for (std::size_t i = 0; i < other->children().size(); ++i) {

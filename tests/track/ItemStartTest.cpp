@@ -141,9 +141,10 @@ TEST_F(ItemStartTest, AContainerAlternativeStartsEachChildPickup) {
   EXPECT_TRUE(log.Contains(spdlog::level::warn, "carries no pickup"));
 }
 
-TEST_F(ItemStartTest, ABarrierGroupAlternativeIsSwitchedOn) {
+TEST_F(ItemStartTest, ABarrierGroupAlternativeStartsAsABarrier) {
   GameObject* group = GameObject::Create("Barrier");
-  group->AddComponent<BarrierController>();
+  auto* barrier = group->AddComponent<BarrierController>();
+  barrier->lengthBarrier = 10.0f;
   GameObject* inside = MakePickup("Inside", TypeItems::key, Vec3(0.0f), group);
   group->SetActive(false);
   GameObject* item = MakePickup("Item", TypeItems::key, Vec3(0.0f));
@@ -151,6 +152,7 @@ TEST_F(ItemStartTest, ABarrierGroupAlternativeIsSwitchedOn) {
   Item(item).objectOther = group;
   Item(item).CallStart();
   EXPECT_TRUE(group->activeSelf());
+  EXPECT_TRUE(barrier->startNow);
   EXPECT_FALSE(Item(inside).startNow);  // a barrier group is not started as a container of pickups
 }
 
