@@ -21,16 +21,6 @@ int substituteDepth = 0;
 
 bool Draw(int percent) { return platform::Random::Range(0, 100) < percent; }
 
-// Starts a pickup through its own start, once the pickup offers one.
-template <class Pickup>
-void StartPickup(Pickup& pickup) {
-  if constexpr (requires { pickup.CallStart(); }) {
-    pickup.CallStart();
-  } else {
-    platform::Log().debug("the pickup '{}' cannot start itself yet", pickup.name());
-  }
-}
-
 }  // namespace
 
 void BarrierController::RegisterMethods(platform::MethodTable& t) {
@@ -107,14 +97,14 @@ void BarrierController::StartSubstitute() {
   if (auto* barrier = other->GetComponent<BarrierController>()) {
     barrier->CallStart();
   } else if (auto* pickup = other->GetComponent<ItemInformation>()) {
-    StartPickup(*pickup);
+    pickup->CallStart();
   } else {
     const auto& children = other->children();
     for (std::size_t i = 0; i < children.size(); ++i) {
       platform::GameObject* child = children[i].get();
       child->SetActive(true);
       if (auto* childPickup = child->GetComponent<ItemInformation>()) {
-        StartPickup(*childPickup);
+        childPickup->CallStart();
       } else {
         platform::Log().warn("barrier '{}': substitute '{}' holds '{}', which is no pickup", name(),
                              other->name(), child->name());

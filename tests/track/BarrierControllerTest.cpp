@@ -176,11 +176,12 @@ TEST_F(BarrierTest, HiddenBarrierSwitchesOnItsPickupOrGroupOfPickups) {
   BarrierController* barrier = MakeBarrier("Fence", Vec3(0.0f, 0.0f, 150.0f));
   barrier->percentShow = 0;
   GameObject* coin = GameObject::Create("Coin", segment);
-  coin->AddComponent<ItemInformation>();
+  auto* coinItem = coin->AddComponent<ItemInformation>();
   coin->SetActive(false);
   barrier->objectOther = coin;
   barrier->CallStart();
   EXPECT_TRUE(coin->activeSelf());
+  EXPECT_TRUE(coinItem->startNow);
   EXPECT_FALSE(barrier->gameObject()->activeSelf());
 
   barrier->gameObject()->SetActive(true);
@@ -196,7 +197,12 @@ TEST_F(BarrierTest, HiddenBarrierSwitchesOnItsPickupOrGroupOfPickups) {
   barrier->objectOther = group;
   barrier->CallStart();
   EXPECT_TRUE(group->activeSelf());
-  for (GameObject* child : children) EXPECT_TRUE(child->activeSelf()) << child->name();
+  for (GameObject* child : children) {
+    EXPECT_TRUE(child->activeSelf()) << child->name();
+    if (auto* item = child->GetComponent<ItemInformation>()) {
+      EXPECT_TRUE(item->startNow) << child->name();
+    }
+  }
   EXPECT_FALSE(barrier->gameObject()->activeSelf());
 }
 
@@ -219,8 +225,19 @@ TEST_F(BarrierTest, SubstitutesThatLoopBackEndAndStayOff) {
   self->percentShow = 0;
   self->objectOther = self->gameObject();
 
+  BarrierController* c = MakeBarrier("C", Vec3(0.0f, 0.0f, 150.0f));
+  c->percentShow = 0;
+  GameObject* coin = GameObject::Create("Coin", segment);
+  auto* item = coin->AddComponent<ItemInformation>();
+  item->percentShow = 0;
+  item->objectOther = c->gameObject();
+  c->objectOther = coin;
+
   a->CallStart();
   self->CallStart();
+  c->CallStart();
+  EXPECT_FALSE(c->gameObject()->activeSelf());
+  EXPECT_FALSE(c->startNow || item->startNow);
   EXPECT_FALSE(a->gameObject()->activeSelf());
   EXPECT_FALSE(b->gameObject()->activeSelf());
   EXPECT_FALSE(self->gameObject()->activeSelf());
