@@ -21,8 +21,7 @@ MagnetController::MagnetController(const MagnetController& original)
       radiusMagnet(original.radiusMagnet),
       speedMove(original.speedMove),
       radiusEnd(original.radiusEnd),
-      typeMagnet(original.typeMagnet),
-      oldTime(original.oldTime) {}
+      typeMagnet(original.typeMagnet) {}
 
 void MagnetController::Awake() { found_.reserve(kReservedOverlaps); }
 

@@ -14,7 +14,7 @@ class MagnetController : public platform::ComponentT<MagnetController> {
   static constexpr float kSearchInterval = 0.1f;  // seconds of game time between two searches
 
   MagnetController() = default;
-  MagnetController(const MagnetController& original);  // settings only
+  MagnetController(const MagnetController& original);  // settings only: a copy searches afresh
   MagnetController& operator=(const MagnetController&) = delete;
 
   const char* TypeName() const override { return "MagnetController"; }

@@ -60,6 +60,8 @@ TEST_F(MagnetPullTest, TheMagnetCapturesEveryVisibleCoinAroundIt) {
     EXPECT_FALSE(MoveToMagnet::IsPulling(*left)) << left->name();
     EXPECT_EQ(left->parent(), segment);
   }
+  segment->transform().SetPosition(Vec3(0.0f, 0.0f, -20.0f));  // the track moves on without them
+  EXPECT_EQ(near->transform().position(), Vec3(3.0f, 0.0f, 4.0f));
 }
 
 TEST_F(MagnetPullTest, SearchesAtMostTenTimesASecond) {

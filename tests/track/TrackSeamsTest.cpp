@@ -61,7 +61,10 @@ TEST_F(TrackSeamsTest, ResetAllItemsSwitchesOffTheWholeStream) {
   for (const char* name : {"CoinA", "CoinB", "CoinC"}) stream->listCoins.emplace_back(GameObject::Create(name));
   stream->listItems.emplace_back(GameObject::Create("Jetpack"));
   stream->ResetAllItems();
-  for (const auto& coin : stream->listCoins) EXPECT_FALSE(coin->activeSelf());
+  for (const auto& coin : stream->listCoins) {
+    EXPECT_FALSE(coin->activeSelf());
+    EXPECT_EQ(coin->parent(), stream->gameObject());  // back in the pool
+  }
   EXPECT_FALSE(stream->listItems[0]->activeSelf());
   EXPECT_TRUE(unrelated->activeSelf());
 }
