@@ -1,0 +1,155 @@
+// The loader of the loading scene: publishing the pools, the progress bar reaching full with its
+// end colour, the closing panel, and the switch to the game scene after the closing effect; the
+// whole loading scene through to "MainGame" with the pools kept.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/GameScenes.h"
+#include "core/Modules.h"
+#include "frontend/LoadController.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "progression/PersistenceFixture.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr float kFrame = 0.01f;
+
+class LoadControllerTest : public PersistenceFixture {
+ protected:
+  LoadControllerTest() {
+    engine.RegisterScene("Loader", [this] { BuildLoader(); });
+    engine.RegisterScene("Target", [this] { ++targetBuilt; });
+  }
+
+  void BuildLoader() {
+    poolTerrains = GameObject::Create("PoolTerrains");
+    GameObject::DontDestroyOnLoad(poolTerrains);
+    poolOthers = GameObject::Create("PoolOthers");
+    GameObject::DontDestroyOnLoad(poolOthers);
+    bar = GameObject::Create("Bar")->AddComponent<Image>();
+    bar->SetFillAmount(0.0f);
+    effectPanel = GameObject::Create("EffectPanel");
+    effectPanel->SetActive(false);
+    GameObject* object = GameObject::Create("Loader");
+    object->SetActive(false);
+    loader = object->AddComponent<LoadController>();
+    loader->nameSceneLoad = "Target";
+    loader->poolTerrains = poolTerrains;
+    loader->poolOthers = poolOthers;
+    loader->imgProgress = bar;
+    loader->colorStart = Vec4(1.0f, 0.0f, 0.0f, 1.0f);
+    loader->colorEnd = Vec4(0.0f, 0.0f, 1.0f, 0.5f);
+    loader->effectPanel = effectPanel;
+    if (withoutPool) loader->poolTerrains = Ref<GameObject>("poolTerrains");
+    object->SetActive(true);
+  }
+
+  // Runs frames until `seconds` of game time have passed since the start of the test.
+  void RunUntil(double seconds) {
+    while (Time::TimeSinceStart() < seconds - 1e-6) engine.Frame(kFrame);
+  }
+
+  void LoadTheLoader() {
+    engine.LoadScene("Loader");
+    engine.Frame(0.0f);  // the builder runs at the end of this frame
+  }
+
+  GameObject* poolTerrains = nullptr;
+  GameObject* poolOthers = nullptr;
+  Image* bar = nullptr;
+  GameObject* effectPanel = nullptr;
+  LoadController* loader = nullptr;
+  int targetBuilt = 0;
+  bool withoutPool = false;
+};
+
+TEST_F(LoadControllerTest, PublishesBothPoolsAtTheScenesStart) {
+  LoadTheLoader();
+  EXPECT_EQ(Modules::poolTerrains.Get(), nullptr);  // not before the start
+  engine.Frame(kFrame);
+  EXPECT_EQ(Modules::poolTerrains.Get(), poolTerrains);
+  EXPECT_EQ(Modules::poolOthers.Get(), poolOthers);
+}
+
+TEST_F(LoadControllerTest, TheBarFillsOnlyAfterTheFirstSecond) {
+  LoadTheLoader();
+  RunUntil(0.95);
+  EXPECT_EQ(bar->fillAmount(), 0.0f);
+  EXPECT_FALSE(effectPanel->activeSelf());
+}
+
+TEST_F(LoadControllerTest, AFullBarTakesTheEndColourShowsTheClosingPanelAndSwitchesAfterTheEffect) {
+  LoadTheLoader();
+  RunUntil(1.2);
+  EXPECT_EQ(bar->fillAmount(), 1.0f);
+  EXPECT_EQ(bar->color(), loader->colorEnd);
+  EXPECT_TRUE(effectPanel->activeSelf());
+  EXPECT_EQ(targetBuilt, 0);
+  // The check ran about 1.02 s in; the switch waits 1.2 s of closing effect after it.
+  RunUntil(2.15);
+  EXPECT_EQ(targetBuilt, 0);
+  EXPECT_EQ(engine.activeSceneName(), "Loader");
+  RunUntil(2.4);
+  EXPECT_EQ(targetBuilt, 1);
+  EXPECT_EQ(engine.activeSceneName(), "Target");
+  // The pools are marked to persist: they outlive the loading scene, still published.
+  EXPECT_EQ(Modules::poolTerrains.Get(), poolTerrains);
+  EXPECT_EQ(Modules::poolOthers.Get(), poolOthers);
+  RunUntil(5.0);
+  EXPECT_EQ(targetBuilt, 1);  // nothing of the loader is left to switch again
+}
+
+TEST_F(LoadControllerTest, AMissingPoolStopsTheLoaderAsAContentError) {
+  withoutPool = true;
+  LoadTheLoader();
+  const auto errorsBefore = engine.callbackErrorCount();
+  RunUntil(4.0);
+  EXPECT_GT(engine.callbackErrorCount(), errorsBefore);
+  EXPECT_EQ(bar->fillAmount(), 0.0f);
+  EXPECT_FALSE(effectPanel->activeSelf());
+  EXPECT_EQ(targetBuilt, 0);
+}
+
+TEST_F(LoadControllerTest, NextSceneDropsEveryPendingCallOfTheLoader) {
+  LoadTheLoader();
+  engine.Frame(kFrame);
+  loader->Invoke("CheckProgress", 0.5f);
+  loader->NextScene();
+  engine.Frame(kFrame);  // the switch happens at the end of this frame
+  EXPECT_EQ(targetBuilt, 1);
+  RunUntil(3.0);
+  EXPECT_EQ(targetBuilt, 1);
+}
+
+// The real loading scene of the game, through to the game scene.
+TEST_F(LoadControllerTest, TheLoadingSceneEndsInMainGameWithThePoolsPublished) {
+  content::RegisterGameScenes(engine);
+  engine.LoadScene(content::kLoadingScene);
+  engine.Frame(0.0f);
+  GameObject* canvas = GameObject::Find("CanvasLoading");
+  ASSERT_NE(canvas, nullptr);
+  auto* progress = canvas->FindChild(content::kProgressBarName)->GetComponent<Image>();
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->fillAmount(), 0.0f);
+  float fillBeforeSwitch = -1.0f;
+  while (engine.activeSceneName() != content::kMainGameScene && Time::TimeSinceStart() < 30.0) {
+    fillBeforeSwitch = progress->fillAmount();
+    engine.Frame(kFrame);
+  }
+  ASSERT_EQ(engine.activeSceneName(), content::kMainGameScene);
+  EXPECT_EQ(fillBeforeSwitch, 1.0f);
+  GameObject* pool = Modules::poolTerrains.Get();
+  ASSERT_NE(pool, nullptr);
+  EXPECT_EQ(pool->name(), content::kPoolTerrainsName);
+  EXPECT_EQ(pool->rootList(), RootList::persistent);
+  ASSERT_NE(Modules::poolOthers.Get(), nullptr);
+  EXPECT_EQ(Modules::poolOthers->name(), content::kPoolOthersName);
+  EXPECT_EQ(Modules::poolOthers->rootList(), RootList::persistent);
+}
+
+}  // namespace
