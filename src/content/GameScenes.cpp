@@ -21,6 +21,7 @@
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "rivals/LoadListEnemy.h"
+#include "track/CreatePoolTerrains.h"
 #include "track/HighItemsController.h"
 
 namespace content {
@@ -51,6 +52,7 @@ GameObject* CreatePersistent(const char* name) {
 void BuildLoadingScene() {
   // The loading scene runs once per process: the pools it makes live until the end.
   GameObject* poolTerrains = CreatePersistent(kPoolTerrainsName);
+  poolTerrains->AddComponent<CreatePoolTerrains>();
   GameObject* poolOthers = CreatePersistent(kPoolOthersName);
   poolOthers->AddComponent<HighItemsController>();
 

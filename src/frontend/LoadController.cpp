@@ -4,17 +4,19 @@
 #include <algorithm>
 
 #include "core/Modules.h"
+#include "platform/ContentError.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "track/CreatePoolTerrains.h"
 
 namespace {
 
-// The pool build lives on the pool object; these two are the loader's only contact with it.
-void StartPoolBuild(platform::GameObject& pool) {
-  platform::Log().debug("LoadController: '{}' has no segment pool build yet; nothing to build", pool.name());
+// The pool component on the pool object; without one the loader meets a content error.
+CreatePoolTerrains& PoolOf(platform::GameObject& pool) {
+  auto* component = pool.GetComponent<CreatePoolTerrains>();
+  if (!component) throw platform::ContentError("'" + pool.name() + "' carries no CreatePoolTerrains");
+  return *component;
 }
-
-float ShareBuilt(const platform::GameObject&) { return 1.0f; }
 
 }  // namespace
 
@@ -33,12 +35,12 @@ void LoadController::CallStart() {
 
 void LoadController::CallRun() {
   // A missing pool object is a content error: the loader stops here.
-  StartPoolBuild(*Modules::poolTerrains);
+  PoolOf(*Modules::poolTerrains).CallStart();
   Invoke("CheckProgress", kCheckInterval);
 }
 
 void LoadController::CheckProgress() {
-  const float fill = ShareBuilt(*Modules::poolTerrains);
+  const float fill = PoolOf(*Modules::poolTerrains).GetPercent();
   imgProgress->SetFillAmount(fill);
   const float blend = std::clamp(fill, 0.0f, 1.0f);
   imgProgress->SetColor(colorStart + (colorEnd - colorStart) * blend);

@@ -12,6 +12,8 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "progression/PersistenceFixture.h"
+#include "track/CreatePoolTerrains.h"
+#include "track/TerrainInformation.h"
 
 namespace {
 
@@ -29,6 +31,23 @@ class LoadControllerTest : public PersistenceFixture {
   void BuildLoader() {
     poolTerrains = GameObject::Create("PoolTerrains");
     GameObject::DontDestroyOnLoad(poolTerrains);
+    if (!bareTerrainPool) FillPool();
+    BuildRest();
+  }
+
+  void FillPool() {
+    pool = poolTerrains->AddComponent<CreatePoolTerrains>();
+    for (const char* code : {"A00", "A01"}) {
+      GameObject* design = GameObject::CreateTemplate(std::string("Segment") + code);
+      design->AddComponent<TerrainInformation>()->codeTerrain = code;
+      pool->listTypeTerrain.emplace_back(design);
+    }
+    // Ten instances: one per physics step.
+    pool->listSceneTerrain.emplace_back(std::vector<std::string>{"A00", "A01", "A00", "A01", "A00", "A01"});
+    pool->listSceneTerrain.emplace_back(std::vector<std::string>{"A01", "A00", "A01", "A00"});
+  }
+
+  void BuildRest() {
     poolOthers = GameObject::Create("PoolOthers");
     GameObject::DontDestroyOnLoad(poolOthers);
     bar = GameObject::Create("Bar")->AddComponent<Image>();
@@ -60,12 +79,14 @@ class LoadControllerTest : public PersistenceFixture {
   }
 
   GameObject* poolTerrains = nullptr;
+  CreatePoolTerrains* pool = nullptr;
   GameObject* poolOthers = nullptr;
   Image* bar = nullptr;
   GameObject* effectPanel = nullptr;
   LoadController* loader = nullptr;
   int targetBuilt = 0;
   bool withoutPool = false;
+  bool bareTerrainPool = false;  // the pool object lacks its pool component
 };
 
 TEST_F(LoadControllerTest, PublishesBothPoolsAtTheScenesStart) {
@@ -83,25 +104,64 @@ TEST_F(LoadControllerTest, TheBarFillsOnlyAfterTheFirstSecond) {
   EXPECT_FALSE(effectPanel->activeSelf());
 }
 
+TEST_F(LoadControllerTest, TheBarFollowsTheBuildAndBlendsItsColour) {
+  LoadTheLoader();
+  RunUntil(1.0);
+  EXPECT_FALSE(pool->mesStart);  // the build waits one second
+  // Sample the bar while the build runs: it follows built / to build and never runs backwards.
+  float last = 0.0f;
+  bool sawPartial = false;
+  while (!pool->IsBuilt() && Time::TimeSinceStart() < 5.0) {
+    engine.Frame(kFrame);
+    const float fill = bar->fillAmount();
+    EXPECT_GE(fill, last);
+    EXPECT_LE(fill, pool->GetPercent());
+    if (fill > 0.0f && fill < 1.0f) {
+      sawPartial = true;
+      const Vec4 expected = loader->colorStart + (loader->colorEnd - loader->colorStart) * fill;
+      for (int i = 0; i < 4; ++i) EXPECT_NEAR(bar->color()[i], expected[i], 1e-5f);
+    }
+    if (fill < 1.0f) {
+      EXPECT_FALSE(effectPanel->activeSelf());  // not before the bar is full
+    }
+    last = fill;
+  }
+  EXPECT_TRUE(sawPartial);
+}
+
 TEST_F(LoadControllerTest, AFullBarTakesTheEndColourShowsTheClosingPanelAndSwitchesAfterTheEffect) {
   LoadTheLoader();
-  RunUntil(1.2);
-  EXPECT_EQ(bar->fillAmount(), 1.0f);
+  while (bar->fillAmount() < 1.0f && Time::TimeSinceStart() < 5.0) engine.Frame(kFrame);
+  ASSERT_EQ(bar->fillAmount(), 1.0f);
+  const double full = Time::TimeSinceStart();
+  EXPECT_GE(full, 1.0 + 10 * 0.02 - 1e-3);  // one second, then ten physics steps of building
   EXPECT_EQ(bar->color(), loader->colorEnd);
   EXPECT_TRUE(effectPanel->activeSelf());
-  EXPECT_EQ(targetBuilt, 0);
-  // The check ran about 1.02 s in; the switch waits 1.2 s of closing effect after it.
-  RunUntil(2.15);
+  EXPECT_EQ(pool->runTime, 10);
+  // The switch waits 1.2 s of closing effect.
+  RunUntil(full + 1.15);
   EXPECT_EQ(targetBuilt, 0);
   EXPECT_EQ(engine.activeSceneName(), "Loader");
-  RunUntil(2.4);
+  RunUntil(full + 1.3);
   EXPECT_EQ(targetBuilt, 1);
   EXPECT_EQ(engine.activeSceneName(), "Target");
-  // The pools are marked to persist: they outlive the loading scene, still published.
+  // The pools are marked to persist: they outlive the loading scene, still published, built.
   EXPECT_EQ(Modules::poolTerrains.Get(), poolTerrains);
   EXPECT_EQ(Modules::poolOthers.Get(), poolOthers);
-  RunUntil(5.0);
+  ASSERT_EQ(pool->listUseTerrain.size(), 2u);
+  EXPECT_EQ(pool->listUseTerrain[0].listTerrain.size(), 6u);
+  RunUntil(full + 5.0);
   EXPECT_EQ(targetBuilt, 1);  // nothing of the loader is left to switch again
+}
+
+TEST_F(LoadControllerTest, APoolObjectWithoutItsPoolStopsTheLoader) {
+  bareTerrainPool = true;
+  LoadTheLoader();
+  const auto errorsBefore = engine.callbackErrorCount();
+  RunUntil(4.0);
+  EXPECT_GT(engine.callbackErrorCount(), errorsBefore);
+  EXPECT_FALSE(effectPanel->activeSelf());
+  EXPECT_EQ(targetBuilt, 0);
 }
 
 TEST_F(LoadControllerTest, AMissingPoolStopsTheLoaderAsAContentError) {
