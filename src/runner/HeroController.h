@@ -4,6 +4,8 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
 #include "runner/StatusHero.h"
 
 class HeroController : public platform::ComponentT<HeroController> {
@@ -11,6 +13,8 @@ class HeroController : public platform::ComponentT<HeroController> {
   const char* TypeName() const override { return "HeroController"; }
 
   StatusHero statusHero = StatusHero::run;  // motion state, read by the pursuer every frame
+  // A point on the character from which the vertical probes are cast.
+  platform::Ref<platform::GameObject> pointCheckRay{"pointCheckRay"};
 
   // Drops the power-up models and the multiplier bonus (at a revive).
   void ResetItemUse();
@@ -22,4 +26,7 @@ class HeroController : public platform::ComponentT<HeroController> {
   void RemoveMagnetItem(bool removePanel);
   void RemoveXPointItem();
   void RemoveSkisItem(bool removePanel);
+
+  // Height of the floor under the centre line, below the probe point; 0 when none is found.
+  float GetGroundNear();
 };

@@ -8,6 +8,7 @@
 
 #include "core/LifecycleScene.h"
 #include "core/ModulesLifecycle.h"
+#include "track/TerrainInformation.h"
 
 namespace lifecycle_test {
 namespace {
@@ -99,6 +100,14 @@ TEST_F(ResumePointTest, SchedulerOutsideANormalSceneGivesTheTrackStart) {
 TEST_F(ResumePointTest, SchedulerWithoutAResumePointKeepsThePreviousOne) {
   terrain->indexScenesNow = 1;
   terrain->listIndexScenesNormal = {0, 1};
+  // The first shown segment cannot begin a resumed track and no earlier one exists to go back to.
+  Modules::gameGuide = "NO";
+  terrain->runCodeTerrain = terrain->maxShowTerrainFront;
+  for (const char* name : {"First", "Second"}) {
+    auto* segment = GameObject::Create(name)->AddComponent<TerrainInformation>();
+    segment->supportMenu = false;
+    terrain->listShowTerrain.emplace_back(segment);
+  }
   Modules::UpdateIndexRunTerrain();
   ExpectPreviousPointKept();
 }

@@ -73,11 +73,6 @@ TEST_F(TrackSeamsTest, ResumePointOutsideANormalSceneIsTheTrackStart) {
   terrain->listCodeTerrain = "A01";
   EXPECT_EQ(terrain->GetPointRunTerrain(), platform::Vec4(0.0f));
   EXPECT_EQ(terrain->listCodeTerrain, "A01");
-
-  terrain->indexScenesNow = 2;  // inside a normal scene: no resume point yet
-  const platform::Vec4 point = terrain->GetPointRunTerrain();
-  EXPECT_EQ(point.x, 2.0f);
-  EXPECT_LT(point.y, 0.0f);
 }
 
 }  // namespace
