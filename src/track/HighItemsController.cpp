@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <type_traits>
 
 #include "core/Modules.h"
 #include "core/ModulesFeedback.h"
@@ -36,7 +37,12 @@ GameObject* LastShownOf(Terrain& terrain) {
     if (terrain.listShowTerrain.empty()) return nullptr;
     const auto& last = terrain.listShowTerrain.back();
     if constexpr (requires { last.Get(); }) {
-      return last.Get();
+      auto* shown = last.Get();
+      if constexpr (std::is_convertible_v<decltype(shown), GameObject*>) {
+        return shown;
+      } else {
+        return shown ? shown->gameObject() : nullptr;  // the scheduler keeps segment components
+      }
     } else {
       return last;
     }
