@@ -42,10 +42,11 @@ struct TrackBonusRoadDown {
 };
 
 // A light that cycles red, green (and yellow) on a light fence.
+// Its colours are also the material names the light shows ("#rrggbb"); no yellow: red, green, red.
 struct TrackLightFence {
-  platform::Vec4 lightRed{1.0f, 0.1f, 0.1f, 1.0f};
-  platform::Vec4 lightGreen{0.1f, 1.0f, 0.2f, 1.0f};
-  std::optional<platform::Vec4> lightYellow;
+  std::string lightRed = "#ff1a1a";
+  std::string lightGreen = "#1aff40";
+  std::string lightYellow;
   platform::Vec2 timeChange{5.0f, 10.0f};
   TrackBox box;
 };

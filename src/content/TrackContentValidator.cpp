@@ -490,10 +490,10 @@ class SegmentReader {
     TrackLightFence fence;
     if (!r_.IsObject(value, path)) return fence;
     r_.OnlyKeys(value, path, {"lightRed", "lightGreen", "lightYellow", "timeChange", "box"});
-    r_.Colour(value, "lightRed", path, fence.lightRed);
-    r_.Colour(value, "lightGreen", path, fence.lightGreen);
-    Vec4 yellow;
-    if (r_.Colour(value, "lightYellow", path, yellow)) fence.lightYellow = yellow;
+    Vec4 colour;
+    if (r_.Colour(value, "lightRed", path, colour)) r_.String(value, "lightRed", path, fence.lightRed);
+    if (r_.Colour(value, "lightGreen", path, colour)) r_.String(value, "lightGreen", path, fence.lightGreen);
+    if (r_.Colour(value, "lightYellow", path, colour)) r_.String(value, "lightYellow", path, fence.lightYellow);
     r_.Vector2(value, "timeChange", path, fence.timeChange);
     if (const json* box = r_.Field(value, "box", path, true)) fence.box = Box(*box, path + "/box");
     return fence;
