@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -74,6 +75,53 @@ TEST(TrackContentValidator, ContentPlacesEveryTrackPickupKind) {
                          TypeItems::nextGate, TypeItems::roadBonus, TypeItems::boxBonus,
                          TypeItems::startTunner, TypeItems::endTunner})
     EXPECT_TRUE(kinds.count(kind)) << "no pickup of kind " << static_cast<int>(kind);
+}
+
+// A way through every segment for the runner's reach: at every z some lane is free of barriers
+// that can be neither jumped (an ordinary jump clears 5 units over the ground at y = -1) nor
+// rolled under (a gap of 2 units over the ground). A roof counts as a way when a ramp leads onto
+// it in the same lane, and a barrier driving at the runner blocks its lane up to its far end.
+// Barriers that may not show count as shown: the worst draw must still leave a way.
+TEST(TrackContentValidator, EverySegmentLeavesAWayThrough) {
+  constexpr float kGround = -1.0f, kJump = 5.0f, kRollGap = 2.0f, kStep = 0.5f;
+  auto result = content::ReadTrackContent(kTrackDir);
+  ASSERT_TRUE(result.problems.empty());
+  for (const auto& segment : result.content.segments) {
+    std::vector<const content::TrackBarrier*> barriers;
+    for (const auto& object : segment.displays)
+      if (auto* b = std::get_if<content::TrackBarrier>(&object)) barriers.push_back(b);
+    auto rampBefore = [&](float laneX, float z) {
+      for (const auto* b : barriers)
+        for (const auto& c : b->colliders)
+          if (c.typeBarrier == TypeBarrier::neverFall &&
+              std::abs(b->position.x + c.box.position.x - laneX) < 2.0f && b->position.z + c.box.position.z < z)
+            return true;
+      return false;
+    };
+    auto blocked = [&](float laneX, float z) {
+      for (const auto* b : barriers) {
+        for (const auto& c : b->colliders) {
+          if (c.typeBarrier == TypeBarrier::neverFall || c.typeBarrier == TypeBarrier::slowSpeed) continue;
+          float x = b->position.x + c.box.position.x, cz = b->position.z + c.box.position.z;
+          float y = b->position.y + c.box.position.y;
+          float bottom = y - c.box.scale.y / 2, top = y + c.box.scale.y / 2;
+          if (std::abs(x - laneX) > c.box.scale.x / 2) continue;
+          float nearZ = b->speedMove < 0.0f ? -segment.length / 2 : cz - c.box.scale.z / 2;
+          if (z < nearZ || z > cz + c.box.scale.z / 2) continue;
+          bool jumpable = top <= kGround + kJump;
+          bool rollable = bottom >= kGround + kRollGap;
+          bool roof = rampBefore(laneX, cz - c.box.scale.z / 2 + 0.01f) && top <= kGround + 5.5f + 0.01f;
+          if (!jumpable && !rollable && !roof) return true;
+        }
+      }
+      return false;
+    };
+    for (float z = -segment.length / 2; z <= segment.length / 2; z += kStep) {
+      bool open = !blocked(-5.0f, z) || !blocked(0.0f, z) || !blocked(5.0f, z);
+      EXPECT_TRUE(open) << segment.code << " has no way through at z " << z;
+      if (!open) break;
+    }
+  }
 }
 
 }  // namespace
