@@ -172,6 +172,27 @@ TEST_F(TrackContentLoader, AnInstanceGathersItsContentAndKeepsItsSubstitutesInsi
   EXPECT_EQ(coinInfo->listInsteads.size(), 3u);  // the three coins standing in for the key
 }
 
+// A group among the displays is not a display itself: its pickups are.
+TEST_F(TrackContentLoader, ADisplayGroupContributesItsPickups) {
+  content::TrackSegment segment;
+  segment.code = "G0";
+  segment.length = 10.0f;
+  segment.ground.push_back({"Ground", platform::Vec3(0.0f, -1.5f, 0.0f), platform::Vec3(16.0f, 1.0f, 10.0f)});
+  content::TrackGroup group;
+  group.name = "Keys";
+  group.pickups.resize(2);
+  group.pickups[0].typeItem = TypeItems::key;
+  group.pickups[1].typeItem = TypeItems::key;
+  group.pickups[1].position = platform::Vec3(5.0f, 0.0f, 0.0f);
+  segment.displays.emplace_back(group);
+  GameObject* copy = GameObject::Instantiate(*content::BuildSegmentTemplate(segment));
+  auto* info = copy->GetComponent<TerrainInformation>();
+  info->GetStart();
+  ASSERT_EQ(info->listDisplays.size(), 2u);
+  EXPECT_NE(info->listDisplays[0]->GetComponent<ItemInformation>(), nullptr);
+  EXPECT_EQ(info->listDisplays[1]->transform().localPosition.x, 5.0f);
+}
+
 TEST_F(TrackContentLoader, CoinRowsFollowTheirArc) {
   GameObject* row = Template("A03")->FindChild("CoinDisplays/CoinRow");
   ASSERT_NE(row, nullptr);
