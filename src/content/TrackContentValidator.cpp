@@ -2,7 +2,9 @@
 // the file and the JSON path, then the cross-checks between segments, scenes and the scheduler.
 #include "content/TrackContentValidator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <initializer_list>
 #include <set>
@@ -332,7 +334,7 @@ class SegmentReader {
     r_.Array(value, "coinInsteads", path, false, [&](const json& v, const std::string& p) {
       segment.coinInsteads.push_back(CoinRow(v, p, true));
     });
-    CheckLinks(path);
+    CheckLinks();
     return true;
   }
 
@@ -589,7 +591,7 @@ class SegmentReader {
     return row;
   }
 
-  void CheckLinks(const std::string&) {
+  void CheckLinks() {
     for (const auto& link : links_) {
       if (!link.self.empty() && link.self == link.target)
         r_.Problem(link.path, "an object cannot stand in for itself");
