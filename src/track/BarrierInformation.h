@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "runner/TypeFalling.h"
 #include "track/TypeBarrier.h"
 
 class BarrierInformation : public platform::ComponentT<BarrierInformation> {
@@ -12,6 +13,7 @@ class BarrierInformation : public platform::ComponentT<BarrierInformation> {
 
   bool supportSkis = false;   // on the hoverboard, a side contact makes the runner jump it
   TypeBarrier typeBarrier = TypeBarrier::normal;
+  TypeFalling typeFalling = TypeFalling::back;  // the crash a head-on hit causes
   bool isWallLeft = false;    // a ground or frontal contact counts as one on the runner's left
   bool isWallRight = false;   // the same, on the runner's right
   bool neverDestroy = false;  // not cleared by a revive; ground for the runner's ground probe

@@ -1,5 +1,7 @@
-// The generator of the raised coin stream of the rides, with the pickup effect pools. This slice
-// holds its settings and the clearing of the stream; laying the stream and the effects come later.
+// The generator of the raised coin stream of the rides (trampoline, jetpack, cable ride), with
+// the occasional power-ups beside it, and the pools of pickup effects. One, on the persistent
+// object published as Modules::poolOthers. Everything it lays comes from its pools: stream
+// objects are attached to a track segment while shown and come back to the pool when cleared.
 #pragma once
 
 #include <vector>
@@ -8,6 +10,10 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+
+namespace platform {
+class ParticleSystem;
+}
 
 class HighItemsController : public platform::ComponentT<HighItemsController> {
  public:
@@ -32,6 +38,41 @@ class HighItemsController : public platform::ComponentT<HighItemsController> {
   int oldLane = 0;            // previous lane
   float distance = 5.0f;      // z spacing of stream coins
 
-  // Switches off every stream coin and stream power-up.
+  static constexpr float kLaneWidth = 5.0f;
+
+  // The generator on Modules::poolOthers, or nullptr when there is none: effects are then not
+  // shown, nothing else depends on it.
+  static HighItemsController* Find();
+
+  // Switches off every stream coin and stream power-up (ending a magnet pull on a stream coin)
+  // and puts them back into the pool.
   void ResetAllItems();
+
+  // A collect effect at `point` with its sound, from the first effect of its pool that is not
+  // playing; nothing when all are playing.
+  void PlayEffectEatCoins(platform::Vec3 point);
+  void PlayEffectEatItems(platform::Vec3 point);
+  // An appearance effect attached to `parent` at its origin; nothing when all are playing.
+  void PlayEffectCoin(platform::GameObject& parent);
+
+  // Fills the scratch list and readies the stream coins' magnet pulls (load time).
+  void Start() override;
+  // Lays the ride stream during a ride in play; clears it once when the ride is over.
+  void FixedUpdate() override;
+
+ private:
+  static bool InRide();
+  static bool IsFree(const platform::GameObject* object);
+  void LayFirstCoin(platform::GameObject* last);
+  void LayNextCoin();
+  void LayItemsBeside();
+  void ChangeLane();
+  void BeginLaneStretch();
+  void Lay(platform::GameObject& object, float x);
+  platform::GameObject* LastShownSegment() const;
+  void Retire(platform::GameObject& object);
+  void PlayEffectAt(ObjectList& pool, platform::Vec3 point, bool coin);
+  static platform::GameObject* FirstIdle(ObjectList& pool, platform::ParticleSystem*& particles);
+
+  std::vector<platform::GameObject*> candidates_;  // power-ups free to lay, reserved at Start
 };

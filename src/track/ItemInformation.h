@@ -1,5 +1,5 @@
-// What one pickup on the track is, and its start state. This slice holds its settings and the
-// reset used by collection, clearing and the revive.
+// What one pickup on the track is, how it starts each time its segment is laid (shown, or an
+// alternative in its place), its spin, its reveal as it comes close and its hiding behind the runner.
 #pragma once
 
 #include <string>
@@ -11,6 +11,10 @@
 
 class ItemInformation : public platform::ComponentT<ItemInformation> {
  public:
+  // Alternatives may name further alternatives; a chain deeper than this (a loop in the
+  // content) stops there instead of recursing without end.
+  static constexpr int kMaxAlternativeDepth = 16;
+
   const char* TypeName() const override { return "ItemInformation"; }
 
   TypeItems typeItem = TypeItems::coin;  // what the pickup is
@@ -25,6 +29,29 @@ class ItemInformation : public platform::ComponentT<ItemInformation> {
   bool checkShowItems = false; // the children are hidden and wait to be revealed
   bool startNow = false;       // started and active
 
+  // Starts the pickup: it shows itself (coins and raised pickups hidden until they come close,
+  // mission items and challenge letters with their model chosen now) or switches off and starts
+  // its alternative in its place.
+  void CallStart();
   // Not started any more, the model's spin undone. The caller switches the object off.
   void ResetItem();
+
+  // Coins and raised pickups stay hidden after their start and are revealed as they come close.
+  bool RevealedLater() const { return typeItem == TypeItems::coin || heightItem; }
+
+  // Spin, hiding behind the runner, reveal.
+  void FixedUpdate() override;
+
+ private:
+  bool MayStartNow() const;
+  bool StartsInState() const;
+  void ShowSelf();
+  bool ShowChallengeLetter();
+  bool ShowMissionItem();
+  void ReplaceModel(const platform::Ref<platform::GameObject>& model);
+  void ShowAlternative();
+  void SwitchOff();
+  void SetChildrenActive(bool active);
+  void Spin();
+  void Reveal();
 };
