@@ -3,9 +3,12 @@
 #include "content/GameScenes.h"
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "content/TrackContentLoader.h"
 #include "core/ModulesResources.h"
 #include "core/TypeItems.h"
 #include "frontend/CheckActiveMain.h"
@@ -18,6 +21,7 @@
 #include "platform/AudioClip.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/Layers.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "rivals/LoadListEnemy.h"
@@ -42,6 +46,20 @@ class MainGameSetUp : public ComponentT<MainGameSetUp> {
   const char* TypeName() const override { return "MainGameSetUp"; }
 };
 
+// The content folder: $TRUNDELO_CONTENT_DIR, else the one of the source tree the game was built from.
+std::filesystem::path ContentFolder() {
+  const char* overridden = std::getenv("TRUNDELO_CONTENT_DIR");
+  return overridden && *overridden ? std::filesystem::path(overridden) : std::filesystem::path(TRUNDELO_CONTENT_DIR);
+}
+
+// The game's named layers, before any content is placed on them.
+void DefineGameLayers() {
+  Layers::Define(kLayerTerrain, "VOD-Terrain");
+  Layers::Define(kLayerBarrier, "VOD-Barrier");
+  Layers::Define(kLayerHero, "VOD-Hero");
+  Layers::Define(kLayerNight, "VOD-Night");
+}
+
 // A persistent root object: it survives the switch to the game scene.
 GameObject* CreatePersistent(const char* name) {
   GameObject* object = GameObject::Create(name);
@@ -52,7 +70,9 @@ GameObject* CreatePersistent(const char* name) {
 void BuildLoadingScene() {
   // The loading scene runs once per process: the pools it makes live until the end.
   GameObject* poolTerrains = CreatePersistent(kPoolTerrainsName);
-  poolTerrains->AddComponent<CreatePoolTerrains>();
+  // Broken track content is logged with every fault and leaves the pool empty: the bar fills at once.
+  auto* pool = poolTerrains->AddComponent<CreatePoolTerrains>();
+  LoadTrackContent(ContentFolder() / "track", *pool, nullptr);
   GameObject* poolOthers = CreatePersistent(kPoolOthersName);
   poolOthers->AddComponent<HighItemsController>();
 
@@ -142,6 +162,7 @@ void BuildMainGameScene() {
 }  // namespace
 
 void RegisterGameScenes(Engine& engine) {
+  DefineGameLayers();
   engine.RegisterScene(kLoadingScene, BuildLoadingScene);
   engine.RegisterScene(kMainGameScene, BuildMainGameScene);
 }

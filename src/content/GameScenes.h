@@ -18,7 +18,13 @@ inline constexpr const char* kProgressBarName = "ImgProgress";
 inline constexpr const char* kListResourcesName = "ListResources";      // resources and the rival list
 inline constexpr const char* kContainMainGameName = "ContainMainGame";  // the main page's container
 
-// Registers the builders of both scenes with the engine.
+// The game's layers: the ground, barrier colliders, the runner, night-only scenery.
+inline constexpr int kLayerTerrain = 8;
+inline constexpr int kLayerBarrier = 9;
+inline constexpr int kLayerHero = 10;
+inline constexpr int kLayerNight = 11;
+
+// Names the game's layers, then registers the builders of both scenes with the engine.
 //
 // The game scene's set-up runs in this order: the start-up data component loads the stored
 // values at its creation; the resource list publishes fonts, icons and sounds at its start; only

@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Layers.h"
 #include "progression/PersistenceFixture.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainInformation.h"
@@ -203,10 +204,18 @@ TEST_F(LoadControllerTest, TheLoadingSceneEndsInMainGameWithThePoolsPublished) {
   }
   ASSERT_EQ(engine.activeSceneName(), content::kMainGameScene);
   EXPECT_EQ(fillBeforeSwitch, 1.0f);
-  GameObject* pool = Modules::poolTerrains.Get();
-  ASSERT_NE(pool, nullptr);
-  EXPECT_EQ(pool->name(), content::kPoolTerrainsName);
-  EXPECT_EQ(pool->rootList(), RootList::persistent);
+  GameObject* poolObject = Modules::poolTerrains.Get();
+  ASSERT_NE(poolObject, nullptr);
+  EXPECT_EQ(poolObject->name(), content::kPoolTerrainsName);
+  EXPECT_EQ(poolObject->rootList(), RootList::persistent);
+  // The game's track content was built into the pool, every instance of it, before the switch.
+  auto* built = poolObject->GetComponent<CreatePoolTerrains>();
+  ASSERT_NE(built, nullptr);
+  EXPECT_GT(built->totalObject, 0);
+  EXPECT_TRUE(built->IsBuilt());
+  EXPECT_EQ(built->listUseTerrain.size(), built->listSceneTerrain.size());
+  EXPECT_EQ(Layers::NameToLayer("VOD-Terrain"), content::kLayerTerrain);
+  EXPECT_EQ(Layers::NameToLayer("VOD-Barrier"), content::kLayerBarrier);
   ASSERT_NE(Modules::poolOthers.Get(), nullptr);
   EXPECT_EQ(Modules::poolOthers->name(), content::kPoolOthersName);
   EXPECT_EQ(Modules::poolOthers->rootList(), RootList::persistent);
