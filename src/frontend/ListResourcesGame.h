@@ -1,6 +1,7 @@
 // The resource list of the game scene: at start it publishes the language icons and fonts, the
 // item and reward icons, the mission and challenge catalogues, the sound players and every
-// sound clip into the shared holders, and asks for 60 frames per second.
+// sound clip into the shared holders. The request for 60 frames per second without vertical
+// sync only reaches the log until the window's frame pacing exists.
 #pragma once
 
 #include <vector>
