@@ -1,11 +1,32 @@
-// Scene builders of the game. The loading scene fills a progress bar and switches to
-// "MainGame", whose main page waits for the player on the menu.
+// Scene builders of the game: the loading scene with its loader, progress bar and persistent
+// pools, and "MainGame" with its start-up components in their set-up order.
 #include "content/GameScenes.h"
 
-#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
 
+#include "content/TrackContentLoader.h"
+#include "core/ModulesResources.h"
+#include "core/TypeItems.h"
+#include "frontend/CheckActiveMain.h"
+#include "frontend/DebugController.h"
+#include "frontend/ListResourcesGame.h"
+#include "frontend/LoadController.h"
+#include "frontend/LoadDataGame.h"
+#include "frontend/PageMainGame.h"
+#include "localisation/AllLanguages.h"
+#include "platform/AudioClip.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Layers.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
+#include "rivals/LoadListEnemy.h"
+#include "track/CreatePoolTerrains.h"
+#include "track/HighItemsController.h"
 
 namespace content {
 
@@ -13,41 +34,135 @@ using namespace platform;
 
 namespace {
 
-// Advances the loading bar over a short time, then opens the game scene.
-class LoadingProgress : public ComponentT<LoadingProgress> {
+// Switches the main page container on once the resource list has published, so that the main
+// page's creation and start see the loaded values and the published resources. Its start runs
+// after the resource list's because it is created after it.
+class MainGameSetUp : public ComponentT<MainGameSetUp> {
  public:
-  const char* TypeName() const override { return "LoadingProgress"; }
-  float progress = 0.0f;
-  float secondsToLoad = 0.5f;
+  Ref<GameObject> containMainGame{"containMainGame"};
 
-  void Update() override {
-    progress = std::min(1.0f, progress + Time::DeltaTime() / secondsToLoad);
-    if (progress >= 1.0f && !switched_) {
-      switched_ = true;
-      Engine::Get().LoadScene(kMainGameScene);
-    }
-  }
+  void Start() override { containMainGame->SetActive(true); }
 
- private:
-  bool switched_ = false;
+  const char* TypeName() const override { return "MainGameSetUp"; }
 };
 
+// The content folder: $TRUNDELO_CONTENT_DIR, else the one of the source tree the game was built from.
+std::filesystem::path ContentFolder() {
+  const char* overridden = std::getenv("TRUNDELO_CONTENT_DIR");
+  return overridden && *overridden ? std::filesystem::path(overridden) : std::filesystem::path(TRUNDELO_CONTENT_DIR);
+}
+
+// The game's named layers, before any content is placed on them.
+void DefineGameLayers() {
+  Layers::Define(kLayerTerrain, "VOD-Terrain");
+  Layers::Define(kLayerBarrier, "VOD-Barrier");
+  Layers::Define(kLayerHero, "VOD-Hero");
+  Layers::Define(kLayerNight, "VOD-Night");
+}
+
+// A persistent root object: it survives the switch to the game scene.
+GameObject* CreatePersistent(const char* name) {
+  GameObject* object = GameObject::Create(name);
+  GameObject::DontDestroyOnLoad(object);
+  return object;
+}
+
 void BuildLoadingScene() {
+  // The loading scene runs once per process: the pools it makes live until the end.
+  GameObject* poolTerrains = CreatePersistent(kPoolTerrainsName);
+  // Broken track content is logged with every fault and leaves the pool empty: the bar fills at once.
+  auto* pool = poolTerrains->AddComponent<CreatePoolTerrains>();
+  LoadTrackContent(ContentFolder() / "track", *pool, nullptr);
+  GameObject* poolOthers = CreatePersistent(kPoolOthersName);
+  poolOthers->AddComponent<HighItemsController>();
+
   GameObject* canvas = GameObject::Create("CanvasLoading");
-  GameObject* bar = GameObject::Create("LoadingBar", canvas);
-  bar->AddComponent<LoadingProgress>();
+  auto* bar = GameObject::Create(kProgressBarName, canvas)->AddComponent<Image>();
+  bar->fillMethod = FillMethod::horizontal;
+  bar->SetFillAmount(0.0f);
+  GameObject* effectPanel = GameObject::Create("EffectPanel", canvas);
+  effectPanel->SetActive(false);
+
+  auto* loader = GameObject::Create("LoadController")->AddComponent<LoadController>();
+  loader->poolTerrains = poolTerrains;
+  loader->poolOthers = poolOthers;
+  loader->imgProgress = bar;
+  loader->colorStart = Vec4(1.0f, 0.55f, 0.0f, 1.0f);
+  loader->colorEnd = Vec4(0.2f, 0.85f, 0.2f, 1.0f);
+  loader->effectPanel = effectPanel;
   Log().info("scene '{}' ready", kLoadingScene);
+}
+
+// Stand-in resources until the content set supplies the real fonts, icons and sounds: system
+// fonts, icons that name their role, and silent clips of a plausible length.
+void FillStandInResources(ListResourcesGame& resources) {
+  static constexpr std::array<const char*, localisation::kLanguageCount> kFlagNames{
+      "FlagEN", "FlagRU", "FlagFR", "FlagDE", "FlagES", "FlagPT", "FlagAR", "FlagJA", "FlagKO", "FlagZH", "FlagVI"};
+  for (const char* flag : kFlagNames) {
+    resources.listIconLang.emplace_back(flag);
+    resources.listFontLangA.emplace_back("DejaVu Sans");
+    resources.listFontLangB.emplace_back("DejaVu Sans");
+  }
+  auto icon = [](std::string name) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->texture = std::move(name);
+    return SpriteRef(std::move(sprite));
+  };
+  for (int item = 0; item <= static_cast<int>(TypeItems::endTunner); ++item)
+    resources.listIconItem.push_back(icon("IconItem" + std::to_string(item)));
+  for (const char* bonus : {"IconCoin", "IconKey", "IconHoverboard", "IconHeadStart", "IconScoreBooster"})
+    resources.listIconBonus.push_back(icon(bonus));
+  resources.iconHeadStart = icon("IconHeadStart");
+  resources.iconScoreBooster = icon("IconScoreBooster");
+  resources.iconAvatarNull = icon("IconAvatarNull");
+#define TRUNDELO_STAND_IN_CLIP(type, name, initial, meaning) \
+  TRUNDELO_RESOURCE_IF_CLIP_##type(resources.name = AudioClip::WithLength(#name, 1.0f);)
+  TRUNDELO_MODULES_RESOURCES(TRUNDELO_STAND_IN_CLIP)
+#undef TRUNDELO_STAND_IN_CLIP
+  resources.audioBackgrond = AudioClip::WithLength("audioBackgrond", 60.0f);
 }
 
 void BuildMainGameScene() {
   GameObject* canvas = GameObject::Create("Canvas");
-  GameObject::Create("PageMainGame", canvas);
-  Log().info("scene '{}' ready: main page on the menu", kMainGameScene);
+  GameObject* wait = GameObject::Create("TextWaitAMoment", canvas);
+  auto* waitText = wait->AddComponent<Text>();
+
+  // 1. The start-up data, switched on once its reference is set: its creation loads everything.
+  GameObject* startUp = GameObject::Create("LoadDataGame");
+  startUp->SetActive(false);
+  auto* loadData = startUp->AddComponent<LoadDataGame>();
+  GameObject* listResources = GameObject::Create(kListResourcesName);
+  listResources->SetActive(false);
+  listResources->AddComponent<LoadListEnemy>();
+  auto* resources = listResources->AddComponent<ListResourcesGame>();
+  FillStandInResources(*resources);
+  resources->textWaitAMoment = waitText;
+  loadData->listResources = listResources;
+  startUp->SetActive(true);
+
+  // 2. The resource list publishes at its start.
+  listResources->SetActive(true);
+
+  // 3. and 4. The main page: created, then started, once the resources are out.
+  GameObject* containMain = GameObject::Create(kContainMainGameName, canvas);
+  containMain->SetActive(false);
+  containMain->AddComponent<CheckActiveMain>();
+  GameObject::Create("PageMainGame", containMain)->AddComponent<PageMainGame>();
+  GameObject::Create("MainGameSetUp")->AddComponent<MainGameSetUp>()->containMainGame = containMain;
+
+  auto* debug = GameObject::Create("DebugController", canvas);
+  auto* debugText = GameObject::Create("TextDebug", debug)->AddComponent<Text>();
+  debug->SetActive(false);
+  debug->AddComponent<DebugController>()->textDebug = debugText;
+  debug->SetActive(true);
+  Log().info("scene '{}' ready", kMainGameScene);
 }
 
 }  // namespace
 
 void RegisterGameScenes(Engine& engine) {
+  DefineGameLayers();
   engine.RegisterScene(kLoadingScene, BuildLoadingScene);
   engine.RegisterScene(kMainGameScene, BuildMainGameScene);
 }

@@ -1,4 +1,5 @@
-// The game's two scenes: the loading scene and "MainGame".
+// The game's two scenes: the loading scene, which builds the segment pool behind a progress bar,
+// and "MainGame".
 #pragma once
 
 namespace platform {
@@ -10,7 +11,25 @@ namespace content {
 inline constexpr const char* kLoadingScene = "Loading";
 inline constexpr const char* kMainGameScene = "MainGame";
 
-// Registers the builders of both scenes with the engine.
+// Names of the scene objects other code and tests look up.
+inline constexpr const char* kPoolTerrainsName = "PoolTerrains";        // persists into "MainGame"
+inline constexpr const char* kPoolOthersName = "PoolOthers";            // persists into "MainGame"
+inline constexpr const char* kProgressBarName = "ImgProgress";
+inline constexpr const char* kListResourcesName = "ListResources";      // resources and the rival list
+inline constexpr const char* kContainMainGameName = "ContainMainGame";  // the main page's container
+
+// The game's layers: the ground, barrier colliders, the runner, night-only scenery.
+inline constexpr int kLayerTerrain = 8;
+inline constexpr int kLayerBarrier = 9;
+inline constexpr int kLayerHero = 10;
+inline constexpr int kLayerNight = 11;
+
+// Names the game's layers, then registers the builders of both scenes with the engine.
+//
+// The game scene's set-up runs in this order: the start-up data component loads the stored
+// values at its creation; the resource list publishes fonts, icons and sounds at its start; only
+// then is the main page container switched on, so the main page is created (publishing its
+// references and translating its labels) and then starts (its reset plays the published music).
 void RegisterGameScenes(platform::Engine& engine);
 
 }  // namespace content

@@ -1,0 +1,224 @@
+// The loader of the loading scene: publishing the pools, the progress bar reaching full with its
+// end colour, the closing panel, and the switch to the game scene after the closing effect; the
+// whole loading scene through to "MainGame" with the pools kept.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/GameScenes.h"
+#include "core/Modules.h"
+#include "frontend/LoadController.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Layers.h"
+#include "progression/PersistenceFixture.h"
+#include "track/CreatePoolTerrains.h"
+#include "track/TerrainInformation.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr float kFrame = 0.01f;
+
+class LoadControllerTest : public PersistenceFixture {
+ protected:
+  LoadControllerTest() {
+    engine.RegisterScene("Loader", [this] { BuildLoader(); });
+    engine.RegisterScene("Target", [this] { ++targetBuilt; });
+  }
+
+  void BuildLoader() {
+    poolTerrains = GameObject::Create("PoolTerrains");
+    GameObject::DontDestroyOnLoad(poolTerrains);
+    if (!bareTerrainPool) FillPool();
+    BuildRest();
+  }
+
+  void FillPool() {
+    pool = poolTerrains->AddComponent<CreatePoolTerrains>();
+    for (const char* code : {"A00", "A01"}) {
+      GameObject* design = GameObject::CreateTemplate(std::string("Segment") + code);
+      design->AddComponent<TerrainInformation>()->codeTerrain = code;
+      pool->listTypeTerrain.emplace_back(design);
+    }
+    // Ten instances: one per physics step.
+    pool->listSceneTerrain.emplace_back(std::vector<std::string>{"A00", "A01", "A00", "A01", "A00", "A01"});
+    pool->listSceneTerrain.emplace_back(std::vector<std::string>{"A01", "A00", "A01", "A00"});
+  }
+
+  void BuildRest() {
+    poolOthers = GameObject::Create("PoolOthers");
+    GameObject::DontDestroyOnLoad(poolOthers);
+    bar = GameObject::Create("Bar")->AddComponent<Image>();
+    bar->SetFillAmount(0.0f);
+    effectPanel = GameObject::Create("EffectPanel");
+    effectPanel->SetActive(false);
+    GameObject* object = GameObject::Create("Loader");
+    object->SetActive(false);
+    loader = object->AddComponent<LoadController>();
+    loader->nameSceneLoad = "Target";
+    loader->poolTerrains = poolTerrains;
+    loader->poolOthers = poolOthers;
+    loader->imgProgress = bar;
+    loader->colorStart = Vec4(1.0f, 0.0f, 0.0f, 1.0f);
+    loader->colorEnd = Vec4(0.0f, 0.0f, 1.0f, 0.5f);
+    loader->effectPanel = effectPanel;
+    if (withoutPool) loader->poolTerrains = Ref<GameObject>("poolTerrains");
+    object->SetActive(true);
+  }
+
+  // Runs frames until `seconds` of game time have passed since the start of the test.
+  void RunUntil(double seconds) {
+    while (Time::TimeSinceStart() < seconds - 1e-6) engine.Frame(kFrame);
+  }
+
+  void LoadTheLoader() {
+    engine.LoadScene("Loader");
+    engine.Frame(0.0f);  // the builder runs at the end of this frame
+  }
+
+  GameObject* poolTerrains = nullptr;
+  CreatePoolTerrains* pool = nullptr;
+  GameObject* poolOthers = nullptr;
+  Image* bar = nullptr;
+  GameObject* effectPanel = nullptr;
+  LoadController* loader = nullptr;
+  int targetBuilt = 0;
+  bool withoutPool = false;
+  bool bareTerrainPool = false;  // the pool object lacks its pool component
+};
+
+TEST_F(LoadControllerTest, PublishesBothPoolsAtTheScenesStart) {
+  LoadTheLoader();
+  EXPECT_EQ(Modules::poolTerrains.Get(), nullptr);  // not before the start
+  engine.Frame(kFrame);
+  EXPECT_EQ(Modules::poolTerrains.Get(), poolTerrains);
+  EXPECT_EQ(Modules::poolOthers.Get(), poolOthers);
+}
+
+TEST_F(LoadControllerTest, TheBarFillsOnlyAfterTheFirstSecond) {
+  LoadTheLoader();
+  RunUntil(0.95);
+  EXPECT_EQ(bar->fillAmount(), 0.0f);
+  EXPECT_FALSE(effectPanel->activeSelf());
+}
+
+TEST_F(LoadControllerTest, TheBarFollowsTheBuildAndBlendsItsColour) {
+  LoadTheLoader();
+  RunUntil(1.0);
+  EXPECT_FALSE(pool->mesStart);  // the build waits one second
+  // Sample the bar while the build runs: it follows built / to build and never runs backwards.
+  float last = 0.0f;
+  bool sawPartial = false;
+  while (!pool->IsBuilt() && Time::TimeSinceStart() < 5.0) {
+    engine.Frame(kFrame);
+    const float fill = bar->fillAmount();
+    EXPECT_GE(fill, last);
+    EXPECT_LE(fill, pool->GetPercent());
+    if (fill > 0.0f && fill < 1.0f) {
+      sawPartial = true;
+      const Vec4 expected = loader->colorStart + (loader->colorEnd - loader->colorStart) * fill;
+      for (int i = 0; i < 4; ++i) EXPECT_NEAR(bar->color()[i], expected[i], 1e-5f);
+    }
+    if (fill < 1.0f) {
+      EXPECT_FALSE(effectPanel->activeSelf());  // not before the bar is full
+    }
+    last = fill;
+  }
+  EXPECT_TRUE(sawPartial);
+}
+
+TEST_F(LoadControllerTest, AFullBarTakesTheEndColourShowsTheClosingPanelAndSwitchesAfterTheEffect) {
+  LoadTheLoader();
+  while (bar->fillAmount() < 1.0f && Time::TimeSinceStart() < 5.0) engine.Frame(kFrame);
+  ASSERT_EQ(bar->fillAmount(), 1.0f);
+  const double full = Time::TimeSinceStart();
+  EXPECT_GE(full, 1.0 + 10 * 0.02 - 1e-3);  // one second, then ten physics steps of building
+  EXPECT_EQ(bar->color(), loader->colorEnd);
+  EXPECT_TRUE(effectPanel->activeSelf());
+  EXPECT_EQ(pool->runTime, 10);
+  // The switch waits 1.2 s of closing effect.
+  RunUntil(full + 1.15);
+  EXPECT_EQ(targetBuilt, 0);
+  EXPECT_EQ(engine.activeSceneName(), "Loader");
+  RunUntil(full + 1.3);
+  EXPECT_EQ(targetBuilt, 1);
+  EXPECT_EQ(engine.activeSceneName(), "Target");
+  // The pools are marked to persist: they outlive the loading scene, still published, built.
+  EXPECT_EQ(Modules::poolTerrains.Get(), poolTerrains);
+  EXPECT_EQ(Modules::poolOthers.Get(), poolOthers);
+  ASSERT_EQ(pool->listUseTerrain.size(), 2u);
+  EXPECT_EQ(pool->listUseTerrain[0].listTerrain.size(), 6u);
+  RunUntil(full + 5.0);
+  EXPECT_EQ(targetBuilt, 1);  // nothing of the loader is left to switch again
+}
+
+TEST_F(LoadControllerTest, APoolObjectWithoutItsPoolStopsTheLoader) {
+  bareTerrainPool = true;
+  LoadTheLoader();
+  const auto errorsBefore = engine.callbackErrorCount();
+  RunUntil(4.0);
+  EXPECT_GT(engine.callbackErrorCount(), errorsBefore);
+  EXPECT_FALSE(effectPanel->activeSelf());
+  EXPECT_EQ(targetBuilt, 0);
+}
+
+TEST_F(LoadControllerTest, AMissingPoolStopsTheLoaderAsAContentError) {
+  withoutPool = true;
+  LoadTheLoader();
+  const auto errorsBefore = engine.callbackErrorCount();
+  RunUntil(4.0);
+  EXPECT_GT(engine.callbackErrorCount(), errorsBefore);
+  EXPECT_EQ(bar->fillAmount(), 0.0f);
+  EXPECT_FALSE(effectPanel->activeSelf());
+  EXPECT_EQ(targetBuilt, 0);
+}
+
+TEST_F(LoadControllerTest, NextSceneDropsEveryPendingCallOfTheLoader) {
+  LoadTheLoader();
+  engine.Frame(kFrame);
+  loader->Invoke("CheckProgress", 0.5f);
+  loader->NextScene();
+  engine.Frame(kFrame);  // the switch happens at the end of this frame
+  EXPECT_EQ(targetBuilt, 1);
+  RunUntil(3.0);
+  EXPECT_EQ(targetBuilt, 1);
+}
+
+// The real loading scene of the game, through to the game scene.
+TEST_F(LoadControllerTest, TheLoadingSceneEndsInMainGameWithThePoolsPublished) {
+  content::RegisterGameScenes(engine);
+  engine.LoadScene(content::kLoadingScene);
+  engine.Frame(0.0f);
+  GameObject* canvas = GameObject::Find("CanvasLoading");
+  ASSERT_NE(canvas, nullptr);
+  auto* progress = canvas->FindChild(content::kProgressBarName)->GetComponent<Image>();
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->fillAmount(), 0.0f);
+  float fillBeforeSwitch = -1.0f;
+  while (engine.activeSceneName() != content::kMainGameScene && Time::TimeSinceStart() < 30.0) {
+    fillBeforeSwitch = progress->fillAmount();
+    engine.Frame(kFrame);
+  }
+  ASSERT_EQ(engine.activeSceneName(), content::kMainGameScene);
+  EXPECT_EQ(fillBeforeSwitch, 1.0f);
+  GameObject* poolObject = Modules::poolTerrains.Get();
+  ASSERT_NE(poolObject, nullptr);
+  EXPECT_EQ(poolObject->name(), content::kPoolTerrainsName);
+  EXPECT_EQ(poolObject->rootList(), RootList::persistent);
+  // The game's track content was built into the pool, every instance of it, before the switch.
+  auto* built = poolObject->GetComponent<CreatePoolTerrains>();
+  ASSERT_NE(built, nullptr);
+  EXPECT_GT(built->totalObject, 0);
+  EXPECT_TRUE(built->IsBuilt());
+  EXPECT_EQ(built->listUseTerrain.size(), built->listSceneTerrain.size());
+  EXPECT_EQ(Layers::NameToLayer("VOD-Terrain"), content::kLayerTerrain);
+  EXPECT_EQ(Layers::NameToLayer("VOD-Barrier"), content::kLayerBarrier);
+  ASSERT_NE(Modules::poolOthers.Get(), nullptr);
+  EXPECT_EQ(Modules::poolOthers->name(), content::kPoolOthersName);
+  EXPECT_EQ(Modules::poolOthers->rootList(), RootList::persistent);
+}
+
+}  // namespace
