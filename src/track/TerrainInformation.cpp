@@ -18,16 +18,12 @@ void AddGrandchildren(const GameObject& parent, std::vector<TerrainInformation::
   for (const auto& group : parent.children()) AddChildren(*group, out);
 }
 
-// A barrier or pickup decides anew whether it shows. Their start operations are reached by name,
-// so a content object whose component does not offer it yet is only noted.
+// A barrier or pickup decides anew whether it shows.
 void StartContent(GameObject& object) {
-  platform::Component* content = object.GetComponent<BarrierController>();
-  if (content == nullptr) content = object.GetComponent<ItemInformation>();
-  if (content == nullptr) return;
-  if (content->Methods().Find("CallStart") != nullptr) {
-    content->CallMethod("CallStart");
-  } else {
-    platform::Log().debug("{}.CallStart on '{}': its start is not built yet", content->TypeName(), object.name());
+  if (auto* barrier = object.GetComponent<BarrierController>()) {
+    barrier->CallStart();
+  } else if (auto* item = object.GetComponent<ItemInformation>()) {
+    item->CallStart();
   }
 }
 

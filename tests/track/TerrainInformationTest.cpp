@@ -88,6 +88,8 @@ TEST_F(TerrainInformationTest, GathersDisplaysAndInsteadsInTheirOrder) {
 }
 
 TEST_F(TerrainInformationTest, ImmediateRestartPutsEverythingBackAtOnce) {
+  Modules::gameGuide = "NO";  // past the tutorial, in a run: the content shows
+  Modules::statusGame = StatusGame::play;
   GameObject* displays = Holder("Displays");
   GameObject* coin = Put("Coin", displays, Vec3(0, 1, 2));
   coin->AddComponent<ItemInformation>();
@@ -219,3 +221,14 @@ TEST_F(TerrainInformationTest, CopyKeepsSettingsAndGathersItsOwnContents) {
 }
 
 }  // namespace
+
+TEST_F(TerrainInformationTest, RestartLetsEachBarrierAndPickupDecideAnew) {
+  Modules::gameGuide = "YES";  // the tutorial track shows no barriers
+  GameObject* displays = Holder("Displays");
+  GameObject* barrier = Put("Train", displays, Vec3(5, 0, 8));
+  barrier->AddComponent<BarrierController>();
+  info->containDisplays = displays;
+  info->GetStart();
+  info->Restart(false);
+  EXPECT_FALSE(barrier->activeSelf());
+}
