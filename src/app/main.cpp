@@ -2,6 +2,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <thread>
@@ -9,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "content/GameScenes.h"
+#include "content/TrackContentValidator.h"
 #include "platform/Engine.h"
 #include "platform/DeviceServices.h"
 #include "platform/Log.h"
@@ -28,7 +30,15 @@ struct Options {
   double frameTime = 1.0 / 60.0;
   std::uint64_t seed = 0;
   std::string profile;
+  bool checkContent = false;
 };
+
+// Every fault of the content, one per line on stderr; true when there is none.
+bool ContentIsSound() {
+  const auto problems = content::ValidateTrackContent(content::ContentFolder() / "track");
+  for (const auto& problem : problems) std::fprintf(stderr, "content error: %s\n", problem.ToString().c_str());
+  return problems.empty();
+}
 
 // Frames to run: a frame limit, a time limit in game seconds, or until interrupted (-1).
 std::int64_t FrameLimit(const Options& options) {
@@ -50,7 +60,15 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0.001, 0.5));
   app.add_option("--seed", options.seed, "Seed of the game's random generator");
   app.add_option("--profile", options.profile, "Folder of the settings store (a player profile)");
+  app.add_flag("--check-content", options.checkContent, "Validate the game's content, report every fault and exit");
   CLI11_PARSE(app, argc, argv);
+
+  // Broken content stops the game here with every fault listed, never later in play.
+  if (!ContentIsSound()) return 1;
+  if (options.checkContent) {
+    std::fprintf(stdout, "content: no faults in %s\n", content::ContentFolder().string().c_str());
+    return 0;
+  }
 
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);

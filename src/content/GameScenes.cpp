@@ -46,12 +46,6 @@ class MainGameSetUp : public ComponentT<MainGameSetUp> {
   const char* TypeName() const override { return "MainGameSetUp"; }
 };
 
-// The content folder: $TRUNDELO_CONTENT_DIR, else the one of the source tree the game was built from.
-std::filesystem::path ContentFolder() {
-  const char* overridden = std::getenv("TRUNDELO_CONTENT_DIR");
-  return overridden && *overridden ? std::filesystem::path(overridden) : std::filesystem::path(TRUNDELO_CONTENT_DIR);
-}
-
 // The game's named layers, before any content is placed on them.
 void DefineGameLayers() {
   Layers::Define(kLayerTerrain, "VOD-Terrain");
@@ -160,6 +154,11 @@ void BuildMainGameScene() {
 }
 
 }  // namespace
+
+std::filesystem::path ContentFolder() {
+  const char* overridden = std::getenv("TRUNDELO_CONTENT_DIR");
+  return overridden && *overridden ? std::filesystem::path(overridden) : std::filesystem::path(TRUNDELO_CONTENT_DIR);
+}
 
 void RegisterGameScenes(Engine& engine) {
   DefineGameLayers();

@@ -2,6 +2,8 @@
 // and "MainGame".
 #pragma once
 
+#include <filesystem>
+
 namespace platform {
 class Engine;
 }
@@ -23,6 +25,10 @@ inline constexpr int kLayerTerrain = 8;
 inline constexpr int kLayerBarrier = 9;
 inline constexpr int kLayerHero = 10;
 inline constexpr int kLayerNight = 11;
+
+// The content folder: $TRUNDELO_CONTENT_DIR, else the content/ of the source tree the game was
+// built from.
+std::filesystem::path ContentFolder();
 
 // Names the game's layers, then registers the builders of both scenes with the engine.
 //
