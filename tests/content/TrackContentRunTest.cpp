@@ -1,6 +1,7 @@
-// The real track content run at top speed for ten minutes of game time in the scene a fresh run
-// starts in: every segment design of that scene (and its variants) is laid, the shown segments
-// always butt without gap or overlap, the runner is always on the track, and no callback of any
+// The real track content run at top speed for ten minutes of game time, moving on to another
+// normal scene whenever one has been laid through (as the balloon flight does): every segment
+// design of the normal scenes (and their variants) is laid, the shown segments always butt
+// without gap or overlap, the runner is always on the track, and no callback of any
 // barrier, pickup or segment fails.
 #include <gtest/gtest.h>
 
@@ -58,17 +59,16 @@ class TrackContentRunTest : public ::testing::Test {
   TerrainController* terrain = nullptr;
 };
 
-TEST_F(TrackContentRunTest, TenMinutesAtTopSpeedLayEveryDesignOfTheFirstSceneWithoutGapsOrErrors) {
+TEST_F(TrackContentRunTest, TenMinutesAtTopSpeedLayEveryNormalDesignWithoutGapsOrErrors) {
   ASSERT_TRUE(content::LoadTrackContent(kTrackDir, *pool, terrain).empty());
   pool->CallStart();
   for (int frame = 0; frame < 20000 && !pool->IsBuilt(); ++frame) engine.Frame(0.02f);
   ASSERT_TRUE(pool->IsBuilt());
 
   // The designs a run through the normal scenes can lay: their codes and their variants.
-  // The scene a fresh run starts in (the scheduler moves on to others only at gates and flights,
-  // which the runner makes).
+  // The designs a run through the normal scenes can lay: their codes and their variants.
   std::set<std::string> expected;
-  for (int scene : {terrain->listIndexScenesNormal.front()}) {
+  for (int scene : terrain->listIndexScenesNormal) {
     ASSERT_GE(scene, 0);
     ASSERT_LT(static_cast<std::size_t>(scene), pool->listSceneTerrain.size());
     for (const std::string& code : pool->listSceneTerrain[static_cast<std::size_t>(scene)].listTerrain) {
@@ -89,7 +89,14 @@ TEST_F(TrackContentRunTest, TenMinutesAtTopSpeedLayEveryDesignOfTheFirstSceneWit
   std::map<std::string, int> laid;
   constexpr float kFrame = 1.0f / 30.0f;
   const int frames = static_cast<int>(600.0f / kFrame);
+  std::set<std::string> laidInScene;
   for (int frame = 0; frame < frames; ++frame) {
+    // Once a scene has been laid through, the balloon flight moves the track on to another one.
+    const auto& sceneCodes = pool->listSceneTerrain[static_cast<std::size_t>(terrain->indexScenesNow)].listTerrain;
+    if (std::all_of(sceneCodes.begin(), sceneCodes.end(), [&](const std::string& c) { return laidInScene.count(c) > 0; })) {
+      terrain->SetNewScene(-1);
+      laidInScene.clear();
+    }
     const TerrainInformation* lastBefore = terrain->listShowTerrain.back().Get();
     Modules::speedGame = Modules::maxSpeedGame;  // hold top speed against any ramp
     engine.Frame(kFrame);
@@ -101,7 +108,10 @@ TEST_F(TrackContentRunTest, TenMinutesAtTopSpeedLayEveryDesignOfTheFirstSceneWit
       ASSERT_NEAR(farEdge, nearEdge, 1e-2f) << "frame " << frame << " between shown " << i - 1 << " and " << i;
     }
     ASSERT_LE(Z(shown.front()) - 0.5f * shown.front()->lengthTerrain, 0.0f) << "frame " << frame;
-    if (shown.back().Get() != lastBefore) laid[shown.back()->codeTerrain] += 1;
+    if (shown.back().Get() != lastBefore) {
+      laid[shown.back()->codeTerrain] += 1;
+      laidInScene.insert(shown.back()->codeTerrain);
+    }
   }
   EXPECT_EQ(engine.callbackErrorCount(), errorsBefore) << "a callback failed during the run";
   for (const std::string& code : expected) EXPECT_GT(laid[code], 0) << "design " << code << " never laid";
