@@ -376,6 +376,29 @@ std::string FillerValue(int i) { return std::string(1000, static_cast<char>('a' 
   _exit(5);
 }
 
+// Starts `writer` in a child process, lets it run for a random moment once it has signalled that it
+// is ready, then kills it. Returns whether it had started; `status` is its wait status.
+template <class Writer>
+bool RunAndKillWriter(Writer writer, int maxDelayMicroseconds, int& status) {
+  int ready[2];
+  if (pipe(ready) != 0) return false;
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    close(ready[0]);
+    writer(ready[1]);
+  }
+  close(ready[1]);
+  char byte = 0;
+  const bool started = read(ready[0], &byte, 1) == 1;
+  close(ready[0]);
+  if (started) std::this_thread::sleep_for(std::chrono::microseconds(platform::Random::Range(0, maxDelayMicroseconds)));
+  ::kill(child, SIGKILL);
+  status = 0;
+  if (waitpid(child, &status, 0) != child) return false;
+  return started;
+}
+
 TEST_F(SettingsStoreTest, KilledWriterNeverLeavesADamagedStore) {
   {
     SettingsStore store(folder_.Path());
@@ -390,22 +413,8 @@ TEST_F(SettingsStoreTest, KilledWriterNeverLeavesADamagedStore) {
   int killedMidWrite = 0;  // a temporary file was left: the kill landed inside a write
   for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(ready[0]);
-      WriteForever(folder_.Path(), ready[1]);
-    }
-    close(ready[1]);
-    char byte = 0;
-    const bool started = read(ready[0], &byte, 1) == 1;
-    close(ready[0]);
-    if (started) std::this_thread::sleep_for(std::chrono::microseconds(platform::Random::Range(0, 25000)));
-    ::kill(child, SIGKILL);
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const bool started = RunAndKillWriter([&](int ready) { WriteForever(folder_.Path(), ready); }, 25000, status);
     ASSERT_TRUE(started) << "writer exited early with status " << status;
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "writer failed with status " << status;
 
@@ -455,23 +464,8 @@ TEST_F(SettingsStoreTest, EntriesSavedTogetherSurviveAKillTogether) {
   std::string last = "0";
   for (int kill = 0; kill < 20; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(ready[0]);
-      WritePairsForever(folder_.Path(), ready[1]);
-    }
-    close(ready[1]);
-    char byte = 0;
-    const bool started = read(ready[0], &byte, 1) == 1;
-    close(ready[0]);
-    if (started) std::this_thread::sleep_for(std::chrono::microseconds(platform::Random::Range(0, 20000)));
-    ::kill(child, SIGKILL);
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(started);
+    ASSERT_TRUE(RunAndKillWriter([&](int ready) { WritePairsForever(folder_.Path(), ready); }, 20000, status));
     SettingsStore store(folder_.Path());
     EXPECT_EQ(store.GetString("value", "none"), store.GetString("valuemh", "none"));
     last = store.GetString("value", last);
