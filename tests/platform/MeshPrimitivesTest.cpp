@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/Mesh.h"
+
+namespace {
+
+using platform::Mesh;
+using platform::Vec3;
+using platform::Vec4;
+
+// Every face points away from the inside (the mean of the vertices of these convex shapes), so
+// back-face culling keeps the outside.
+void ExpectOutwardFaces(const Mesh& mesh) {
+  ASSERT_EQ(mesh.indices.size() % 3, 0u);
+  Vec3 inside(0.0f);
+  for (const auto& v : mesh.vertices) inside += v.position / static_cast<float>(mesh.vertices.size());
+  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const Vec3 a = mesh.vertices[mesh.indices[i]].position;
+    const Vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
+    const Vec3 c = mesh.vertices[mesh.indices[i + 2]].position;
+    const Vec3 winding = glm::cross(b - a, c - a);
+    const Vec3 centre = (a + b + c) / 3.0f - inside;
+    EXPECT_GT(glm::dot(winding, centre), 0.0f) << mesh.name << " face " << i / 3;
+  }
+}
+
+void ExpectUnitBounds(const Mesh& mesh) {
+  Vec3 low(1e9f), high(-1e9f);
+  for (const auto& v : mesh.vertices) {
+    low = glm::min(low, v.position);
+    high = glm::max(high, v.position);
+  }
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_GE(low[axis], -0.5f - 1e-5f) << mesh.name;
+    EXPECT_LE(high[axis], 0.5f + 1e-5f) << mesh.name;
+  }
+}
+
+TEST(MeshPrimitives, ClosedShapesFaceOutwardInsideTheUnitBox) {
+  const Vec4 red{1, 0, 0, 1};
+  for (const Mesh& mesh : {platform::MeshPrimitives::Box(red), platform::MeshPrimitives::Wedge(red),
+                           platform::MeshPrimitives::Cylinder(red, 6),
+                           platform::MeshPrimitives::Cone(red, 5),
+                           platform::MeshPrimitives::Ball(red, 1)}) {
+    ExpectOutwardFaces(mesh);
+    ExpectUnitBounds(mesh);
+    for (const auto& v : mesh.vertices) EXPECT_EQ(v.colour, red);
+  }
+}
+
+TEST(MeshPrimitives, AppendMovesVerticesAndOffsetsIndices) {
+  Mesh merged = platform::MeshPrimitives::Box(Vec4(1));
+  const auto boxVertices = merged.vertices.size();
+  const Mesh quad = platform::MeshPrimitives::Quad(Vec4(1));
+  merged.Append(quad, glm::translate(platform::Mat4(1.0f), Vec3(0, 2, 0)));
+  ASSERT_EQ(merged.vertices.size(), boxVertices + quad.vertices.size());
+  EXPECT_FLOAT_EQ(merged.vertices[boxVertices].position.y, 2.0f);
+  EXPECT_EQ(merged.indices.back(), quad.indices.back() + boxVertices);
+}
+
+}  // namespace
