@@ -1,21 +1,14 @@
-// Operations of the runner that other subsystems call before the runner's own behaviour exists.
-// Each logs that it was reached, so a whole-run trace shows where the runner still has to act.
+// The runner's methods callable by name (timed calls, animation events, scene bindings).
 #include "runner/HeroController.h"
 
-#include "platform/Log.h"
+#include "platform/MethodRegistry.h"
 
-namespace {
-void NotYetBuilt(const char* operation) {
-  platform::Log().debug("HeroController.{}: the runner's behaviour is not built yet", operation);
+void HeroController::RegisterMethods(platform::MethodTable& table) {
+  // motion
+  table.Add("UpdateFarEnemy", &HeroController::UpdateFarEnemy);
+  table.Add("CheckCeintBlock", &HeroController::CheckCeintBlock);
+  // collisions
+  // power-ups
+  // animation
+  // balloon and bonus road
 }
-}  // namespace
-
-void HeroController::ResetItemUse() { NotYetBuilt("ResetItemUse"); }
-void HeroController::ReStart() {
-  statusHero = StatusHero::run;
-  NotYetBuilt("ReStart");
-}
-void HeroController::RemovePowerItem() { NotYetBuilt("RemovePowerItem"); }
-void HeroController::RemoveMagnetItem(bool) { NotYetBuilt("RemoveMagnetItem"); }
-void HeroController::RemoveXPointItem() { NotYetBuilt("RemoveXPointItem"); }
-void HeroController::RemoveSkisItem(bool) { NotYetBuilt("RemoveSkisItem"); }

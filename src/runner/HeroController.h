@@ -1,32 +1,259 @@
-// The runner's controller. This first slice holds what the run lifecycle and the power-up time
-// panels call on it; motion, collisions, power-ups, animation and the balloon flight join it in
-// their own files (HeroMotion.cpp, HeroCollisions.cpp, ...).
+// The runner's controller: lanes, jumps, rolls and falls; contacts, crashes and the revive;
+// power-ups and rides; the choice of animation clips; the balloon flight and the bonus road.
+// One class, split by concern into files:
+//   HeroMotion.cpp      lanes, jumps, rolls, falls, ground probes, the queue, the frame step
+//   HeroGround.cpp      the floor search on the centre line
+//   HeroCollisions.cpp  contact classification and reactions, push-back, crash, save-me offer
+//   HeroPowerUps.cpp    pickups, timed power-ups, rides, hoverboard, multiplier
+//   HeroAnimation.cpp   clip roles, run sets, action clips, return to the run clip
+//   HeroBalloon.cpp     the balloon flight and the bonus road
+// The runner never moves forward: z stays 0 and the track slides toward it.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "core/TypeItems.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/PhysicsComponents.h"
 #include "platform/Ref.h"
 #include "runner/StatusHero.h"
+#include "runner/TypeAniRun.h"
+#include "runner/TypeCollider.h"
+#include "runner/TypeFalling.h"
+
+namespace platform {
+class Animation;
+}
+
+// A clip is named by its state in the character model's clip player (`aniHero`); an empty name
+// or a name the player lacks is a missing clip. Where a role has several clips, one is drawn at
+// every start.
+using HeroClip = std::string;
+using HeroClipList = std::vector<std::string>;
 
 class HeroController : public platform::ComponentT<HeroController> {
  public:
   const char* TypeName() const override { return "HeroController"; }
+  static void RegisterMethods(platform::MethodTable& table);
 
-  StatusHero statusHero = StatusHero::run;  // motion state, read by the pursuer every frame
+  // ---------------------------------------------------------------- catalogue (character page)
+  std::string idHero = "001";
+  std::string codeBody = "N01";
+  int costHero = 10000;
+  std::string noteHero;
+  platform::Ref<platform::GameObject> iconSale{"iconSale"};
+  std::vector<platform::Ref<platform::GameObject>> listObjectHide;
+  platform::Ref<platform::GameObject> modelIdelStun{"modelIdelStun"};
+  platform::Ref<platform::GameObject> modelIdelWin{"modelIdelWin"};
+  platform::Ref<platform::GameObject> modelIdelLose{"modelIdelLose"};
+  platform::Ref<platform::GameObject> pointShowHero{"pointShowHero"};
+
+  // ---------------------------------------------------------------- motion: tunables
+  float moveLeftRight = 5.0f;
+  float speedMoveLeftRight = 1.0f;
+  float numSpeedAct = 2.0f;
+  float jumpNormalHeight = 5.0f;
+  float speedJumpNormal = 1.0f;
+  float jumpPowerHeight = 7.0f;
+  float speedJumpPower = 1.0f;
+  float jumpJumperHeight = 20.0f;
+  float jumpRocketHeight = 20.0f;
+  float jumpCableHeight = 20.0f;
+  float speedJumpJumper = 1.0f;
+  float speedJumpRocket = 1.0f;
+  float speedJumpCable = 1.0f;
+  float jumpBonusHeight = 10.0f;
+  float speedJumpBonus = 1.0f;
   // A point on the character from which the vertical probes are cast.
   platform::Ref<platform::GameObject> pointCheckRay{"pointCheckRay"};
+  // The child object carrying the body collider, squashed for a roll.
+  platform::Ref<platform::GameObject> myCollider{"myCollider"};
 
-  // Drops the power-up models and the multiplier bonus (at a revive).
-  void ResetItemUse();
+  // ---------------------------------------------------------------- motion: run-time state
+  StatusHero statusHero = StatusHero::run;  // read by the pursuer every frame
+  int onlyShowMenu = 0;                     // above 0: a menu-only copy, no per-frame work
+  int numberLaneOld = 0;
+  int numberLaneNew = 0;
+  platform::Vec3 oldPointBefore{0.0f};
+  bool mesStartMove = false;
+  bool doneMoveLeftRight = true;
+  bool stopMoveLeftRight = false;
+  float speedMove = 1.0f;
+  int sightCheckMove = 1;
+  int addMoreMove = 0;  // queued command: 0 none, 1 left, 2 right, 3 up, 4 down
+  bool mesStartJump = false;
+  bool doneJumpHero = true;
+  float speedJump = 1.0f;
+  float maxHeightJump = 100.0f;
+  float timeBeginJump = 0.0f;
+  float timeLerpJump = 100.0f;
+  float timeFallJumper = 2.0f, countTimeFallJumper = 0.0f;
+  float timeFallPower = 0.3f, countTimeFallPower = 0.0f;
+  float timeFallNormal = 0.2f, countTimeFallNormal = 0.0f;
+  bool checkFalling = false;
+  bool isDown = false;
+  int handleJumpSkisWall = 0;  // hoverboard wall ride: 0 none, 1 wall on the left, 2 on the right
+  int checkEnterExitCol = 0;   // identity of the object last stood on
+  float originScaleY = 1.0f, originPointY = 0.5f;
+  bool doneBackHero = true, mesStartBack = false;
+
+  // ---------------------------------------------------------------- motion: operations
+  void MoveLeft(bool checkMoreMove);
+  void MoveRight(bool checkMoreMove);
+  void MoveUp(bool checkMoreMove);
+  void MoveDown(bool checkMoreMove);
   // Back on the centre lane, running.
   void ReStart();
-
-  // End actions of the timed power-ups, run when their time panel closes.
-  void RemovePowerItem();
-  void RemoveMagnetItem(bool removePanel);
-  void RemoveXPointItem();
-  void RemoveSkisItem(bool removePanel);
-
+  void SetupShowMenu(int indexValue);
   // Height of the floor under the centre line, below the probe point; 0 when none is found.
   float GetGroundNear();
+  void JumpHero();
+  void SetFallJumpHero();
+  bool ResetDown(bool addFore, bool checkDown);
+  bool SetFallingAfterAction(bool addFore, bool checkDown);
+  bool CheckNearGround(float heightCheck);
+  void HandleOnTerrain();
+  void AddForceHero(float value);
+  void RemoveForceHero(bool sleep);
+  void SetRigibodyNormal();
+  void RemoveSpeedSlow();
+  void SetDoneMoveLeftRight();
+  void ResetStatus();
+  platform::Vec3 GetOldPoint() const { return oldPointBefore; }
+  void UpdateFarEnemy();
+  void CheckCeintBlock();
+
+  // ---------------------------------------------------------------- collisions
+  float speedMoveBack = 1.0f;
+  TypeCollider typeCollider = TypeCollider::top;
+  std::vector<platform::Ref<platform::Collider>> listCollCheck;
+  float speedBack = 1.0f;
+  int sightCheckBack = 1;
+  platform::Ref<platform::GameObject> itemCamera{"itemCamera"};
+
+  void OnCollisionEnter(const platform::Collision& collision) override;
+  void OnCollisionExit(const platform::Collision& collision) override;
+  void OnTriggerEnter(platform::Collider& other) override;
+  void ColliderObjectSlowSpeed();
+  void ColliderWithBarrier(TypeFalling typeDie);
+  void BackHero(float timeMore);
+  void HandleBackHero(float timeMore);
+  void GetCollWhenBack();
+  void SetDoneBackHero();
+  void RebornSkis();
+  void ShowBoxSaveMe();
+  void ShowPanelCrack();
+  void SetStopGame();
+  void SetBackObjectFollow();
+
+  // ---------------------------------------------------------------- power-ups
+  platform::Ref<platform::GameObject> mySkis{"mySkis"};      // the character's own board template
+  platform::Ref<platform::GameObject> skisNow{"skisNow"};    // the board attached by UseSkis
+  platform::Ref<platform::GameObject> skisHide{"skisHide"};  // the board hidden during a ride
+  std::string valueChallenge;
+  int indexChallenge = -1;
+
+  void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
+  void UseSkis();
+  // End actions of the timed power-ups, run when their time panel closes.
+  void RemoveSkisItem(bool setAni);
+  void RemoveMagnetItem(bool setAni);
+  void RemovePowerItem();
+  void RemoveXPointItem();
+  void RemoveJumperItem(bool setAni);
+  void RemoveRocketItem(bool setAni);
+  void RemoveCableItem(bool setAni);
+  void RemoveProgress(TypeItems codeItem);
+  // Drops the power-up models and the multiplier bonus (at a revive).
+  void ResetItemUse();
+  void UpdateXPoint();
+  void AudoHideChallenge();
+  void SetLaneFollowItem(float pointItems);
+  void CreateEffectItemFly(float speedMore);
+  void RemoveEffectItemFly();
+  void SetAniAddMagnet();
+  void SetAniAddRocket();
+  void SetAniAddJumper();
+  void SetAniAddCable();
+  void SetAniRemoveSkis();
+  void SetAniRemoveMagnet();
+  void SetAniRemoveJumperRocketCable();
+
+  // ---------------------------------------------------------------- animation
+  platform::Ref<platform::Animation> aniHero{"aniHero"};  // the model's clip player
+  float numSpeedAni = 3.0f;
+  TypeAniRun mesAniRunNow = TypeAniRun::runNormal;
+  TypeAniRun typeAniRun = TypeAniRun::runNormal;
+  HeroClip aniIdleMenu;
+  HeroClip aniActionMenu, aniOhNoMenu;
+  HeroClip aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet;
+  HeroClip aniRunRocket, aniRunRocketMagnet, aniRunCable, aniRunCableMagnet, aniRunJumper, aniRunBonus;
+  HeroClipList aniJumpNormal, aniJumpPower, aniJumpMagnet, aniJumpMagnetPower;
+  HeroClipList aniJumpSkis, aniJumpSkisPower, aniJumpSkisMagnet, aniJumpSkisMagnetPower;
+  HeroClip aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet;
+  HeroClip aniFallRocket, aniFallCable, aniFallJumper;
+  HeroClip aniLeftNormal, aniLeftMagnet, aniLeftSkis, aniLeftSkisMagnet, aniLeftRocket, aniLeftRocketMagnet;
+  HeroClipList aniLeftCable, aniLeftCableMagnet;
+  HeroClip aniRightNormal, aniRightMagnet, aniRightSkis, aniRightSkisMagnet, aniRightRocket, aniRightRocketMagnet;
+  HeroClipList aniRightCable, aniRightCableMagnet;
+  HeroClipList aniDownNormal, aniDownMagnet, aniDownSkis, aniDownSkisMagnet;
+  HeroClip aniCallSkis;
+  HeroClip aniMoveUp, aniMoveDown, aniDriver;
+  HeroClip aniSideLeft, aniSideRight;
+  HeroClip aniLeftSkisWall, aniRightSkisWall, aniLeftSkisWallMagnet, aniRightSkisWallMagnet;
+  HeroClip aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch;
+
+  void CallAniNew(const HeroClip& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore, float speedAdd,
+                  float maxSpeed);
+  float CallAniMenu(const HeroClip& aniClip, float speedAni, bool loopAni);
+  bool CheckAniRunBasic() const;
+  bool CheckAniAllowReturnRun() const;
+  bool CheckAniAllowJump() const;
+  bool CheckAniAllowDown() const;
+  bool CheckAniAllowSkis() const;
+  void ReturnRunBasic();
+  void SetReturnRunBasic(bool autoReturn);
+  void SetAniFalling();
+  void SetAniAfterFall();
+
+  // ---------------------------------------------------------------- balloon and bonus road
+  platform::Ref<platform::GameObject> myHotAirBalloon{"myHotAirBalloon"};
+  float balloonHeight = 100.0f;
+  float speedBalloonFly = 1.0f;
+  float speedFlying = 1.0f;
+  float timeFlying = 0.0f;
+  float runTimeFlying = 0.0f;
+  bool isFlying = false;
+  bool mesFlyBalloon = false;
+  bool hideMeshBonus = false;
+  bool overBonusRoad = false;
+
+  void SetAniAddBalloon();
+  void SetAniAddBonus();
+  void FlyBalloon();
+  void RunFlyBalloon();
+  void SetFallBalloon();
+  void DestroyBalloon();
+  void SetDownBonusRoad(int typeAni);
+  void CheckEffectBonusDone();
+
+  // ---------------------------------------------------------------- engine callbacks
+  void Awake() override;
+  void Update() override;
+
+ private:
+  // Each concern adds its private helpers in its own block below, in the order of the files.
+
+  // motion
+
+  // collisions
+
+  // power-ups
+
+  // animation
+
+  // balloon and bonus road
 };
