@@ -11,4 +11,9 @@ class EnemyController : public platform::ComponentT<EnemyController> {
   // Back behind the runner at the near or far point, following from now on; the run clip plays
   // unless `firstStart`.
   void ReStart(bool firstStart);
+  // Every child of the pursuer on (not while the bonus road runs), or off.
+  void ShowMesh();
+  void HideMesh();
+  // Back at the near or far point behind the runner (at `pointX` when newPointX).
+  void SetNearFarPoint(bool newPointX);
 };

@@ -1,0 +1,42 @@
+// The main camera: after the menu's camera animation it follows the runner with an offset and an
+// extra rotation, both smoothed, and damps the runner's vertical motion so jumps do not shake the
+// view. The runner steers it: smoothing time, offset, another object to look at, a parked vantage.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+class CameraController : public platform::ComponentT<CameraController> {
+ public:
+  const char* TypeName() const override { return "CameraController"; }
+  static void RegisterMethods(platform::MethodTable& table);
+
+  float timeFollow = 0.25f;
+  float originTimeFollow = 0.25f;
+  platform::Vec3 originPoint{0.0f};
+  platform::Vec3 originAngle{0.0f};
+  platform::Vec3 originDeltaPoint{0.0f};
+  platform::Vec3 deltaPoint{0.0f};
+  platform::Vec3 deltaAngle{0.0f};
+  bool mesStartFollow = false;
+  platform::Vec3 velocityPoint{0.0f};
+  platform::Vec3 velocityRotate{0.0f};
+  platform::Ref<platform::GameObject> objectFollow{"objectFollow"};
+  float heightBasic = -1.0f;
+  float heightUnder = -20.7f;
+  float numConver = 2.5f;
+  float heightMaxAllow = 15.0f;
+  bool allowFollow = true;
+
+  void CallStart();
+  void ResetPointAngle();
+  void ResetTimeFollow() { timeFollow = originTimeFollow; }
+  void ResetDeltaPoint() { deltaPoint = originDeltaPoint; }
+  void UpdateDeltaPoint(platform::Vec3 addMore) { deltaPoint += addMore; }
+  void SetObjectFollow(platform::GameObject* newObject) { objectFollow = newObject; }
+  void SetPointAngle(platform::Vec3 newPoint, platform::Vec3 newAngle, float timeStay, float newTimeFollow);
+  void StartAllowFollow() { allowFollow = true; }
+  void CheckDoneAnimation();
+};
