@@ -10,10 +10,13 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/GameScenes.h"
 #include "content/TrackContentLoader.h"
 #include "core/Modules.h"
+#include "core/BonusRoadBanner.h"
+#include "platform/AnimationSystem.h"
 #include "platform/Engine.h"
 #include "platform/Layers.h"
 #include "platform/PhysicsWorld.h"
@@ -54,18 +57,34 @@ class TrackContentRunTest : public ::testing::Test {
 
   static float Z(const TerrainController::SegmentRef& ref) { return ref->transform().position().z; }
 
+  void LoadAndBuildPool() {
+    ASSERT_TRUE(content::LoadTrackContent(kTrackDir, *pool, terrain).empty());
+    pool->CallStart();
+    for (int frame = 0; frame < 20000 && !pool->IsBuilt(); ++frame) engine.Frame(0.02f);
+    ASSERT_TRUE(pool->IsBuilt());
+  }
+
+  // Shown segments butt end to end in laying order: each one beyond the last when running
+  // forward, behind it during the backward bonus flight.
+  void ExpectContinuousTrack(const char* phase, int frame) {
+    const auto& shown = terrain->listShowTerrain;
+    ASSERT_FALSE(shown.empty()) << phase << " frame " << frame;
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+      const auto& nearer = terrain->runFront >= 1 ? shown[i - 1] : shown[i];
+      const auto& farther = terrain->runFront >= 1 ? shown[i] : shown[i - 1];
+      const float farEdge = Z(nearer) + 0.5f * nearer->lengthTerrain;
+      const float nearEdge = Z(farther) - 0.5f * farther->lengthTerrain;
+      ASSERT_NEAR(farEdge, nearEdge, 1e-2f) << phase << " frame " << frame << " between shown " << i - 1 << " and " << i;
+    }
+  }
+
   platform::Engine engine;
   CreatePoolTerrains* pool = nullptr;
   TerrainController* terrain = nullptr;
 };
 
 TEST_F(TrackContentRunTest, TenMinutesAtTopSpeedLayEveryNormalDesignWithoutGapsOrErrors) {
-  ASSERT_TRUE(content::LoadTrackContent(kTrackDir, *pool, terrain).empty());
-  pool->CallStart();
-  for (int frame = 0; frame < 20000 && !pool->IsBuilt(); ++frame) engine.Frame(0.02f);
-  ASSERT_TRUE(pool->IsBuilt());
-
-  // The designs a run through the normal scenes can lay: their codes and their variants.
+  LoadAndBuildPool();
   // The designs a run through the normal scenes can lay: their codes and their variants.
   std::set<std::string> expected;
   for (int scene : terrain->listIndexScenesNormal) {
@@ -100,13 +119,8 @@ TEST_F(TrackContentRunTest, TenMinutesAtTopSpeedLayEveryNormalDesignWithoutGapsO
     const TerrainInformation* lastBefore = terrain->listShowTerrain.back().Get();
     Modules::speedGame = Modules::maxSpeedGame;  // hold top speed against any ramp
     engine.Frame(kFrame);
+    ExpectContinuousTrack("normal", frame);
     const auto& shown = terrain->listShowTerrain;
-    ASSERT_FALSE(shown.empty());
-    for (std::size_t i = 1; i < shown.size(); ++i) {
-      const float farEdge = Z(shown[i - 1]) + 0.5f * shown[i - 1]->lengthTerrain;
-      const float nearEdge = Z(shown[i]) - 0.5f * shown[i]->lengthTerrain;
-      ASSERT_NEAR(farEdge, nearEdge, 1e-2f) << "frame " << frame << " between shown " << i - 1 << " and " << i;
-    }
     ASSERT_LE(Z(shown.front()) - 0.5f * shown.front()->lengthTerrain, 0.0f) << "frame " << frame;
     if (shown.back().Get() != lastBefore) {
       laid[shown.back()->codeTerrain] += 1;
@@ -115,6 +129,58 @@ TEST_F(TrackContentRunTest, TenMinutesAtTopSpeedLayEveryNormalDesignWithoutGapsO
   }
   EXPECT_EQ(engine.callbackErrorCount(), errorsBefore) << "a callback failed during the run";
   for (const std::string& code : expected) EXPECT_GT(laid[code], 0) << "design " << code << " never laid";
+}
+
+// Every bonus scene flown through backward, turned into the bonus road and driven to its end,
+// then back to the normal scene that was left: no gap at any moment, every bonus design laid,
+// and no callback fails.
+TEST_F(TrackContentRunTest, EveryBonusSceneFliesBackwardTurnsIntoTheRoadAndReturns) {
+  LoadAndBuildPool();
+  engine.AddSystem<platform::AnimationSystem>();
+  BonusRoadBanner::Build();
+  const std::vector<int> bonusScenes = terrain->listIndexScenesBonus;
+  ASSERT_FALSE(bonusScenes.empty());
+  terrain->ResetTerrain();
+  const int normalScene = terrain->indexScenesNow;
+  const std::uint64_t errorsBefore = engine.callbackErrorCount();
+  constexpr float kFrame = 1.0f / 30.0f;
+  for (int bonusScene : bonusScenes) {
+    SCOPED_TRACE("bonus scene " + std::to_string(bonusScene));
+    std::set<std::string> laid;
+    terrain->listIndexScenesBonus = {bonusScene};
+    Modules::statusGame = StatusGame::bonusEffect;
+    Modules::speedGame = Modules::maxSpeedGame;
+    Modules::startBonusRoad = false;
+    terrain->SetBonusScene();
+    ASSERT_EQ(terrain->indexScenesNow, bonusScene);
+    for (const auto& ref : terrain->listShowTerrain) laid.insert(ref->codeTerrain);
+    // The flight: backward until the track has turned itself into the road.
+    int frame = 0;
+    for (; frame < 3000 && !Modules::startBonusRoad; ++frame) {
+      engine.Frame(kFrame);
+      ExpectContinuousTrack("flight", frame);
+      for (const auto& ref : terrain->listShowTerrain) laid.insert(ref->codeTerrain);
+    }
+    ASSERT_TRUE(Modules::startBonusRoad) << "the flight never turned into the road";
+    // The road: forward in play until nothing more is laid and the last segment has passed.
+    Modules::statusGame = StatusGame::play;
+    Modules::useBonus = true;
+    for (frame = 0; frame < 3000 && terrain->listShowTerrain.size() > 1; ++frame) {
+      Modules::speedGame = Modules::maxSpeedGame;
+      engine.Frame(kFrame);
+      ExpectContinuousTrack("road", frame);
+      for (const auto& ref : terrain->listShowTerrain) laid.insert(ref->codeTerrain);
+    }
+    EXPECT_GT(frame, 30) << "the road ended at once";
+    for (const std::string& code : pool->listSceneTerrain[static_cast<std::size_t>(bonusScene)].listTerrain)
+      EXPECT_TRUE(laid.count(code) > 0) << "bonus design " << code << " never laid";
+    // Back to the normal scene left for the flight.
+    Modules::useBonus = false;
+    terrain->SetNewScene(-1);
+    EXPECT_EQ(terrain->indexScenesNow, normalScene);
+    ASSERT_FALSE(terrain->listShowTerrain.empty());
+  }
+  EXPECT_EQ(engine.callbackErrorCount(), errorsBefore) << "a callback failed during a bonus flight";
 }
 
 }  // namespace

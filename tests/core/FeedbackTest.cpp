@@ -22,6 +22,7 @@
 #include "platform/Engine.h"
 #include "platform/NullAudioBackend.h"
 #include "platform/Text.h"
+#include "BonusRoadBanner.h"
 #include "ModulesFixture.h"
 
 namespace {
@@ -391,19 +392,13 @@ class BonusRoadBannerTest : public ModulesFixture {
  protected:
   BonusRoadBannerTest() {
     engine.AddSystem<AnimationSystem>();
-    banner = GameObject::Create("TextEffectBonus");
-    GameObject::Create("Glow", banner);
-    GameObject* lines = GameObject::Create("Lines", banner);
-    top = GameObject::Create("Top", lines)->AddComponent<Text>();
-    bottom = GameObject::Create("Bottom", lines)->AddComponent<Text>();
-    topGradient = top->gameObject()->AddComponent<Gradient>();
-    bottomGradient = bottom->gameObject()->AddComponent<Gradient>();
-    top->fontSlot = bottom->fontSlot = 3;
-    animator = banner->AddComponent<Animator>();
-    animator->AddState("Idle", std::make_shared<AnimationClip>("Idle", 1.0f, WrapMode::loop));
-    animator->AddState("TextEffectBonusRoadRun", std::make_shared<AnimationClip>("Run", 2.0f));
-    banner->SetActive(false);
-    Modules::panelTextEffectBonus = banner;
+    const BonusRoadBanner built = BonusRoadBanner::Build();
+    banner = built.banner;
+    top = built.top;
+    bottom = built.bottom;
+    topGradient = built.topGradient;
+    bottomGradient = built.bottomGradient;
+    animator = built.animator;
   }
   Engine engine;
   GameObject* banner = nullptr;
