@@ -9,6 +9,8 @@
 #include <string>
 
 #include "content/TrackContentLoader.h"
+#include "content/TrackContentValidator.h"
+#include "cosmetic/ChangeHeightFog.h"
 #include "core/ModulesResources.h"
 #include "core/TypeItems.h"
 #include "frontend/CheckActiveMain.h"
@@ -19,6 +21,7 @@
 #include "frontend/PageMainGame.h"
 #include "localisation/AllLanguages.h"
 #include "platform/AudioClip.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Layers.h"
@@ -26,7 +29,9 @@
 #include "platform/Text.h"
 #include "rivals/LoadListEnemy.h"
 #include "track/CreatePoolTerrains.h"
+#include "track/CameraController.h"
 #include "track/HighItemsController.h"
+#include "track/TerrainController.h"
 
 namespace content {
 
@@ -54,6 +59,25 @@ void DefineGameLayers() {
   Layers::Define(kLayerNight, "VOD-Night");
 }
 
+// The scheduler's tunables as the track content gave them; the game scene's scheduler takes them.
+// Empty lists until the content has been read (or when it was broken).
+TrackSchedulerTunables& LoadedSchedulerTunables() {
+  static TrackSchedulerTunables tunables;
+  return tunables;
+}
+
+// Builds the pool's designs from the track content and keeps the scheduler's tunables. Broken
+// content is logged with every fault and leaves the pool empty: the bar fills at once.
+void LoadTrackIntoPool(CreatePoolTerrains& pool) {
+  TrackContentReadResult result = ReadTrackContent(ContentFolder() / "track");
+  if (!result.problems.empty()) {
+    for (const auto& problem : result.problems) Log().error("track content: {}", problem.ToString());
+    return;
+  }
+  ApplyToPool(result.content, BuildSegmentTemplates(result.content), pool);
+  LoadedSchedulerTunables() = result.content.scheduler;
+}
+
 // A persistent root object: it survives the switch to the game scene.
 GameObject* CreatePersistent(const char* name) {
   GameObject* object = GameObject::Create(name);
@@ -64,9 +88,7 @@ GameObject* CreatePersistent(const char* name) {
 void BuildLoadingScene() {
   // The loading scene runs once per process: the pools it makes live until the end.
   GameObject* poolTerrains = CreatePersistent(kPoolTerrainsName);
-  // Broken track content is logged with every fault and leaves the pool empty: the bar fills at once.
-  auto* pool = poolTerrains->AddComponent<CreatePoolTerrains>();
-  LoadTrackContent(ContentFolder() / "track", *pool, nullptr);
+  LoadTrackIntoPool(*poolTerrains->AddComponent<CreatePoolTerrains>());
   GameObject* poolOthers = CreatePersistent(kPoolOthersName);
   poolOthers->AddComponent<HighItemsController>();
 
@@ -117,7 +139,21 @@ void FillStandInResources(ListResourcesGame& resources) {
   resources.audioBackgrond = AudioClip::WithLength("audioBackgrond", 60.0f);
 }
 
+// The camera behind and above the runner, looking down the track; it follows once the menu's
+// camera animation has played. Its fog thins during a balloon flight.
+void BuildMainCamera() {
+  GameObject* object = GameObject::Create(kMainCameraName);
+  object->AddComponent<Camera>();
+  ApplyToScheduler(LoadedSchedulerTunables(), *object->AddComponent<TerrainController>());
+  auto* follow = object->AddComponent<CameraController>();
+  follow->originPoint = Vec3(0.0f, 8.0f, -12.0f);
+  follow->originAngle = Vec3(14.0f, 0.0f, 0.0f);
+  follow->ResetPointAngle();
+  object->AddComponent<ChangeHeightFog>()->SetEnabled(false);
+}
+
 void BuildMainGameScene() {
+  BuildMainCamera();
   GameObject* canvas = GameObject::Create("Canvas");
   GameObject* wait = GameObject::Create("TextWaitAMoment", canvas);
   auto* waitText = wait->AddComponent<Text>();

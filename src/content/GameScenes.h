@@ -19,6 +19,7 @@ inline constexpr const char* kPoolOthersName = "PoolOthers";            // persi
 inline constexpr const char* kProgressBarName = "ImgProgress";
 inline constexpr const char* kListResourcesName = "ListResources";      // resources and the rival list
 inline constexpr const char* kContainMainGameName = "ContainMainGame";  // the main page's container
+inline constexpr const char* kMainCameraName = "Main Camera";  // track scheduler, camera follow, fog
 
 // The game's layers: the ground, barrier colliders, the runner, night-only scenery.
 inline constexpr int kLayerTerrain = 8;
@@ -36,6 +37,8 @@ std::filesystem::path ContentFolder();
 // values at its creation; the resource list publishes fonts, icons and sounds at its start; only
 // then is the main page container switched on, so the main page is created (publishing its
 // references and translating its labels) and then starts (its reset plays the published music).
+// The main camera carries the track scheduler, configured from the track content read while
+// loading; the main page's reset lays the track.
 void RegisterGameScenes(platform::Engine& engine);
 
 }  // namespace content

@@ -13,6 +13,14 @@ class Camera : public ComponentT<Camera> {
  public:
   const char* TypeName() const override { return "Camera"; }
 
+  // The first enabled camera marked `isMain`, in order of enabling; nullptr when there is none.
+  static Camera* Main();
+  Camera() = default;
+  Camera(const Camera&) = default;
+  ~Camera() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
   bool isMain = true;
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClip = 0.3f;

@@ -21,3 +21,7 @@ void CameraController::SetPointAngle(platform::Vec3 newPoint, platform::Vec3 new
   transform().SetEulerAngles(newAngle);
   Invoke("StartAllowFollow", timeStay);
 }
+
+// The start of following after the menu's camera animation is not built yet.
+void CameraController::CallStart() { ResetPointAngle(); }
+void CameraController::CheckDoneAnimation() {}

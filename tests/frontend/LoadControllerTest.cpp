@@ -8,12 +8,15 @@
 #include "content/GameScenes.h"
 #include "core/Modules.h"
 #include "frontend/LoadController.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Layers.h"
 #include "progression/PersistenceFixture.h"
+#include "track/CameraController.h"
 #include "track/CreatePoolTerrains.h"
+#include "track/TerrainController.h"
 #include "track/TerrainInformation.h"
 
 namespace {
@@ -219,6 +222,18 @@ TEST_F(LoadControllerTest, TheLoadingSceneEndsInMainGameWithThePoolsPublished) {
   ASSERT_NE(Modules::poolOthers.Get(), nullptr);
   EXPECT_EQ(Modules::poolOthers->name(), content::kPoolOthersName);
   EXPECT_EQ(Modules::poolOthers->rootList(), RootList::persistent);
+
+  // The game scene's main camera carries the scheduler with the content's scene lists; the main
+  // page's reset lays the track from the pool there.
+  ASSERT_EQ(Camera::Main(), GameObject::Find(content::kMainCameraName)->GetComponent<Camera>());
+  auto* terrain = Camera::Main()->gameObject()->GetComponent<TerrainController>();
+  ASSERT_NE(terrain, nullptr);
+  EXPECT_FALSE(terrain->listIndexScenesNormal.empty());
+  EXPECT_FALSE(terrain->listIndexScenesBonus.empty());
+  EXPECT_NE(Camera::Main()->gameObject()->GetComponent<CameraController>(), nullptr);
+  terrain->ResetTerrain();
+  EXPECT_EQ(static_cast<int>(terrain->listShowTerrain.size()), terrain->maxShowTerrainFront);
+  for (const auto& segment : terrain->listShowTerrain) EXPECT_TRUE(segment->gameObject()->activeInHierarchy());
 }
 
 }  // namespace
