@@ -11,6 +11,7 @@
 #include "content/TrackContentLoader.h"
 #include "content/TrackContentValidator.h"
 #include "cosmetic/ChangeHeightFog.h"
+#include "cosmetic/RunEffectPanel.h"
 #include "core/ModulesResources.h"
 #include "core/TypeItems.h"
 #include "frontend/CheckActiveMain.h"
@@ -20,6 +21,8 @@
 #include "frontend/LoadDataGame.h"
 #include "frontend/PageMainGame.h"
 #include "localisation/AllLanguages.h"
+#include "platform/AnimationClip.h"
+#include "platform/Animator.h"
 #include "platform/AudioClip.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -85,6 +88,23 @@ GameObject* CreatePersistent(const char* name) {
   return object;
 }
 
+// The loading screen's closing effect: a cover that fades in over the bar before the switch.
+GameObject* BuildClosingEffect(GameObject& canvas) {
+  GameObject* panel = GameObject::Create("EffectPanel", &canvas);
+  panel->SetActive(false);
+  panel->AddComponent<Image>()->SetColor(Vec4(0.08f, 0.1f, 0.2f, 0.0f));
+  auto* animator = panel->AddComponent<Animator>();
+  auto hidden = std::make_shared<AnimationClip>("EffectPanelIdle", 0.1f, WrapMode::loop);
+  hidden->AddCurve("", CurveProperty::alpha, {Keyframe(0.0f, 0.0f)});
+  auto close = std::make_shared<AnimationClip>("EffectPanelClose", 1.0f, WrapMode::clampForever);
+  close->AddCurve("", CurveProperty::alpha, {Keyframe(0.0f, 0.0f), Keyframe(1.0f, 1.0f)}, Interpolation::smooth);
+  animator->AddState("Idle", hidden);
+  animator->AddState("Close", close);
+  animator->AddTransition({Animator::kAnyState, "Close", "TriClose"});
+  panel->AddComponent<RunEffectPanel>()->startOpen = false;
+  return panel;
+}
+
 void BuildLoadingScene() {
   // The loading scene runs once per process: the pools it makes live until the end.
   GameObject* poolTerrains = CreatePersistent(kPoolTerrainsName);
@@ -96,8 +116,7 @@ void BuildLoadingScene() {
   auto* bar = GameObject::Create(kProgressBarName, canvas)->AddComponent<Image>();
   bar->fillMethod = FillMethod::horizontal;
   bar->SetFillAmount(0.0f);
-  GameObject* effectPanel = GameObject::Create("EffectPanel", canvas);
-  effectPanel->SetActive(false);
+  GameObject* effectPanel = BuildClosingEffect(*canvas);
 
   auto* loader = GameObject::Create("LoadController")->AddComponent<LoadController>();
   loader->poolTerrains = poolTerrains;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/Modules.h"
+#include "cosmetic/RunEffectPanel.h"
 #include "platform/ContentError.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -49,7 +50,9 @@ void LoadController::CheckProgress() {
     return;
   }
   effectPanel->SetActive(true);
-  platform::Log().debug("LoadController: the closing effect of '{}' is not built yet", effectPanel->name());
+  auto* closing = effectPanel->GetComponent<RunEffectPanel>();
+  if (closing == nullptr) throw platform::ContentError("effect panel '" + effectPanel->name() + "' has no RunEffectPanel");
+  closing->CallClose();
   Invoke("NextScene", kDelayNextScene);
 }
 

@@ -1,13 +1,18 @@
 // The loader of the loading scene: publishing the pools, the progress bar reaching full with its
 // end colour, the closing panel, and the switch to the game scene after the closing effect; the
 // whole loading scene through to "MainGame" with the pools kept.
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "content/GameScenes.h"
 #include "core/Modules.h"
+#include "cosmetic/RunEffectPanel.h"
 #include "frontend/LoadController.h"
+#include "platform/AnimationClip.h"
+#include "platform/AnimationSystem.h"
+#include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -28,6 +33,7 @@ constexpr float kFrame = 0.01f;
 class LoadControllerTest : public PersistenceFixture {
  protected:
   LoadControllerTest() {
+    engine.AddSystem<AnimationSystem>();
     engine.RegisterScene("Loader", [this] { BuildLoader(); });
     engine.RegisterScene("Target", [this] { ++targetBuilt; });
   }
@@ -58,6 +64,11 @@ class LoadControllerTest : public PersistenceFixture {
     bar->SetFillAmount(0.0f);
     effectPanel = GameObject::Create("EffectPanel");
     effectPanel->SetActive(false);
+    effectAnimator = effectPanel->AddComponent<Animator>();
+    effectAnimator->AddState("Idle", std::make_shared<AnimationClip>("Idle", 1.0f, WrapMode::loop));
+    effectAnimator->AddState("Close", std::make_shared<AnimationClip>("Close", 1.0f));
+    effectAnimator->AddTransition({Animator::kAnyState, "Close", "TriClose"});
+    effectPanel->AddComponent<RunEffectPanel>()->startOpen = false;
     GameObject* object = GameObject::Create("Loader");
     object->SetActive(false);
     loader = object->AddComponent<LoadController>();
@@ -87,6 +98,7 @@ class LoadControllerTest : public PersistenceFixture {
   GameObject* poolOthers = nullptr;
   Image* bar = nullptr;
   GameObject* effectPanel = nullptr;
+  Animator* effectAnimator = nullptr;
   LoadController* loader = nullptr;
   int targetBuilt = 0;
   bool withoutPool = false;
@@ -141,6 +153,8 @@ TEST_F(LoadControllerTest, AFullBarTakesTheEndColourShowsTheClosingPanelAndSwitc
   EXPECT_GE(full, 1.0 + 10 * 0.02 - 1e-3);  // one second, then ten physics steps of building
   EXPECT_EQ(bar->color(), loader->colorEnd);
   EXPECT_TRUE(effectPanel->activeSelf());
+  engine.Frame(kFrame);
+  EXPECT_EQ(effectAnimator->currentStateName(), "Close");  // its closing effect has begun
   EXPECT_EQ(pool->runTime, 10);
   // The switch waits 1.2 s of closing effect.
   RunUntil(full + 1.15);
