@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "content/SoundBank.h"
 #include "content/TrackContentLoader.h"
 #include "core/ModulesResources.h"
 #include "core/TypeItems.h"
@@ -18,7 +19,6 @@
 #include "frontend/LoadDataGame.h"
 #include "frontend/PageMainGame.h"
 #include "localisation/AllLanguages.h"
-#include "platform/AudioClip.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Layers.h"
@@ -61,12 +61,17 @@ GameObject* CreatePersistent(const char* name) {
   return object;
 }
 
+// Track content names its sounds (a barrier's horn) from the synthesised bank.
+TrackLoadOptions SoundOptions() {
+  return TrackLoadOptions{[](const std::string& name) { return SoundBank::Game().Find(name); }};
+}
+
 void BuildLoadingScene() {
   // The loading scene runs once per process: the pools it makes live until the end.
   GameObject* poolTerrains = CreatePersistent(kPoolTerrainsName);
   // Broken track content is logged with every fault and leaves the pool empty: the bar fills at once.
   auto* pool = poolTerrains->AddComponent<CreatePoolTerrains>();
-  LoadTrackContent(ContentFolder() / "track", *pool, nullptr);
+  LoadTrackContent(ContentFolder() / "track", *pool, nullptr, SoundOptions());
   GameObject* poolOthers = CreatePersistent(kPoolOthersName);
   poolOthers->AddComponent<HighItemsController>();
 
@@ -87,8 +92,8 @@ void BuildLoadingScene() {
   Log().info("scene '{}' ready", kLoadingScene);
 }
 
-// Stand-in resources until the content set supplies the real fonts, icons and sounds: system
-// fonts, icons that name their role, and silent clips of a plausible length.
+// Stand-in resources until the content set supplies the real fonts and icons: system fonts and
+// icons that name their role. The sounds are the synthesised bank's, by the fields' names.
 void FillStandInResources(ListResourcesGame& resources) {
   static constexpr std::array<const char*, localisation::kLanguageCount> kFlagNames{
       "FlagEN", "FlagRU", "FlagFR", "FlagDE", "FlagES", "FlagPT", "FlagAR", "FlagJA", "FlagKO", "FlagZH", "FlagVI"};
@@ -110,11 +115,11 @@ void FillStandInResources(ListResourcesGame& resources) {
   resources.iconHeadStart = icon("IconHeadStart");
   resources.iconScoreBooster = icon("IconScoreBooster");
   resources.iconAvatarNull = icon("IconAvatarNull");
-#define TRUNDELO_STAND_IN_CLIP(type, name, initial, meaning) \
-  TRUNDELO_RESOURCE_IF_CLIP_##type(resources.name = AudioClip::WithLength(#name, 1.0f);)
-  TRUNDELO_MODULES_RESOURCES(TRUNDELO_STAND_IN_CLIP)
-#undef TRUNDELO_STAND_IN_CLIP
-  resources.audioBackgrond = AudioClip::WithLength("audioBackgrond", 60.0f);
+  const SoundBank& sounds = SoundBank::Game();
+#define TRUNDELO_BANK_CLIP(type, name, initial, meaning) \
+  TRUNDELO_RESOURCE_IF_CLIP_##type(resources.name = sounds.Find(#name);)
+  TRUNDELO_MODULES_RESOURCES(TRUNDELO_BANK_CLIP)
+#undef TRUNDELO_BANK_CLIP
 }
 
 void BuildMainGameScene() {
