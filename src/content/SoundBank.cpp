@@ -464,7 +464,7 @@ constexpr SoundRecipe kRecipes[] = {
                        "bass, off-beat square chords, an arpeggio intro, then a square lead tune with echo", true, Music},
     {"audioRoadBonus", "bonus road: 4 bars at 165 beats a minute over F, G, C, Am with the busy groove and two "
                        "interleaved arpeggios", true, BonusRoadLoop},
-    {"coin", "coin: a two-note square 'ding' (B6 then E7) with a sine shimmer; played at the rising coin pitch", false,
+    {"coin", "coin: a two-note square 'ding' (B5 then E6) with a sine shimmer; played at the rising coin pitch", false,
      Coin},
     {"audioButton", "button: a short falling sine blip with a triangle tick", false, ButtonClick},
     {"audioTapPlay", "tap to play: a quick rising C major arpeggio, square with a sine octave", false, TapPlay},
