@@ -17,12 +17,14 @@ namespace {
 constexpr int kRate = SoundBank::kSampleRate;
 constexpr float kEffectPeak = 0.89f;  // about -1 dBFS
 constexpr float kQuietPeak = 0.6f;    // interface clicks sit under the game's sounds
-constexpr float kMusicPeak = 0.8f;
+constexpr float kMusicPeak = 0.6f;    // the music sits under the effects
+constexpr float kEffectRms = 0.2f;    // about -14 dBFS: effects sound about as loud as each other
 
 float Hz(float midi) { return MidiToHz(midi); }
 
-Buffer Finish(Buffer buffer, float peak) {
-  buffer.Normalise(peak);
+// Scales to an even loudness (`rms`), but never past `peak`: sparse sounds stay below the RMS.
+Buffer Finish(Buffer buffer, float peak, float rms = kEffectRms) {
+  if (buffer.Peak() > 0.0f) buffer.Scale(std::min(peak / buffer.Peak(), rms / buffer.Rms()));
   return buffer;
 }
 
@@ -141,7 +143,7 @@ Buffer Music() {
   Tune(lead, kTuneA, 48.0f * beat, beat);
   lead.Echo(0.75f * beat, 0.3f, 2);
   mix.Mix(lead, 1.0f);
-  return Finish(std::move(mix), kMusicPeak);
+  return Finish(std::move(mix), kMusicPeak, 1.0f);
 }
 
 Buffer BonusRoadLoop() {
@@ -154,7 +156,7 @@ Buffer BonusRoadLoop() {
     Arpeggio(mix, t0, beat, chords[static_cast<std::size_t>(bar)], 0.14f);
     Arpeggio(mix, t0 + 0.25f * beat, beat, chords[static_cast<std::size_t>(bar)], 0.06f);
   }
-  return Finish(std::move(mix), kMusicPeak);
+  return Finish(std::move(mix), kMusicPeak, 1.0f);
 }
 
 // ---- Effects ----
@@ -375,13 +377,13 @@ Buffer Whistle(int blasts) {
 }
 
 // A two-tone siren gliding `from` to `to` (MIDI) with a filter that opens or closes with it.
-Buffer Siren(float from, float to, float cutoff, float cutoffEnd, float peak) {
+Buffer Siren(float from, float to, float cutoff, float cutoffEnd, float rms) {
   Buffer b(kRate, 1.0f);
   for (int i = 0; i < 2; ++i)
     b.Add({.wave = Wave::saw, .start = 0.4f * static_cast<float>(i), .hold = 0.4f, .freq = Hz(i ? to : from),
            .freqEnd = Hz(i ? from : to), .gain = 0.3f, .env = {0.04f, 0.0f, 1.0f, 0.15f}, .filter = FilterKind::lowPass,
            .cutoff = i ? cutoffEnd : cutoff, .cutoffEnd = i ? cutoff : cutoffEnd});
-  return Finish(std::move(b), peak);
+  return Finish(std::move(b), kEffectPeak, rms);
 }
 
 Buffer TrainHorn() {
@@ -489,9 +491,9 @@ constexpr SoundRecipe kRecipes[] = {
     {"audioEatBonusBox", "bonus box: a quick triangle triad and sparkles", false, BonusBox},
     {"audioPoStart", "pursuer start: two trilled whistle blasts", false, [] { return Whistle(2); }},
     {"audioPoNear", "pursuer near: a loud two-tone saw siren gliding up, filter opening", false,
-     [] { return Siren(62, 69, 900.0f, 2600.0f, kEffectPeak); }},
+     [] { return Siren(62, 69, 900.0f, 2600.0f, kEffectRms); }},
     {"audioPoFar", "pursuer far: a quieter siren gliding down, filter closing", false,
-     [] { return Siren(69, 62, 1800.0f, 500.0f, kEffectPeak * 0.6f); }},
+     [] { return Siren(69, 62, 1800.0f, 500.0f, kEffectRms * 0.5f); }},
     {"TrainHorn", "train horn: a three-note saw chord (C#4, F4, G#4), low-passed, with a slight waver", false,
      TrainHorn},
     {"pickUp", "power-up pick-up: a quick rising A major square arpeggio and a bright ping", false, PickUp},

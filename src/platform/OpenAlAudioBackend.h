@@ -1,6 +1,7 @@
 // Sound output on OpenAL Soft: a fixed pool of sources made when the device opens, one buffer
 // per clip uploaded the first time the clip is set, and the listener's gain and pause. Sources
 // play without distance attenuation or panning (the game's sounds are not placed in space).
+// One backend at a time per process: opening makes its context the current one.
 #pragma once
 
 #include <memory>

@@ -34,7 +34,7 @@ float Oscillate(Wave wave, float phase, float step, float pulseWidth, Noise& noi
       float v = phase < pulseWidth ? 1.0f : -1.0f;
       v += PolyBlep(phase, step);
       v -= PolyBlep(std::fmod(phase + 1.0f - pulseWidth, 1.0f), step);
-      return v;
+      return v - (2.0f * pulseWidth - 1.0f);  // centred: a narrow pulse carries no offset
     }
     case Wave::noise: return noise.Next();
   }

@@ -69,10 +69,9 @@ TEST(SoundBankTest, LevelsNeverClipAndAreLoudEnough) {
     int peak = 0;
     for (std::int16_t v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
     EXPECT_LT(peak, 32767) << clip->name() << ": reaches full scale";
-    EXPECT_GT(Db(peak / 32768.0), -8.0) << clip->name() << ": peak too quiet";
     const double rms = Db(Rms(s, 0, s.size()));
     EXPECT_GT(rms, -24.0) << clip->name() << ": too quiet overall";
-    EXPECT_LT(rms, -3.0) << clip->name() << ": as loud as a square wave at full scale";
+    EXPECT_LT(rms, -10.0) << clip->name() << ": much louder than the other sounds";
   }
 }
 

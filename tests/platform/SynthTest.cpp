@@ -51,12 +51,15 @@ TEST(SynthTest, EveryWaveSoundsAtItsPitchWithinFullScale) {
   }
 }
 
-TEST(SynthTest, SquarePulseWidthSetsTheTimeSpentHigh) {
+TEST(SynthTest, SquarePulseWidthSetsTheTimeSpentHighAroundZero) {
   for (float width : {0.25f, 0.5f}) {
     Buffer b = Render({.wave = Wave::square, .hold = 1.0f, .freq = 100.0f, .gain = 1.0f, .env = {0, 0, 1, 0},
                        .pulseWidth = width});
     const auto high = std::count_if(b.samples().begin(), b.samples().end(), [](float s) { return s > 0.0f; });
     EXPECT_NEAR(static_cast<float>(high) / static_cast<float>(b.samples().size()), width, 0.02f);
+    double sum = 0.0;
+    for (float v : b.samples()) sum += v;
+    EXPECT_NEAR(sum / static_cast<double>(b.samples().size()), 0.0, 0.01) << "no offset at width " << width;
   }
 }
 
