@@ -49,6 +49,24 @@ void Hat(Buffer& b, float t, float gain, bool open, std::uint32_t seed) {
          .env = Pluck(open ? 0.08f : 0.018f), .filter = FilterKind::highPass, .cutoff = 7000.0f, .seed = seed});
 }
 
+void Crash(Buffer& b, float t, std::uint32_t seed) {
+  b.Add({.wave = Wave::noise, .start = t, .hold = 1.4f, .gain = 0.16f, .env = Pluck(0.45f),
+         .filter = FilterKind::highPass, .cutoff = 4500.0f, .seed = seed});
+}
+
+// Sixteenth-note snares rising in level over the last two beats of a bar: the turn into the next
+// section (and, at the end of the loop, back to its start).
+void SnareFill(Buffer& b, float barStart, float beat) {
+  for (int i = 0; i < 8; ++i) {
+    const float t = barStart + 2.0f * beat + static_cast<float>(i) * 0.25f * beat;
+    b.Add({.wave = Wave::noise, .start = t, .hold = 0.1f, .gain = 0.12f + 0.03f * static_cast<float>(i),
+           .env = Pluck(0.04f), .filter = FilterKind::highPass, .cutoff = 1300.0f,
+           .seed = 100u + static_cast<std::uint32_t>(i)});
+    b.Add({.wave = Wave::triangle, .start = t, .hold = 0.08f, .freq = 220.0f - 6.0f * static_cast<float>(i),
+           .gain = 0.15f, .env = Pluck(0.03f)});
+  }
+}
+
 void Bass(Buffer& b, float t, float length, float midi) {
   b.Add({.wave = Wave::saw, .start = t, .hold = length, .freq = Hz(midi), .gain = 0.38f,
          .env = {0.003f, 0.12f, 0.45f, 0.03f}, .filter = FilterKind::lowPass, .cutoff = 900.0f,
@@ -101,19 +119,24 @@ void Tune(Buffer& b, std::span<const MelodyNote> tune, float start, float beat) 
   for (const MelodyNote& n : tune) Lead(b, start + n.beat * beat, n.beats * beat, n.midi);
 }
 
-// One bar of drums, bass and off-beat chords; `busy` adds the syncopated kick and open hats.
-void Groove(Buffer& b, float t0, float beat, const Chord& chord, bool busy, std::uint32_t seed) {
+// One bar of drums, bass and off-beat chords; `busy` adds the syncopated kick and open hats, `fill`
+// replaces the last two beats' snare and hats with a fill.
+void Groove(Buffer& b, float t0, float beat, const Chord& chord, bool busy, std::uint32_t seed, bool fill = false) {
   const std::array<float, 3> stab{chord.root + 12.0f, chord.third + 12.0f, chord.fifth + 12.0f};
   static constexpr std::array<float, 8> kBassSteps{0, 0, 12, 0, 7, 0, 12, 7};
   for (int q = 0; q < 4; ++q) {
     const float t = t0 + static_cast<float>(q) * beat;
+    const bool filled = fill && q >= 2;
     if (q % 2 == 0) Kick(b, t);
-    else Snare(b, t, seed + static_cast<std::uint32_t>(q));
+    else if (!filled) Snare(b, t, seed + static_cast<std::uint32_t>(q));
     if (busy && q == 3) Kick(b, t + 0.5f * beat);
-    Hat(b, t, 0.09f, false, seed * 31u + static_cast<std::uint32_t>(q));
-    Hat(b, t + 0.5f * beat, 0.14f, busy && q % 2 == 1, seed * 37u + static_cast<std::uint32_t>(q));
+    if (!filled) {
+      Hat(b, t, 0.09f, false, seed * 31u + static_cast<std::uint32_t>(q));
+      Hat(b, t + 0.5f * beat, 0.14f, busy && q % 2 == 1, seed * 37u + static_cast<std::uint32_t>(q));
+    }
     Stab(b, t + 0.5f * beat, stab);
   }
+  if (fill) SnareFill(b, t0, beat);
   for (int e = 0; e < 8; ++e)
     Bass(b, t0 + static_cast<float>(e) * 0.5f * beat, 0.42f * beat, chord.root - 12.0f + kBassSteps[e]);
 }
@@ -134,7 +157,9 @@ Buffer Music() {
   for (int bar = 0; bar < bars; ++bar) {
     const float t0 = static_cast<float>(bar) * 4.0f * beat;
     const Chord& chord = kProgression[static_cast<std::size_t>(bar % 4)];
-    Groove(mix, t0, beat, chord, bar >= 8, static_cast<std::uint32_t>(bar + 1));
+    // A fill ends every four-bar phrase but the second, which runs straight into the busier half.
+    Groove(mix, t0, beat, chord, bar >= 8, static_cast<std::uint32_t>(bar + 1), bar % 8 == 7 || bar == 11);
+    if (bar % 4 == 0 && bar != 4) Crash(mix, t0, 200u + static_cast<std::uint32_t>(bar));
     if (bar < 4) Arpeggio(mix, t0, beat, chord, 0.16f);
     if (bar >= 8 && bar < 12) Arpeggio(mix, t0, beat, chord, 0.07f);
   }
@@ -152,7 +177,8 @@ Buffer BonusRoadLoop() {
   Buffer mix(kRate, 16 * beat, true);
   for (int bar = 0; bar < 4; ++bar) {
     const float t0 = static_cast<float>(bar) * 4.0f * beat;
-    Groove(mix, t0, beat, chords[static_cast<std::size_t>(bar)], true, static_cast<std::uint32_t>(bar + 40));
+    Groove(mix, t0, beat, chords[static_cast<std::size_t>(bar)], true, static_cast<std::uint32_t>(bar + 40), bar == 3);
+    if (bar == 0) Crash(mix, t0, 240u);
     Arpeggio(mix, t0, beat, chords[static_cast<std::size_t>(bar)], 0.14f);
     Arpeggio(mix, t0 + 0.25f * beat, beat, chords[static_cast<std::size_t>(bar)], 0.06f);
   }
@@ -463,9 +489,10 @@ Buffer HeadStart() {
 
 constexpr SoundRecipe kRecipes[] = {
     {"audioBackgrond", "music: 16 bars at 150 beats a minute over C, G, Am, F; kick, snare and hats, a bouncing saw "
-                       "bass, off-beat square chords, an arpeggio intro, then a square lead tune with echo", true, Music},
-    {"audioRoadBonus", "bonus road: 4 bars at 165 beats a minute over F, G, C, Am with the busy groove and two "
-                       "interleaved arpeggios", true, BonusRoadLoop},
+                       "bass, off-beat square chords, an arpeggio intro, then a square lead tune with echo; "
+                       "crashes open the phrases and snare fills lead into them (and back to the start)", true, Music},
+    {"audioRoadBonus", "bonus road: 4 bars at 165 beats a minute over F, G, C, Am with the busy groove, two "
+                       "interleaved arpeggios and a fill back to the start", true, BonusRoadLoop},
     {"coin", "coin: a two-note square 'ding' (B5 then E6) with a sine shimmer; played at the rising coin pitch", false,
      Coin},
     {"audioButton", "button: a short falling sine blip with a triangle tick", false, ButtonClick},
