@@ -487,6 +487,20 @@ Buffer HeadStart() {
   return Finish(std::move(b), kEffectPeak);
 }
 
+// A short call of "hey!": a breath, then a voiced saw through three formant filters gliding from
+// the vowel of "eh" to "ee", its pitch falling a little.
+Buffer Voice(float pitch) {
+  Buffer b(kRate, 0.5f);
+  b.Add({.wave = Wave::noise, .hold = 0.06f, .gain = 0.25f, .env = {0.01f, 0.0f, 1.0f, 0.03f},
+         .filter = FilterKind::bandPass, .cutoff = 1800.0f, .resonance = 1.5f, .seed = 301});
+  struct Formant { float from, to, gain; };
+  for (Formant f : {Formant{600.0f, 320.0f, 1.0f}, Formant{1800.0f, 2300.0f, 2.5f}, Formant{2600.0f, 3000.0f, 1.8f}})
+    b.Add({.wave = Wave::saw, .start = 0.05f, .hold = 0.3f, .freq = pitch * 1.15f, .freqEnd = pitch * 0.9f,
+           .gain = f.gain, .env = {0.02f, 0.15f, 0.6f, 0.08f}, .vibratoHz = 5.5f, .vibratoSemitones = 0.15f,
+           .filter = FilterKind::bandPass, .cutoff = f.from, .cutoffEnd = f.to, .resonance = 6.0f});
+  return Finish(std::move(b), kEffectPeak);
+}
+
 constexpr SoundRecipe kRecipes[] = {
     {"audioBackgrond", "music: 16 bars at 150 beats a minute over C, G, Am, F; kick, snare and hats, a bouncing saw "
                        "bass, off-beat square chords, an arpeggio intro, then a square lead tune with echo; "
@@ -531,6 +545,11 @@ constexpr SoundRecipe kRecipes[] = {
     {"newRecord", "new record: a C major fanfare, a held chord with a kick, and sparkles", false, NewRecord},
     {"balloon", "balloon: a breathy rising noise with a wavering triangle", false, Balloon},
     {"headStart", "head start: a saw riser with a resonant opening filter and hiss", false, HeadStart},
+    {"heroVoice1", "character voice, deep: a breathy 'hey!' from a saw at 130 Hz through three gliding formant "
+                   "filters", false, [] { return Voice(130.0f); }},
+    {"heroVoice2", "character voice, middle: the same 'hey!' at 190 Hz", false, [] { return Voice(190.0f); }},
+    {"heroVoice3", "character voice, high: the same 'hey!' at 260 Hz", false, [] { return Voice(260.0f); }},
+    {"heroVoice4", "character voice, bright: the same 'hey!' at 340 Hz", false, [] { return Voice(340.0f); }},
 };
 
 }  // namespace
