@@ -31,6 +31,7 @@ struct Options {
   std::uint64_t seed = 0;
   std::string profile;
   bool checkContent = false;
+  bool silent = false;
 };
 
 // Every fault of the content, one per line on stderr; true when there is none.
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0.001, 0.5));
   app.add_option("--seed", options.seed, "Seed of the game's random generator");
   app.add_option("--profile", options.profile, "Folder of the settings store (a player profile)");
+  app.add_flag("--silent", options.silent, "No sound output (headless runs never have one)");
   app.add_flag("--check-content", options.checkContent, "Validate the game's content, report every fault and exit");
   CLI11_PARSE(app, argc, argv);
 
@@ -75,7 +77,8 @@ int main(int argc, char** argv) {
 
   platform::Random::Seed(options.seed);
   platform::Engine engine;
-  platform::AddStandardSystems(engine, {options.profile});
+  const bool sound = !options.headless && !options.silent;
+  platform::AddStandardSystems(engine, {options.profile, sound ? platform::AudioOutput::device : platform::AudioOutput::none});
   auto* device = engine.FindSystem<platform::DeviceServices>();
   content::RegisterGameScenes(engine);
   engine.LoadScene(content::kLoadingScene);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "content/SoundBank.h"
 #include "content/TrackContentLoader.h"
 #include "content/TrackContentValidator.h"
 #include "cosmetic/ChangeHeightFog.h"
@@ -23,7 +24,6 @@
 #include "localisation/AllLanguages.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
-#include "platform/AudioClip.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -62,6 +62,11 @@ void DefineGameLayers() {
   Layers::Define(kLayerNight, "VOD-Night");
 }
 
+// Track content names its sounds (a barrier's horn) from the synthesised bank.
+TrackLoadOptions SoundOptions() {
+  return TrackLoadOptions{[](const std::string& name) { return SoundBank::Game().Find(name); }};
+}
+
 // The scheduler's tunables as the track content gave them; the game scene's scheduler takes them.
 // Empty lists until the content has been read (or when it was broken).
 TrackSchedulerTunables& LoadedSchedulerTunables() {
@@ -77,7 +82,7 @@ void LoadTrackIntoPool(CreatePoolTerrains& pool) {
     for (const auto& problem : result.problems) Log().error("track content: {}", problem.ToString());
     return;
   }
-  ApplyToPool(result.content, BuildSegmentTemplates(result.content), pool);
+  ApplyToPool(result.content, BuildSegmentTemplates(result.content, SoundOptions()), pool);
   LoadedSchedulerTunables() = result.content.scheduler;
 }
 
@@ -128,8 +133,8 @@ void BuildLoadingScene() {
   Log().info("scene '{}' ready", kLoadingScene);
 }
 
-// Stand-in resources until the content set supplies the real fonts, icons and sounds: system
-// fonts, icons that name their role, and silent clips of a plausible length.
+// Stand-in resources until the content set supplies the real fonts and icons: system fonts and
+// icons that name their role. The sounds are the synthesised bank's, by the fields' names.
 void FillStandInResources(ListResourcesGame& resources) {
   static constexpr std::array<const char*, localisation::kLanguageCount> kFlagNames{
       "FlagEN", "FlagRU", "FlagFR", "FlagDE", "FlagES", "FlagPT", "FlagAR", "FlagJA", "FlagKO", "FlagZH", "FlagVI"};
@@ -151,11 +156,11 @@ void FillStandInResources(ListResourcesGame& resources) {
   resources.iconHeadStart = icon("IconHeadStart");
   resources.iconScoreBooster = icon("IconScoreBooster");
   resources.iconAvatarNull = icon("IconAvatarNull");
-#define TRUNDELO_STAND_IN_CLIP(type, name, initial, meaning) \
-  TRUNDELO_RESOURCE_IF_CLIP_##type(resources.name = AudioClip::WithLength(#name, 1.0f);)
-  TRUNDELO_MODULES_RESOURCES(TRUNDELO_STAND_IN_CLIP)
-#undef TRUNDELO_STAND_IN_CLIP
-  resources.audioBackgrond = AudioClip::WithLength("audioBackgrond", 60.0f);
+  const SoundBank& sounds = SoundBank::Game();
+#define TRUNDELO_BANK_CLIP(type, name, initial, meaning) \
+  TRUNDELO_RESOURCE_IF_CLIP_##type(resources.name = sounds.Find(#name);)
+  TRUNDELO_MODULES_RESOURCES(TRUNDELO_BANK_CLIP)
+#undef TRUNDELO_BANK_CLIP
 }
 
 // The camera behind and above the runner, looking down the track; it follows once the menu's

@@ -23,7 +23,7 @@ void AddStandardSystems(Engine& engine, const StandardEngineOptions& options) {
   engine.AddSystem<UiEventSystem>();
   engine.AddSystem<Physics2DWorld>();
   engine.AddSystem<AnimationSystem>();
-  engine.AddSystem<AudioSystem>();  // silent until the window layer brings sound output
+  engine.AddSystem<AudioSystem>(MakeAudioBackend(options.audio));
   engine.AddSystem<SettingsStore>(profile);
   engine.AdoptSystem<DeviceServices>(
       std::make_unique<DesktopDeviceServices>(DesktopDeviceServices::Options{profile}));
