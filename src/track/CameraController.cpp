@@ -52,18 +52,23 @@ void CameraController::SetPointAngle(platform::Vec3 newPoint, platform::Vec3 new
   Invoke("StartAllowFollow", timeStay);
 }
 
-// The menu's camera animation is an animator state, or a clip of the camera's clip player.
+// The menu's camera animation is a clip of the camera's clip player or a state of its animator
+// (the camera may carry both: the main page's animator sits there too).
+platform::Component* CameraController::MenuRunPlayer() const {
+  auto* animation = gameObject()->GetComponent<platform::Animation>();
+  if (animation && animation->IsPlaying(kMenuRunState)) return animation;
+  auto* animator = gameObject()->GetComponent<platform::Animator>();
+  if (animator && animator->IsInState(kMenuRunState)) return animator;
+  return nullptr;
+}
+
 void CameraController::CheckDoneAnimation() {
-  platform::Component* player = nullptr;
-  if (auto* animator = gameObject()->GetComponent<platform::Animator>()) {
-    if (animator->IsInState(kMenuRunState)) player = animator;
-  } else if (auto* animation = gameObject()->GetComponent<platform::Animation>()) {
-    if (animation->IsPlaying(kMenuRunState)) player = animation;
-  } else {
-    platform::Log().warn("camera '{}' has no animation to wait for; it does not follow the runner", name());
-    return;
-  }
+  platform::Component* player = MenuRunPlayer();
   if (!player) {
+    if (!gameObject()->GetComponent<platform::Animation>() && !gameObject()->GetComponent<platform::Animator>()) {
+      platform::Log().warn("camera '{}' has no animation to wait for; it does not follow the runner", name());
+      return;
+    }
     Invoke("CheckDoneAnimation", kPollSeconds);
     return;
   }

@@ -51,6 +51,7 @@ class CameraController : public platform::ComponentT<CameraController> {
   void LateUpdate() override;
 
  private:
+  platform::Component* MenuRunPlayer() const;
   bool AllowVerticalDamping(const platform::GameObject& followed) const;
   void Follow(const platform::GameObject& followed);
 };

@@ -85,6 +85,30 @@ TEST_F(PursuerNearFarTest, TheCaughtRunnerBringsThePursuerNearInItsLane) {
   EXPECT_TRUE(model->activeSelf());
 }
 
+TEST_F(PursuerNearFarTest, DropBackThenTwoStumblesEndInACatchAtTheNearPoint) {
+  Modules::distanceEnemy = 2;  // the quiet spell after the start is over
+  EXPECT_GT(FramesUntilArrival(), 0);
+  EXPECT_FALSE(model->activeSelf());
+  Modules::distanceEnemy = 1;  // a stumble
+  EXPECT_GT(FramesUntilArrival(), 0);
+  EXPECT_FLOAT_EQ(PursuerPosition().z, -6.0f);
+  EXPECT_TRUE(model->activeSelf());
+  Modules::distanceEnemy = 2;  // recovered after another quiet spell
+  Step(3);
+  Modules::distanceEnemy = 1;  // a stumble while still dropping back turns the move around
+  Step();
+  EXPECT_EQ(pursuer->sightCheckMove, 1);
+  EXPECT_GT(FramesUntilArrival(), 0);
+  EXPECT_FLOAT_EQ(PursuerPosition().z, -6.0f);
+  EXPECT_TRUE(model->activeSelf()) << "arriving near never hides";
+  Modules::distanceEnemy = 0;  // the second stumble: caught
+  pursuer->SetNearFarPoint(false);
+  Step();
+  EXPECT_FALSE(pursuer->mesMoveNearFar);
+  EXPECT_FLOAT_EQ(PursuerPosition().z, -6.0f);
+  EXPECT_TRUE(model->activeSelf());
+}
+
 TEST_F(PursuerNearFarTest, WithoutSoundTheMovesAreSilent) {
   pursuer->playAudio = false;
   Modules::distanceEnemy = 2;

@@ -131,14 +131,19 @@ TEST_F(BentWorldTest, WithTheSettingOffTheWorldStaysFlatUntilItIsSwitchedOn) {
   EXPECT_FALSE(bending.enabled);
 }
 
-TEST(BentWorldWithoutRendererTest, WithoutTheBendingValuesNothingHappens) {
-  ModulesFixture::SetUpTestSuite();
+class BentWorldWithoutRendererTest : public ModulesFixture {
+ protected:
   platform::Engine engine;
+};
+
+TEST_F(BentWorldWithoutRendererTest, WithoutTheBendingValuesNothingHappens) {
   Modules::statusGame = StatusGame::play;
-  platform::GameObject::Create("CurvedWorld")->AddComponent<CurvedController>();
+  platform::GameObject* object = platform::GameObject::Create("CurvedWorld");
+  auto* curved = object->AddComponent<CurvedController>();
   for (int i = 0; i < 10; ++i) engine.Frame(0.02f);
+  object->SetActive(false);
+  EXPECT_FALSE(curved->mesRunXBend) << "no values to drift";
   EXPECT_EQ(engine.callbackErrorCount(), 0u);
-  Modules::ResetAllForTests();
 }
 
 }  // namespace

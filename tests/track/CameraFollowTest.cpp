@@ -138,6 +138,35 @@ TEST_F(CameraFollowTest, AClipPlayerCanCarryTheMenuAnimationInstead) {
   EXPECT_FALSE(clips->enabled());
 }
 
+TEST_F(CameraFollowTest, BesideThePagesAnimatorTheClipPlayerIsTheOneWaitedFor) {
+  platform::GameObject* other = platform::GameObject::Create("PageCamera");
+  auto* page = other->AddComponent<platform::Animator>();
+  page->AddState("MenuIdle", std::make_shared<platform::AnimationClip>("MenuIdle", 1.0f));
+  auto* clips = other->AddComponent<platform::Animation>();
+  clips->AddClip(std::make_shared<platform::AnimationClip>("CameraMenuRun", 5.0f));
+  auto* controller = other->AddComponent<CameraController>();
+  controller->CallStart();
+  Run(0.3f);
+  clips->Play("CameraMenuRun");
+  Run(0.12f);
+  EXPECT_TRUE(controller->mesStartFollow);
+  EXPECT_FALSE(clips->enabled());
+  EXPECT_TRUE(page->enabled()) << "the page's own animator is left alone";
+}
+
+TEST_F(CameraFollowTest, ANewGameShowsTheBasePoseThenFollowsAgain) {
+  StartFollowing();
+  hero->transform().localPosition = {5.0f, -1.0f, 0.0f};
+  Run(1.0f);
+  ASSERT_GT(CameraPosition().x, 4.0f);
+  camera->CallStart();
+  engine.Frame(0.02f);
+  EXPECT_EQ(CameraPosition(), camera->originPoint) << "no follow before the animation is seen again";
+  Run(0.12f);
+  EXPECT_TRUE(camera->mesStartFollow);
+  EXPECT_GT(CameraPosition().x, 0.0f);
+}
+
 TEST_F(CameraFollowTest, SwitchingTheCameraOffCancelsThePoll) {
   camera->CallStart();
   cameraObject->SetActive(false);
