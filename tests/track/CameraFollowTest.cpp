@@ -167,6 +167,18 @@ TEST_F(CameraFollowTest, ANewGameShowsTheBasePoseThenFollowsAgain) {
   EXPECT_GT(CameraPosition().x, 0.0f);
 }
 
+TEST_F(CameraFollowTest, ACameraWithoutAnyAnimationStopsAskingAndStaysAtItsBasePose) {
+  platform::GameObject* bare = platform::GameObject::Create("BareCamera");
+  auto* controller = bare->AddComponent<CameraController>();
+  controller->originPoint = {1.0f, 2.0f, 3.0f};
+  controller->CallStart();
+  Run(0.5f);
+  EXPECT_FALSE(controller->mesStartFollow);
+  EXPECT_FALSE(controller->IsInvoking("CheckDoneAnimation"));
+  EXPECT_EQ(bare->transform().position(), Vec3(1.0f, 2.0f, 3.0f));
+  EXPECT_EQ(engine.callbackErrorCount(), 0u);
+}
+
 TEST_F(CameraFollowTest, SwitchingTheCameraOffCancelsThePoll) {
   camera->CallStart();
   cameraObject->SetActive(false);
