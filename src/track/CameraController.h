@@ -46,6 +46,7 @@ class CameraController : public platform::ComponentT<CameraController> {
   // only 1 - 1 / numConver of the object's height above the ground, up to heightMaxAllow.
   float DampedOffsetY(float followedY) const;
 
+  void Start() override { originTimeFollow = timeFollow; }  // the smoothing time as configured
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;

@@ -306,6 +306,20 @@ TEST_F(CameraFollowTest, CallStartEndsParkingAndForgetsThePendingReturn) {
   EXPECT_FALSE(camera->allowFollow) << "the parked return was cancelled";
 }
 
+TEST_F(CameraFollowTest, TheConfiguredSmoothingTimeIsTheOneRestored) {
+  platform::GameObject* other = platform::GameObject::Create("OtherCamera");
+  auto* controller = other->AddComponent<CameraController>();
+  controller->timeFollow = 0.4f;
+  engine.Frame(0.02f);
+  EXPECT_FLOAT_EQ(controller->originTimeFollow, 0.4f);
+  controller->timeFollow = 0.01f;  // after a hit, say
+  controller->ResetTimeFollow();
+  EXPECT_FLOAT_EQ(controller->timeFollow, 0.4f);
+  controller->timeFollow = 2.0f;
+  controller->CallStart();
+  EXPECT_FLOAT_EQ(controller->timeFollow, 0.4f);
+}
+
 TEST_F(CameraFollowTest, TheSteeringOperationsMoveTheOffset) {
   StartFollowing();
   camera->UpdateDeltaPoint({0.0f, 3.0f, 0.0f});
