@@ -39,7 +39,7 @@ class EnemyController : public platform::ComponentT<EnemyController> {
   std::vector<platform::Vec3> stepHero;  // the runner's recorded positions, oldest first
   std::vector<StatusHero> aniHero;       // the runner's recorded motion states, parallel
   int speedMoveNearFar = 15;
-  float pointZNear = -6.0f;
+  float pointZNear = -6.0f;  // the near and far z and the restart x are set by the content
   float pointZFar = -30.0f;
   float pointX = 0.0f;
   int oldDistanceEnemy = 1;
