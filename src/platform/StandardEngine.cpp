@@ -10,6 +10,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/UiEventSystem.h"
 #include "platform/WebClient.h"
+#include "platform/WorldBending.h"
 
 namespace platform {
 
@@ -23,6 +24,7 @@ void AddStandardSystems(Engine& engine, const StandardEngineOptions& options) {
   engine.AddSystem<UiEventSystem>();
   engine.AddSystem<Physics2DWorld>();
   engine.AddSystem<AnimationSystem>();
+  engine.AddSystem<WorldBending>();
   engine.AddSystem<AudioSystem>(MakeAudioBackend(options.audio));
   engine.AddSystem<SettingsStore>(profile);
   engine.AdoptSystem<DeviceServices>(
