@@ -22,6 +22,36 @@ const FontHandle* FontOfSlot(int slot) {
   return language < fonts.size() ? &fonts[language] : nullptr;
 }
 
+const LanguageFonts& LanguageFontFamilies(int languageIndex) {
+  static constexpr LanguageFonts kLatin{"Noto Sans", "Noto Sans"};
+  static constexpr std::array<LanguageFonts, kLanguageCount> kFonts{
+      kLatin, kLatin, kLatin, kLatin, kLatin, kLatin,   // English .. Portuguese (Russian: Cyrillic)
+      LanguageFonts{"Noto Sans Arabic", "Noto Sans Arabic"},
+      LanguageFonts{"Noto Sans CJK JP", "Noto Sans CJK JP"},
+      LanguageFonts{"Noto Sans CJK KR", "Noto Sans CJK KR"},
+      LanguageFonts{"Noto Sans CJK SC", "Noto Sans CJK SC"},
+      kLatin,  // Vietnamese
+  };
+  return kFonts[static_cast<std::size_t>(LanguageOrEnglish(languageIndex))];
+}
+
+std::vector<FontHandle> LanguageFontList(FontList list) {
+  std::vector<FontHandle> families;
+  for (int i = 0; i < kLanguageCount; ++i) {
+    const LanguageFonts& fonts = LanguageFontFamilies(i);
+    families.emplace_back(list == FontList::titles ? fonts.titles : fonts.running);
+  }
+  return families;
+}
+
+platform::Font FontForSlot(int slot) {
+  if (const FontHandle* configured = FontOfSlot(slot); configured != nullptr && !configured->empty())
+    return platform::Font{*configured, 0};
+  const bool running = slot >= kLanguageCount && slot < 2 * kLanguageCount;
+  const LanguageFonts& fonts = LanguageFontFamilies(slot % kLanguageCount);
+  return platform::Font{std::string(running ? fonts.running : fonts.titles), 0};
+}
+
 void ShowMessage(platform::Text& text, const Message& message, int languageIndex, FontList list) {
   text.fontSlot = FontSlot(list, languageIndex);
   text.SetText(Text(message, languageIndex));
