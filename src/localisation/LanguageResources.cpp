@@ -44,12 +44,18 @@ std::vector<FontHandle> LanguageFontList(FontList list) {
   return families;
 }
 
-platform::Font FontForSlot(int slot) {
-  if (const FontHandle* configured = FontOfSlot(slot); configured != nullptr && !configured->empty())
-    return platform::Font{*configured, 0};
-  const bool running = slot >= kLanguageCount && slot < 2 * kLanguageCount;
-  const LanguageFonts& fonts = LanguageFontFamilies(slot % kLanguageCount);
-  return platform::Font{std::string(running ? fonts.running : fonts.titles), 0};
+const platform::Font& FontForSlot(int slot) {
+  if (slot < 0 || slot >= 2 * kLanguageCount) slot = 0;
+  static std::array<platform::Font, 2 * kLanguageCount> fonts;
+  platform::Font& font = fonts[static_cast<std::size_t>(slot)];
+  const FontHandle* configured = FontOfSlot(slot);
+  const LanguageFonts& families = LanguageFontFamilies(slot % kLanguageCount);
+  const std::string_view family = configured != nullptr && !configured->empty() ? std::string_view(*configured)
+                                  : slot < kLanguageCount                      ? families.titles
+                                                                               : families.running;
+  if (font.family != family) font.family.assign(family);
+  font.faceIndex = 0;
+  return font;
 }
 
 void ShowMessage(platform::Text& text, const Message& message, int languageIndex, FontList list) {

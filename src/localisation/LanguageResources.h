@@ -44,8 +44,10 @@ const LanguageFonts& LanguageFontFamilies(int languageIndex);
 std::vector<FontHandle> LanguageFontList(FontList list);
 
 // The font a text in that slot is drawn with: the configured family of the slot, or the
-// language's family above when start-up configured none.
-platform::Font FontForSlot(int slot);
+// language's family above when start-up configured none (a slot outside the mapping reads as
+// the English title slot). The reference stays valid; it is refreshed, without allocating
+// while the configuration is unchanged, by the next call for the slot.
+const platform::Font& FontForSlot(int slot);
 
 // Sets the text element to `message` in that language and in that language's font.
 void ShowMessage(platform::Text& text, const Message& message, int languageIndex,

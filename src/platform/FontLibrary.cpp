@@ -23,7 +23,16 @@ bool HasFamily(FcPattern* pattern, const std::string& family) {
   return false;
 }
 
+FontLibrary::SlotResolver slotResolver = nullptr;
+
 }  // namespace
+
+void FontLibrary::SetSlotResolver(SlotResolver resolver) { slotResolver = resolver; }
+
+const Font& FontLibrary::FontOfSlot(int slot) {
+  static const Font kDefault{"Noto Sans", 0};
+  return slotResolver != nullptr ? slotResolver(slot) : kDefault;
+}
 
 FontLibrary::FontLibrary() {
   FT_Library library = nullptr;

@@ -49,6 +49,12 @@ class FontLibrary {
   // The font's face followed by those of kFallbackFamilies: the installed ones, each once.
   std::span<const int> FallbackChain(const Font& font);
 
+  // How a Text's fontSlot becomes a font. The game installs its per-language table at start-up;
+  // until then every slot reads Noto Sans. The resolver returns a reference that stays valid.
+  using SlotResolver = const Font& (*)(int slot);
+  static void SetSlotResolver(SlotResolver resolver);
+  static const Font& FontOfSlot(int slot);
+
   // The glyph of a character in a face; 0 (the missing glyph) when the face lacks it.
   std::uint32_t GlyphIndex(int face, char32_t codepoint) const;
   const FontFile& File(int face) const;

@@ -153,9 +153,9 @@ std::uint64_t HashOf(std::string_view text, const TextStyle& s) {
 
 }  // namespace
 
-TextStyle StyleOf(const Text& text, Font font, Vec2 rectSize) {
-  TextStyle style;
-  style.font = std::move(font);
+void SetStyleFromText(const Text& text, const Font& font, Vec2 rectSize, TextStyle& style) {
+  if (style.font.family != font.family) style.font.family = font.family;
+  style.font.faceIndex = font.faceIndex;
   style.fontSize = text.fontSize;
   style.rectSize = rectSize;
   style.alignment = text.alignment;
@@ -165,7 +165,6 @@ TextStyle StyleOf(const Text& text, Font font, Vec2 rectSize) {
   style.maxSize = text.maxSize;
   style.lineSpacing = text.lineSpacing;
   style.colour = text.drawColor();
-  return style;
 }
 
 // The scratch state of one layout; its vectors keep their capacity between layouts.

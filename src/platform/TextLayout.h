@@ -4,8 +4,10 @@
 //
 // How the renderer draws a Text:
 //   FontLibrary fonts; GlyphAtlas atlas(fonts); TextLayout layout(fonts, atlas);  // one each
+//   SetStyleFromText(text, FontLibrary::FontOfSlot(text.fontSlot), rect.size(), style);
+//                                           // `style` kept per Text: refreshing it allocates nothing
 //   quads.clear();                          // a std::vector<GlyphQuad> the renderer keeps
-//   layout.Layout(text.text(), StyleOf(text, font, rect.size()), quads);
+//   layout.Layout(text.text(), style, quads);
 //   for each atlas page p whose DirtyRect(p) is not empty: upload those rows of PagePixels(p)
 //     into its R8 texture (PageSize() squared), then ClearDirty(p);
 //   each quad: the rectangle min..max offset by the rect's bottom-left corner, textured from
@@ -62,8 +64,9 @@ struct TextStyle {
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
-// The settings of a Text component in a resolved font and rect size.
-TextStyle StyleOf(const Text& text, Font font, Vec2 rectSize);
+// Writes a Text component's settings, its resolved font and rect size into `style`, in place (no
+// allocation while the font stays the same). The base colour is the Text's draw colour.
+void SetStyleFromText(const Text& text, const Font& font, Vec2 rectSize, TextStyle& style);
 
 struct LayoutInfo {
   int fontSize = 0;       // the size laid out (the best-fit result)
