@@ -19,6 +19,9 @@ namespace {
 
 constexpr std::uint32_t kReplacement = 0xFFFD;
 constexpr std::uint32_t kNewline = '\n';
+// Cached quads outside colour tags hold this instead of a colour: the base colour is not part of
+// a layout (a fading label stays cached), it is filled in as the quads are handed out.
+const Vec4 kBaseColour(-1.0f);
 
 // One code point of UTF-8 at `i` (advanced past it); malformed bytes read as U+FFFD, one each.
 std::uint32_t DecodeUtf8(std::string_view s, std::size_t& i) {
@@ -147,8 +150,22 @@ std::uint64_t HashOf(std::string_view text, const TextStyle& s) {
   Mix(hash, s.minSize);
   Mix(hash, s.maxSize);
   Mix(hash, s.lineSpacing);
-  for (int c = 0; c < 4; ++c) Mix(hash, s.colour[c]);
   return hash;
+}
+
+// Equal styles apart from the colour lay out the same quads.
+bool SameLayout(const TextStyle& a, const TextStyle& b) {
+  return a.font == b.font && a.fontSize == b.fontSize && a.rectSize == b.rectSize && a.alignment == b.alignment &&
+         a.richText == b.richText && a.wrap == b.wrap && a.bestFit == b.bestFit && a.minSize == b.minSize &&
+         a.maxSize == b.maxSize && a.lineSpacing == b.lineSpacing;
+}
+
+// Copies cached quads out, tag colours taking the base alpha and the rest the base colour.
+void AppendColoured(const std::vector<GlyphQuad>& quads, Vec4 base, std::vector<GlyphQuad>& out) {
+  for (const GlyphQuad& quad : quads) {
+    GlyphQuad& copy = out.emplace_back(quad);
+    copy.colour = quad.colour.r < 0.0f ? base : Vec4(Vec3(quad.colour), quad.colour.a * base.a);
+  }
 }
 
 }  // namespace
@@ -206,7 +223,7 @@ struct TextLayout::Work {
   std::vector<Segment> segments;
   hb_buffer_t* buffer = hb_buffer_create();
   int missing = 0;
-  int primaryFace = -1;
+  bool splitWord = false;  // a word wider than the line had to be broken inside
 
   Work() = default;
   Work(const Work&) = delete;
@@ -236,7 +253,7 @@ void TextLayout::Work::Parse(std::string_view input, const TextStyle& style) {
         const std::size_t close = rest.find('>');
         Vec4 tag{1.0f};
         if (close != std::string_view::npos && ParseColour(rest.substr(7, close - 7), tag)) {
-          colourStack.push_back(Vec4(Vec3(tag), tag.a * style.colour.a));
+          colourStack.push_back(tag);
           i += close + 1;
           continue;
         }
@@ -252,7 +269,7 @@ void TextLayout::Work::Parse(std::string_view input, const TextStyle& style) {
     if (cp < 0x20 && cp != kNewline) continue;  // other control characters draw nothing
     text.push_back(cp);
     source.push_back(at);
-    colour.push_back(colourStack.empty() ? style.colour : colourStack.back());
+    colour.push_back(colourStack.empty() ? kBaseColour : colourStack.back());
   }
 }
 
@@ -381,6 +398,7 @@ void TextLayout::Work::Shape(const FontLibrary& fonts, int size) {
 
 void TextLayout::Work::BreakLines(std::int32_t maxWidth) {
   lines.clear();
+  splitWord = false;
   const int count = static_cast<int>(text.size());
   const auto cpAt = [&](int i) { return text[static_cast<std::size_t>(i)]; };
   const auto finish = [&](int start, int end) {
@@ -400,6 +418,7 @@ void TextLayout::Work::BreakLines(std::int32_t maxWidth) {
       const std::int32_t w = advance[static_cast<std::size_t>(i)];
       if (i > lineStart && !IsBreakingSpace(cpAt(i)) && width + w > maxWidth) {
         const int next = breakAt > lineStart ? breakAt : i;  // no opportunity: break inside the word
+        splitWord = splitWord || breakAt <= lineStart;
         finish(lineStart, next);
         lineStart = next;
         breakAt = -1;
@@ -452,7 +471,7 @@ TextLayout::~TextLayout() = default;
 
 TextLayout::CacheEntry* TextLayout::FindCached(std::uint64_t hash, std::string_view text, const TextStyle& style) {
   for (CacheEntry& entry : cache_) {
-    if (entry.used && entry.hash == hash && entry.text == text && entry.style == style) return &entry;
+    if (entry.used && entry.hash == hash && entry.text == text && SameLayout(entry.style, style)) return &entry;
   }
   return nullptr;
 }
@@ -468,7 +487,7 @@ LayoutInfo TextLayout::Layout(std::string_view text, const TextStyle& style, std
   if (CacheEntry* hit = FindCached(hash, text, style)) {
     ++cacheHits_;
     hit->lastUse = ++clock_;
-    out.insert(out.end(), hit->quads.begin(), hit->quads.end());
+    AppendColoured(hit->quads, style.colour, out);
     return hit->info;
   }
   ++cacheMisses_;
@@ -502,7 +521,7 @@ LayoutInfo TextLayout::Layout(std::string_view text, const TextStyle& style, std
       m.height = natural + m.lineHeight * static_cast<float>(w.lines.size() - 1);
     }
     for (const Work::Line& line : w.lines) m.width = std::max(m.width, static_cast<float>(line.width) / 64.0f);
-    m.fits = m.height <= style.rectSize.y + 0.5f && m.width <= style.rectSize.x + 0.5f;
+    m.fits = m.height <= style.rectSize.y + 0.5f && m.width <= style.rectSize.x + 0.5f && !w.splitWord;
     return m;
   };
 
@@ -572,7 +591,7 @@ LayoutInfo TextLayout::Layout(std::string_view text, const TextStyle& style, std
   entry.info.fits = metrics.fits;
   entry.info.missingGlyphs = w.missing;
   entry.info.quadCount = static_cast<int>(entry.quads.size());
-  out.insert(out.end(), entry.quads.begin(), entry.quads.end());
+  AppendColoured(entry.quads, style.colour, out);
   return entry.info;
 }
 

@@ -59,7 +59,9 @@ struct TextStyle {
   int minSize = 10;
   int maxSize = 40;
   float lineSpacing = 1.0f;  // multiplies the font's line height
-  Vec4 colour{1.0f};         // base colour (the renderer passes the Text's draw colour)
+  // Base colour (the renderer passes the Text's draw colour). Not part of the layout: a label
+  // whose colour changes every frame stays cached.
+  Vec4 colour{1.0f};
 
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
@@ -72,7 +74,8 @@ struct LayoutInfo {
   int fontSize = 0;       // the size laid out (the best-fit result)
   int lineCount = 0;
   Vec2 size{0.0f};        // widest line and height of all lines, in pixels
-  bool fits = true;       // every line inside the width (when wrapping) and the lines inside the height
+  // The lines inside the rect's width and height, and no word broken for want of width.
+  bool fits = true;
   int missingGlyphs = 0;  // characters no font of the fallback chain can draw
   int quadCount = 0;      // quads appended
 };

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Engine.h"
 #include "platform/FontLibrary.h"
+#include "platform/GameObject.h"
 #include "platform/GlyphAtlas.h"
 #include "platform/TextImage.h"
 #include "platform/TextLayout.h"
@@ -120,6 +122,16 @@ TEST_F(TextLayoutTest, LatinInsideArabicKeepsLeftToRightOrder) {
   EXPECT_GT(CentreX(arabic), CentreX(arabic + 8)) << "inside it, right to left";
   EXPECT_GT(CentreX(after), CentreX(arabic)) << "the last Latin word follows the Arabic one";
   EXPECT_EQ(MissingInQuads(), 0);
+
+  // A number inside Arabic reads left to right and stays between the words around it.
+  const std::string price = "السعر 300 عملة";
+  Lay(price, Style("Noto Sans Arabic"));
+  const int digits = static_cast<int>(price.find('3'));
+  const int lastWord = static_cast<int>(price.find("عملة"));
+  EXPECT_LT(CentreX(digits), CentreX(digits + 1));
+  EXPECT_LT(CentreX(digits + 1), CentreX(digits + 2));
+  EXPECT_LT(CentreX(digits + 2), CentreX(0)) << "the number lies left of the first word";
+  EXPECT_GT(CentreX(digits), CentreX(lastWord)) << "and right of the last one";
 }
 
 TEST_F(TextLayoutTest, VietnameseDiacriticsComposeIntoOneGlyph) {
@@ -260,17 +272,20 @@ TEST_F(TextLayoutTest, WrappingKeepsLinesInsideTheWidth) {
 
 TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
   struct Case {
+    const char* family;
     const char* text;
     Vec2 rect;
     bool wrap;
   };
   const Case cases[] = {
-      {"TAP TO PLAY", {200.0f, 60.0f}, false},
-      {"Click the button below to get a free HOVERBOARD.", {220.0f, 90.0f}, true},
-      {"日本語のテキストは空白なしで折り返されます", {150.0f, 80.0f}, true},
+      {"Noto Sans", "TAP TO PLAY", {200.0f, 60.0f}, false},
+      {"Noto Sans", "Click the button below to get a free HOVERBOARD.", {220.0f, 90.0f}, true},
+      {"Noto Sans CJK JP", "日本語のテキストは空白なしで折り返されます", {150.0f, 80.0f}, true},
+      // Tall enough for many lines: only the long word's width decides, and it must stay whole.
+      {"Noto Sans", "Supercalifragilistic", {120.0f, 300.0f}, true},
   };
   for (const Case& c : cases) {
-    TextStyle fit = Style(c.text[0] == 'T' || c.text[0] == 'C' ? "Noto Sans" : "Noto Sans CJK JP", c.rect);
+    TextStyle fit = Style(c.family, c.rect);
     fit.wrap = c.wrap;
     fit.bestFit = true;
     fit.minSize = 8;
@@ -372,6 +387,48 @@ TEST_F(TextLayoutTest, AnUnchangedTextIsCopiedFromTheCache) {
   EXPECT_EQ(layout.CacheMisses(), misses + 2) << "another text is another layout";
 }
 
+TEST_F(TextLayoutTest, AColourChangeRecoloursTheCachedLayout) {
+  TextStyle style = Style("Noto Sans");
+  style.colour = Vec4(1.0f, 1.0f, 1.0f, 1.0f);
+  Lay("Go <color=#ff0000>now</color>", style);
+  const std::uint64_t misses = layout.CacheMisses();
+  style.colour = Vec4(0.0f, 0.0f, 1.0f, 0.25f);  // a label fading out
+  Lay("Go <color=#ff0000>now</color>", style);
+  EXPECT_EQ(layout.CacheMisses(), misses) << "the colour is not part of the layout";
+  ASSERT_EQ(quads.size(), 5u);
+  for (const GlyphQuad& q : quads) {
+    const Vec4 expected = q.sourceIndex < 2 ? style.colour : Vec4(1.0f, 0.0f, 0.0f, 0.25f);
+    EXPECT_EQ(q.colour, expected) << "byte " << q.sourceIndex << ": tag colours fade with the label";
+  }
+}
+
+TEST_F(TextLayoutTest, ATextComponentsSettingsBecomeTheStyle) {
+  platform::Engine engine;
+  auto* text = platform::GameObject::Create("Label")->AddComponent<platform::Text>();
+  text->fontSize = 31;
+  text->alignment = UiAnchor::lowerCenter;
+  text->richText = false;
+  text->bestFit = true;
+  text->minSize = 12;
+  text->maxSize = 50;
+  text->lineSpacing = 1.5f;
+  text->SetColor(Vec4(0.5f, 0.25f, 1.0f, 0.75f));
+  TextStyle style;
+  platform::SetStyleFromText(*text, Font{"Noto Sans CJK KR", 0}, {90.0f, 40.0f}, style);
+  TextStyle expected;
+  expected.font = Font{"Noto Sans CJK KR", 0};
+  expected.fontSize = 31;
+  expected.rectSize = {90.0f, 40.0f};
+  expected.alignment = UiAnchor::lowerCenter;
+  expected.richText = false;
+  expected.bestFit = true;
+  expected.minSize = 12;
+  expected.maxSize = 50;
+  expected.lineSpacing = 1.5f;
+  expected.colour = text->drawColor();
+  EXPECT_EQ(style, expected);
+}
+
 TEST_F(TextLayoutTest, ACacheFullOfTextsForgetsTheLeastRecentlyUsed) {
   platform::TextLayout small(fonts, atlas, 2);
   const TextStyle style = Style("Noto Sans");
@@ -399,6 +456,7 @@ TEST_F(TextLayoutTest, PicturesOfLayoutsAreWrittenAsPng) {
   };
   const Case cases[] = {
       {"arabic", "Noto Sans Arabic", "مرحبا بكم في اللعبة Hello 123"},
+      {"arabic-number", "Noto Sans Arabic", "السعر 300 عملة، <color=orange>أرسل</color> دعوة"},
       {"japanese", "Noto Sans CJK JP", "ゲームを始めるにはタップしてください。日本語"},
       {"vietnamese", "Noto Sans", "Tiếng Việt: <color=lime>Chạm để chơi</color>"},
       {"korean", "Noto Sans CJK KR", "한국어 텍스트를 보여 줍니다"},
