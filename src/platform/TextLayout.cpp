@@ -23,7 +23,8 @@ constexpr std::uint32_t kNewline = '\n';
 // a layout (a fading label stays cached), it is filled in as the quads are handed out.
 const Vec4 kBaseColour(-1.0f);
 
-// One code point of UTF-8 at `i` (advanced past it); malformed bytes read as U+FFFD, one each.
+// One code point of UTF-8 at `i` (advanced past it). A stray byte, or a sequence cut short, reads
+// as one U+FFFD.
 std::uint32_t DecodeUtf8(std::string_view s, std::size_t& i) {
   const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(s[k]); };
   const std::uint8_t lead = byte(i);
@@ -42,17 +43,13 @@ std::uint32_t DecodeUtf8(std::string_view s, std::size_t& i) {
     ++i;
     return kReplacement;
   }
-  if (i + static_cast<std::size_t>(length) > s.size()) {
-    ++i;
-    return kReplacement;
-  }
   for (int k = 1; k < length; ++k) {
-    const std::uint8_t next = byte(i + static_cast<std::size_t>(k));
-    if ((next & 0xC0) != 0x80) {
-      ++i;
+    const std::size_t at = i + static_cast<std::size_t>(k);
+    if (at >= s.size() || (byte(at) & 0xC0) != 0x80) {  // cut short: one replacement for the lot
+      i = at;
       return kReplacement;
     }
-    cp = (cp << 6) | (next & 0x3Fu);
+    cp = (cp << 6) | (byte(at) & 0x3Fu);
   }
   static constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
   const bool valid = cp >= kSmallest[length] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);

@@ -270,6 +270,37 @@ TEST_F(TextLayoutTest, WrappingKeepsLinesInsideTheWidth) {
   EXPECT_EQ(Lay("Double tap to\nuse it", oneLine).lineCount, 2);
 }
 
+TEST_F(TextLayoutTest, LineBreaksAndLineSpacingSetTheRows) {
+  const auto rowGap = [&](float spacing) {
+    TextStyle style = Style("Noto Sans", {200.0f, 300.0f}, 20);
+    style.lineSpacing = spacing;
+    const LayoutInfo info = Lay("H\nH\n\nH", style);
+    EXPECT_EQ(info.lineCount, 4) << "an empty line counts too";
+    EXPECT_EQ(quads.size(), 3u);
+    return quads.size() == 3 ? quads[0].max.y - quads[1].max.y : 0.0f;
+  };
+  const float single = rowGap(1.0f);
+  EXPECT_GT(single, 20.0f);
+  EXPECT_LT(single, 40.0f);
+  EXPECT_NEAR(rowGap(2.0f), 2.0f * single, 1.5f);
+  EXPECT_NEAR(quads[1].max.y - quads[2].max.y, 2.0f * (2.0f * single), 3.0f) << "the empty line keeps its row";
+}
+
+TEST_F(TextLayoutTest, EmptyAndMalformedInputLayOutSafely) {
+  EXPECT_EQ(Lay("", Style("Noto Sans")).missingGlyphs, 0);
+  EXPECT_TRUE(quads.empty());
+  Lay("   \t ", Style("Noto Sans"));
+  EXPECT_TRUE(quads.empty()) << "spaces draw nothing";
+  // A stray byte and a cut-off sequence each draw one replacement character.
+  Lay("a\xFF" "b\xE6\x97", Style("Noto Sans"));
+  ASSERT_EQ(quads.size(), 4u);
+  std::vector<int> sources;
+  for (const GlyphQuad& q : quads) sources.push_back(q.sourceIndex);
+  EXPECT_EQ(sources, (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(quads[1].glyph, quads[3].glyph);
+  EXPECT_EQ(MissingInQuads(), 0);
+}
+
 TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
   struct Case {
     const char* family;
