@@ -497,8 +497,9 @@ LayoutInfo TextLayout::Layout(std::string_view text, const TextStyle& style, std
   w.SplitRuns();
   const int metricsFace = chain.empty() ? -1 : chain.front();
 
-  const std::int32_t maxWidth = style.wrap ? static_cast<std::int32_t>(std::floor(style.rectSize.x * 64.0f))
-                                           : std::numeric_limits<std::int32_t>::max();
+  const std::int32_t maxWidth =
+      style.wrap ? static_cast<std::int32_t>(std::clamp(std::floor(style.rectSize.x * 64.0f), 0.0f, 1.0e9f))
+                 : std::numeric_limits<std::int32_t>::max();
   struct Metrics {
     float ascent = 0, lineHeight = 0, height = 0, width = 0;
     bool fits = true;
