@@ -488,6 +488,8 @@ TEST_F(TextLayoutTest, PicturesOfLayoutsAreWrittenAsPng) {
   const Case cases[] = {
       {"arabic", "Noto Sans Arabic", "مرحبا بكم في اللعبة Hello 123"},
       {"arabic-number", "Noto Sans Arabic", "السعر 300 عملة، <color=orange>أرسل</color> دعوة"},
+      {"arabic-lines", "Noto Sans Arabic", "انقر مرتين\nلاستخدام <color=lime>الهوفربورد</color>"},
+      {"japanese-lines", "Noto Sans CJK JP", "ダブルタップで\n<color=lime>ホバーボード</color>を使用"},
       {"japanese", "Noto Sans CJK JP", "ゲームを始めるにはタップしてください。日本語"},
       {"vietnamese", "Noto Sans", "Tiếng Việt: <color=lime>Chạm để chơi</color>"},
       {"korean", "Noto Sans CJK KR", "한국어 텍스트를 보여 줍니다"},
