@@ -22,6 +22,7 @@
 #include "frontend/LoadDataGame.h"
 #include "frontend/PageMainGame.h"
 #include "localisation/AllLanguages.h"
+#include "localisation/LanguageResources.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
@@ -133,16 +134,14 @@ void BuildLoadingScene() {
   Log().info("scene '{}' ready", kLoadingScene);
 }
 
-// Stand-in resources until the content set supplies the real fonts and icons: system fonts and
-// icons that name their role. The sounds are the synthesised bank's, by the fields' names.
+// Resources of the game scene: each language's installed font family, the synthesised bank's
+// sounds by the fields' names, and icons that name their role (until drawn icons arrive).
 void FillStandInResources(ListResourcesGame& resources) {
   static constexpr std::array<const char*, localisation::kLanguageCount> kFlagNames{
       "FlagEN", "FlagRU", "FlagFR", "FlagDE", "FlagES", "FlagPT", "FlagAR", "FlagJA", "FlagKO", "FlagZH", "FlagVI"};
-  for (const char* flag : kFlagNames) {
-    resources.listIconLang.emplace_back(flag);
-    resources.listFontLangA.emplace_back("DejaVu Sans");
-    resources.listFontLangB.emplace_back("DejaVu Sans");
-  }
+  for (const char* flag : kFlagNames) resources.listIconLang.emplace_back(flag);
+  resources.listFontLangA = localisation::LanguageFontList(localisation::FontList::titles);
+  resources.listFontLangB = localisation::LanguageFontList(localisation::FontList::running);
   auto icon = [](std::string name) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
