@@ -381,8 +381,8 @@ def slide_pose(s=RUNNER):
     pose["head"] = [25, 0, 0]
     pose["upperLeg.L"] = [-35, 0, 0]
     pose["lowerLeg.L"] = [15, 0, 0]
-    pose["upperLeg.R"] = [-20, 0, 0]
-    pose["lowerLeg.R"] = [70, 0, 0]
+    pose["upperLeg.R"] = [-55, 0, 0]
+    pose["lowerLeg.R"] = [80, 0, 0]
     pose["upperArm.L"] = [30, 0, -35]
     pose["upperArm.R"] = [-60, 0, 50]
     pose["lowerArm.R"] = [-40, 0, 0]
@@ -477,6 +477,12 @@ def shot(folder, name, speed, real_keys, base_y, wrap="once", events=None):
 
 
 RUN, JUMP, POWER, SIDE, ONE = 1.75, 5.25, 6.0, 2.25, 3.0
+# Air time of a jump with the runner's default tunables, at 60 frames a second: the rise of 5
+# units at 2 units a second slowing to 1.33 (3.6 s), the 0.2 s hold at the top, the fall from 5
+# units with the downward push of 7 x game speed 0.78 x 2 (0.4 s). The sneaker jump rises 7 units
+# and holds 0.5 s. Change these with the runner's jump tunables and run the script again.
+AIR_NORMAL = 4.2
+AIR_POWER = 6.1
 
 
 def runner_clips():
@@ -499,30 +505,35 @@ def runner_clips():
     shot(f, "N01RunBonus", ONE, spin, y)
 
     # Jumps: a crouch, the take-off, the air pose held until the landing returns to the run.
-    def jump_keys(air, magnet=False, board=False):
+    # Jumps: a crouch, the take-off, a slow drift through the rise, the reach for the floor at
+    # the end. They last the air time of the jump (see AIR_NORMAL); the landing cuts a jump short.
+    def through_air(take_off, air, land, air_time, hm):
+        drift = mix(air, rest(), 0.35)
+        rise = air_time - 1.0
+        return take_off + [(0.45 + rise * 0.35, hm(drift)), (0.45 + rise * 0.7, hm(air)),
+                           (air_time - 0.35, hm(mix(air, land, 0.5))), (air_time, hm(land))]
+
+    def jump_keys(air, magnet=False):
         hm = hold_magnet if magnet else (lambda q: q)
-        start = hm(board_pose(0.0) if board else run_pose(0.0))
-        crouch = hm(add(board_pose(0.0), hipsY=-0.15) if board else crouch_pose())
-        return [(0.0, start), (0.08, crouch), (0.2, hm(reach_pose())), (0.45, hm(air)), (0.9, hm(fall_pose()))]
+        take_off = [(0.0, hm(run_pose(0.0))), (0.08, hm(crouch_pose())), (0.2, hm(reach_pose())), (0.45, hm(air))]
+        return through_air(take_off, air, fall_pose(), AIR_NORMAL, hm)
 
     boardify = lambda q: with_(q, board=[-25, 0, 0])
     jumps = {"Tuck": tuck_pose(), "Split": split_pose(), "Reach": add(reach_pose(), spine=[-6, 0, 0])}
     for set_name, magnet in (("", False), ("Magnet", True)):
+        hm = hold_magnet if magnet else (lambda q: q)
         for air_name, air in jumps.items():
             shot(f, "N01Jump" + set_name + air_name, JUMP, jump_keys(air, magnet), y)
         grab = board_pose(0.25)
         grab = with_(grab, upperArm_R=[-20, 0, 80], lowerArm_R=[-60, 0, 0], board=[-20, 0, 10])
-        shot(f, "N01JumpSkis" + set_name + "Grab", JUMP, [
-            (0.0, hold_magnet(board_pose(0)) if magnet else board_pose(0)), (0.08, add(board_pose(0), hipsY=-0.15)),
-            (0.3, hold_magnet(grab) if magnet else grab), (0.7, hold_magnet(board_pose(0.5)) if magnet else board_pose(0.5)),
-            (0.9, hold_magnet(boardify(board_pose(0))) if magnet else boardify(board_pose(0)))], y)
+        shot(f, "N01JumpSkis" + set_name + "Grab", JUMP, through_air(
+            [(0.0, hm(board_pose(0))), (0.08, hm(add(board_pose(0), hipsY=-0.15))), (0.3, hm(grab)),
+             (0.45, hm(grab))], grab, boardify(board_pose(0)), AIR_NORMAL, hm), y)
         # A kick-flip of the board under the feet.
-        flip = [(0.0, board_pose(0)), (0.1, add(board_pose(0), hipsY=-0.15)),
-                (0.3, with_(tuck_pose(0.7), board=[0, 0, 180])), (0.5, with_(tuck_pose(0.7), board=[0, 0, 360])),
-                (0.9, board_pose(0.5))]
-        if magnet:
-            flip = [(t, hold_magnet(q)) for t, q in flip]
-        shot(f, "N01JumpSkis" + set_name + "Flip", JUMP, flip, y)
+        shot(f, "N01JumpSkis" + set_name + "Flip", JUMP, through_air(
+            [(0.0, hm(board_pose(0))), (0.1, hm(add(board_pose(0), hipsY=-0.15))),
+             (0.3, hm(with_(tuck_pose(0.7), board=[0, 0, 180]))), (0.45, hm(with_(tuck_pose(0.7), board=[0, 0, 360])))],
+            with_(board_pose(0.5), board=[0, 0, 360]), with_(board_pose(0), board=[0, 0, 360]), AIR_NORMAL, hm), y)
         # Sneaker jumps loop in the air until the landing (on foot) or play once (on the board).
         shot(f, "N01JumpPower" + set_name + "Bike", POWER, [
             (0.0, mix(run_pose(0.0), tuck_pose(0.5), 0.5) if not magnet else hold_magnet(mix(run_pose(0), tuck_pose(0.5), 0.5))),
@@ -531,12 +542,14 @@ def runner_clips():
             (0.6, run_pose(0.75) if not magnet else hold_magnet(run_pose(0.75))),
             (0.8, mix(run_pose(0.0), tuck_pose(0.5), 0.5) if not magnet else hold_magnet(mix(run_pose(0), tuck_pose(0.5), 0.5)))],
             y, wrap="loop")
-        shot(f, "N01JumpSkisPower" + set_name + "Spin", JUMP, [
-            (0.0, board_pose(0) if not magnet else hold_magnet(board_pose(0))),
-            (0.1, add(board_pose(0), hipsY=-0.15)),
-            (0.35, add(with_(board_pose(0.25), board=[0, 180, 0]), hips=[0, 180, 0])),
-            (0.6, add(with_(board_pose(0.5), board=[0, 360, 0]), hips=[0, 360, 0])),
-            (0.9, add(board_pose(0.5) if not magnet else hold_magnet(board_pose(0.5)), hips=[0, 360, 0]))], y)
+        # The sneaker jump on the board plays once: a full turn on the way up.
+        spun = lambda q: add(q, hips=[0, 360, 0])
+        shot(f, "N01JumpSkisPower" + set_name + "Spin", JUMP, through_air(
+            [(0.0, hm(board_pose(0))), (0.1, hm(add(board_pose(0), hipsY=-0.15))),
+             (0.3, hm(add(with_(board_pose(0.25), board=[0, 180, 0]), hips=[0, 180, 0]))),
+             (0.45, hm(add(with_(board_pose(0.5), board=[0, 360, 0]), hips=[0, 360, 0])))],
+            spun(with_(board_pose(0.25), board=[0, 360, 0])), spun(with_(board_pose(0), board=[0, 360, 0])),
+            AIR_POWER, hm), y)
 
     # Rolls: a tumble forward and a low slide, once at 1 (so 3 on screen); 0.7 s on screen.
     for set_name, magnet in (("", False), ("Magnet", True)):

@@ -100,12 +100,13 @@ TEST_F(CharacterContent, RunnerClipsFitTheTimingTheirRolesArePlayedWith) {
   const TimingCase cases[] = {
       {"aniRunNormal", WrapMode::loop, 1.75f, 0.25f, 0.5f, "a stride pair at running pace"},
       {"aniRunSkis", WrapMode::loop, 1.75f, 0.5f, 2.0f, "a slow board sway"},
-      {"aniJumpNormal", WrapMode::once, 5.25f, 0.6f, 1.2f, "about the air time of a jump; the end pose holds"},
-      {"aniJumpMagnet", WrapMode::once, 5.25f, 0.6f, 1.2f, "about the air time of a jump"},
-      {"aniJumpSkis", WrapMode::once, 5.25f, 0.6f, 1.2f, "about the air time of a jump"},
+      {"aniJumpNormal", WrapMode::once, 5.25f, 3.8f, 4.6f, "the air time of a jump with the default tunables, 4.2 s"},
+      {"aniJumpMagnet", WrapMode::once, 5.25f, 3.8f, 4.6f, "the air time of a jump"},
+      {"aniJumpSkis", WrapMode::once, 5.25f, 3.8f, 4.6f, "the air time of a jump"},
+      {"aniJumpSkisMagnet", WrapMode::once, 5.25f, 3.8f, 4.6f, "the air time of a jump"},
       {"aniJumpPower", WrapMode::loop, 6.0f, 0.3f, 1.5f, "loops until the landing"},
       {"aniJumpMagnetPower", WrapMode::loop, 6.0f, 0.3f, 1.5f, "loops until the landing"},
-      {"aniJumpSkisPower", WrapMode::once, 5.25f, 0.6f, 1.2f, "plays once on the board"},
+      {"aniJumpSkisPower", WrapMode::once, 5.25f, 5.6f, 6.6f, "once on the board, the sneaker jump's 6.1 s"},
       {"aniLeftNormal", WrapMode::once, 2.25f, 0.15f, 0.45f, "no longer than a lane change"},
       {"aniRightCable", WrapMode::once, 2.25f, 0.15f, 0.45f, "no longer than a lane change"},
       {"aniDownNormal", WrapMode::once, 3.0f, 0.4f, 1.0f, "the roll lasts as long as its clip"},
@@ -202,7 +203,7 @@ TEST_F(CharacterContent, RollsCrouchLowAndJumpsLeaveTheStandingHeight) {
     EXPECT_LT(HipsHeight(roll, roll.length() * 0.5f), standing - 0.4f) << name << " crouches";
   }
   const platform::AnimationClip& jump = Clip(runner, "aniJumpNormal");
-  const float crouch = HipsHeight(jump, jump.length() * 0.08f / 0.9f);
+  const float crouch = HipsHeight(jump, 0.08f * 5.25f);  // 0.08 s after the take-off at speed 5.25
   EXPECT_LT(crouch, standing - 0.1f) << "a take-off crouch";
 }
 
