@@ -912,6 +912,8 @@ def main():
         {"name": "back", "parent": "chest", "position": [0, 0.12, -0.36]},
         {"name": "grip", "parent": "chest", "position": [0, 1.07, 0.05]},
         {"name": "board", "parent": "", "position": [0, 0, 0]},
+        {"name": "pointShowHero", "parent": "", "position": [0, 0, -2.5],
+         "comment": "where the run's start animation begins: the runner sprints from here into place"},
     ]
     set_body(runner_nodes)
     include_board = True

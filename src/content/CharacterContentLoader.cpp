@@ -196,7 +196,7 @@ platform::Animator& AddAnimator(const ModelDesign& model, GameObject& object) {
   return *animator;
 }
 
-void ConfigureHeroClips(const ModelDesign& model, HeroController& hero) {
+void ConfigureHero(const ModelDesign& model, HeroController& hero) {
   for (const ModelRole& role : model.roles) {
     if (auto it = HeroClipFields().find(role.field); it != HeroClipFields().end())
       hero.*(it->second) = role.clips.empty() ? std::string() : role.clips.front();
@@ -207,6 +207,7 @@ void ConfigureHeroClips(const ModelDesign& model, HeroController& hero) {
   hero.aniHero = object->GetComponent<platform::Animation>();
   if (GameObject* collider = object->FindChild("myCollider")) hero.myCollider = collider;
   if (GameObject* probe = object->FindChild("pointCheckRay")) hero.pointCheckRay = probe;
+  if (GameObject* start = object->FindChild("pointShowHero")) hero.pointShowHero = start;
 }
 
 std::string RoleClip(const ModelDesign& model, std::string_view field) {

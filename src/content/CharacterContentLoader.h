@@ -38,8 +38,9 @@ platform::GameObject* BuildPickupTemplate(const ModelDesign& model);
 platform::Animator& AddAnimator(const ModelDesign& model, platform::GameObject& object);
 
 // Writes the runner's clip role table into the controller's clip fields, and points aniHero,
-// myCollider and pointCheckRay at the controller object's own Animation and children.
-void ConfigureHeroClips(const ModelDesign& model, HeroController& hero);
+// myCollider, pointCheckRay and pointShowHero (where the start animation begins, a bone of that
+// name) at the controller object's own Animation and children.
+void ConfigureHero(const ModelDesign& model, HeroController& hero);
 
 // The chaser's clip names by role, for the scene set-up to give to the pursuer's controller.
 struct PursuerClips {

@@ -270,7 +270,7 @@ TEST_F(CharacterContent, HeroClipFieldsComeFromTheRoleTable) {
   const ModelDesign& runner = Model("N01");
   GameObject* model = content::BuildModelTemplate(runner);
   auto* hero = model->AddComponent<HeroController>();
-  content::ConfigureHeroClips(runner, *hero);
+  content::ConfigureHero(runner, *hero);
   EXPECT_EQ(hero->aniRunNormal, "N01RunNormal");
   EXPECT_EQ(hero->aniDieCatch, "N01DieCatch");
   EXPECT_EQ(hero->aniDriver, "N01BalloonDriver");
@@ -279,6 +279,8 @@ TEST_F(CharacterContent, HeroClipFieldsComeFromTheRoleTable) {
   EXPECT_EQ(hero->aniHero.Get(), model->GetComponent<platform::Animation>());
   EXPECT_EQ(hero->myCollider.Get(), model->FindChild("myCollider"));
   EXPECT_EQ(hero->pointCheckRay.Get(), model->FindChild("pointCheckRay"));
+  ASSERT_NE(hero->pointShowHero.Get(), nullptr);
+  EXPECT_LT(hero->pointShowHero->transform().localPosition.z, 0.0f) << "the start sprint begins behind the spot";
   const HeroClip* singles[] = {&hero->aniIdleMenu,  &hero->aniActionMenu,  &hero->aniOhNoMenu, &hero->aniRunSkisMagnet,
                                &hero->aniCallSkis,  &hero->aniFallJumper,  &hero->aniSideLeft, &hero->aniLeftRocketMagnet,
                                &hero->aniMoveUp,    &hero->aniRightSkisWallMagnet, &hero->aniDieBackScene};
