@@ -89,6 +89,8 @@ class ModelReader {
     CheckKind(root, model);
   }
 
+  std::vector<ContentProblem>& clipProblems() { return clipProblems_; }
+
  private:
   void Node(const json& v, const std::string& p, ModelDesign& model) {
     if (!r_.IsObject(v, p)) return;
@@ -311,14 +313,15 @@ class ModelReader {
     if (body) RequireBones(character_names::BodyBones(), model);
     if (model.kind == ModelKind::runner) {
       RequireBones(character_names::AttachmentBones(), model);
-      if (!model.collider && !r_.Field(root, "collider", "", false)) r_.Problem("/collider", "missing field");
-      if (!model.probe && !r_.Field(root, "probe", "", false)) r_.Problem("/probe", "missing field");
+      // A present but broken field has reported its own fault.
+      if (!root.contains("collider")) r_.Problem("/collider", "missing field");
+      if (!root.contains("probe")) r_.Problem("/probe", "missing field");
     }
-    if (model.kind == ModelKind::item && model.attachments.empty() && !r_.Field(root, "attachments", "", false))
+    if (model.kind == ModelKind::item && model.attachments.empty())
       r_.Problem("/attachments", "an item model needs at least one attachment rule");
     if (model.kind != ModelKind::item && !model.attachments.empty())
       r_.Problem("/attachments", "only item models have attachment rules");
-    if (model.kind == ModelKind::camera && !model.animator && !r_.Field(root, "animator", "", false))
+    if (model.kind == ModelKind::camera && !root.contains("animator"))
       r_.Problem("/animator", "missing field");
   }
 
@@ -327,13 +330,11 @@ class ModelReader {
       if (!model.FindNode(bone)) r_.Problem("/nodes", "the body lacks the bone \"" + bone + "\"");
   }
 
- public:
-  std::vector<ContentProblem> clipProblems_;  // against the clip files, reported after the model's
-
  private:
   const fs::path& dir_;
   FileReader& r_;
   std::vector<std::string> clipFiles_;  // parallel to the model's clips
+  std::vector<ContentProblem> clipProblems_;  // against the clip files, reported after the model's
 };
 
 void CheckAttachments(CharacterContent& content, std::vector<ContentProblem>& problems) {
@@ -372,7 +373,7 @@ CharacterContentReadResult ReadCharacterContent(const fs::path& charactersDir) {
     ModelDesign model;
     ModelReader modelReader(charactersDir, reader);
     modelReader.Read(root, model);
-    for (auto& problem : modelReader.clipProblems_) result.problems.push_back(std::move(problem));
+    for (auto& problem : modelReader.clipProblems()) result.problems.push_back(std::move(problem));
     if (!model.code.empty() && !codes.insert(model.code).second)
       reader.Problem("/code", "the code \"" + model.code + "\" is used by another model file");
     result.content.models.push_back(std::move(model));
