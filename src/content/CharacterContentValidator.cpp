@@ -123,6 +123,9 @@ class ModelReader {
     ModelPart part;
     r_.String(v, "name", p, part.name);
     if (part.name.find('/') != std::string::npos) r_.Problem(p + "/name", "a part name must not contain '/'");
+    // Models attach by the first descendant of a bone's name: a part of that name would catch them.
+    if (!part.name.empty() && model.FindNode(part.name))
+      r_.Problem(p + "/name", "\"" + part.name + "\" is the name of a bone");
     if (r_.String(v, "bone", p, part.node) && !part.node.empty() && !model.FindNode(part.node))
       r_.Problem(p + "/bone", "unknown bone \"" + part.node + "\"");
     r_.Enum(v, "primitive", p, PrimitiveNames(), part.primitive, true);

@@ -87,6 +87,8 @@ TEST_F(CharacterContentProblems, EachFaultIsReportedWithFilePathAndReason) {
        "unknown role"},
       {"roles on a prop", "PoliceCar.json", [](json& v) { v["roles"] = {{"aniRun", "PoliceCarIdle"}}; },
        "PoliceCar.json", "/roles", "only runner and pursuer"},
+      {"part named like a bone", "N01.json", [](json& v) { v["parts"][0]["name"] = "hand.R"; }, "N01.json",
+       "/parts/0/name", "the name of a bone"},
       {"bad primitive", "N01.json", [](json& v) { v["parts"][0]["primitive"] = "torus"; }, "N01.json",
        "/parts/0/primitive", "unknown value \"torus\""},
       {"part without a colour", "Magnet.json", [](json& v) { v["parts"][0].erase("colour"); }, "Magnet.json",
