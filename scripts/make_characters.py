@@ -783,9 +783,9 @@ def police_clips():
 
 
 # The camera: the menu view looks back at the runner from in front; the run view is the follow's
-# base pose (CameraController originPoint (0, 5.5, -9.5), originAngle (18, 0, 0)).
+# base pose (CameraController originPoint (0, 8, -12), originAngle (14, 0, 0), as the game scene sets them).
 CAMERA_MENU = ([2.2, 2.6, 6.8], [8, -162, 0])
-CAMERA_RUN = ([0, 5.5, -9.5], [18, 0, 0])
+CAMERA_RUN = ([0, 8, -12], [14, 0, 0])
 
 
 def camera_clips():

@@ -369,9 +369,10 @@ TEST_F(CharacterContent, CameraPlayAnimationEndsInTheRunViewStateAndStartsTheRun
   EXPECT_EQ(recorder->CountOf("StartMainGame"), 1);
   const platform::Vec3 position = camera->transform().localPosition;
   EXPECT_NEAR(position.x, 0.0f, 1e-3f);
-  EXPECT_NEAR(position.y, 5.5f, 1e-3f);
-  EXPECT_NEAR(position.z, -9.5f, 1e-3f);
-  EXPECT_NEAR(platform::EulerFromQuat(camera->transform().localRotation).x, 18.0f, 0.01f);
+  EXPECT_NEAR(position.y, 8.0f, 1e-3f);
+  EXPECT_NEAR(position.z, -12.0f, 1e-3f);
+  EXPECT_NEAR(platform::EulerFromQuat(camera->transform().localRotation).x, 14.0f, 0.01f)
+      << "the run view is the camera follow's base pose, so the follow takes over without a jump";
 
   animator.SetTrigger("TriReset");
   Frames(2, 0.1f);
