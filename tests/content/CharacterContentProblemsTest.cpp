@@ -1,5 +1,6 @@
 // Broken character content: every fault is reported with its file, its JSON path and the reason.
-// Each case copies the shipped content into a fresh folder, breaks one thing and reads it back.
+// The shipped content is copied into a fresh folder; each case breaks one thing in it, reads it
+// back and puts the file back as it was.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -146,10 +147,10 @@ TEST_F(CharacterContentProblems, EachFaultIsReportedWithFilePathAndReason) {
   };
   for (const ProblemCase& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove_all(Dir());
-    fs::copy(kCharactersDir, Dir(), fs::copy_options::recursive);
+    const std::string original = testing_support::ReadFileBytes(Dir() / c.file);
     Edit(c.file, c.change);
     const auto problems = content::ValidateCharacterContent(Dir());
+    testing_support::WriteFileBytes(Dir() / c.file, original);  // the next case starts from valid content
     bool found = false;
     for (const auto& problem : problems)
       found = found || (problem.file == c.problemFile && problem.path == c.path &&
