@@ -290,6 +290,19 @@ TEST_F(CharacterContent, HeroClipFieldsComeFromTheRoleTable) {
   }
 }
 
+TEST_F(CharacterContent, AConfiguredTemplateGivesEachCopyItsOwnClipPlayerAndChildren) {
+  const ModelDesign& runner = Model("N01");
+  GameObject* model = content::BuildModelTemplate(runner);
+  content::ConfigureHero(runner, *model->AddComponent<HeroController>());
+  GameObject* copy = GameObject::Instantiate(*model);
+  auto* hero = copy->GetComponent<HeroController>();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->aniHero.Get(), copy->GetComponent<platform::Animation>());
+  EXPECT_EQ(hero->myCollider.Get(), copy->FindChild("myCollider"));
+  EXPECT_EQ(hero->pointCheckRay.Get(), copy->FindChild("pointCheckRay"));
+  EXPECT_EQ(hero->aniRunNormal, "N01RunNormal");
+}
+
 TEST_F(CharacterContent, PursuerClipNamesNameClipsOfItsModel) {
   const ModelDesign& pursuer = Model("P01");
   GameObject* model = content::BuildModelTemplate(pursuer);
@@ -332,6 +345,9 @@ TEST_F(CharacterContent, PowerUpModelsAttachToTheirBonesOnTheRunner) {
   ASSERT_NE(pickup, nullptr);
   EXPECT_EQ(pickup->GetComponent<ItemAddHero>(), nullptr);
   EXPECT_FLOAT_EQ(pickup->FindChild("Model")->transform().localScale.x, Model("Magnet").pickupScale);
+  EXPECT_EQ(pickup->GetComponentInChildren<platform::MeshRenderer>()->mesh,
+            templates.Find("Magnet")->GetComponentInChildren<platform::MeshRenderer>()->mesh)
+      << "the pickup reuses the model's meshes";
   EXPECT_EQ(templates.Find("MainCamera"), nullptr) << "the camera's states go onto the scene's camera";
 }
 
