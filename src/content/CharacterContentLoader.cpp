@@ -19,6 +19,8 @@ namespace {
 
 using platform::GameObject;
 
+constexpr const char* kPickupSuffix = "Pickup";  // "MagnetPickup" is the track version of "Magnet"
+
 // White unit primitives shared by every part of that shape; the part's colour is its tint.
 platform::MeshRef SharedPrimitive(const ModelPart& part) {
   static std::map<std::tuple<PrimitiveKind, int, int>, platform::MeshRef> cache;
@@ -170,7 +172,7 @@ GameObject* BuildModelTemplate(const ModelDesign& model) {
 }
 
 GameObject* BuildPickupTemplate(const ModelDesign& model) {
-  GameObject* root = GameObject::CreateTemplate(model.code + "Pickup");
+  GameObject* root = GameObject::CreateTemplate(model.code + kPickupSuffix);
   GameObject* body = GameObject::Create("Model", root);
   body->transform().localScale = platform::Vec3(model.pickupScale);
   BuildBody(model, body);
@@ -227,8 +229,9 @@ GameObject* CharacterTemplates::Find(std::string_view code) const {
 }
 
 GameObject* CharacterTemplates::FindPickup(std::string_view code) const {
+  const std::string name = std::string(code) + kPickupSuffix;
   for (GameObject* pickup : pickups)
-    if (pickup->name().size() == code.size() + 6 && pickup->name().compare(0, code.size(), code) == 0) return pickup;
+    if (pickup->name() == name) return pickup;
   return nullptr;
 }
 
