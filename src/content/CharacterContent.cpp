@@ -77,5 +77,15 @@ const std::vector<RoleField>& PursuerRoles() {
   return roles;
 }
 
+const std::vector<std::string>& RunnerTunables() {
+  static const std::vector<std::string> names = {
+      "moveLeftRight",   "speedMoveLeftRight", "numSpeedAct",     "jumpNormalHeight", "speedJumpNormal",
+      "jumpPowerHeight", "speedJumpPower",     "jumpJumperHeight", "jumpRocketHeight", "jumpCableHeight",
+      "speedJumpJumper", "speedJumpRocket",    "speedJumpCable",  "jumpBonusHeight",  "speedJumpBonus",
+      "timeFallJumper",  "timeFallPower",      "timeFallNormal",  "speedMoveBack",    "numSpeedAni",
+      "balloonHeight",   "speedBalloonFly"};
+  return names;
+}
+
 }  // namespace character_names
 }  // namespace content

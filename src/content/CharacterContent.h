@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content/TrackContent.h"
@@ -104,6 +105,9 @@ struct ModelDesign {
   std::vector<ModelAttachment> attachments;
   float pickupScale = 1.0f;  // size of the track pickup made from an item model
   std::optional<AnimatorDesign> animator;
+  // Runner only: the character's own values of the controller's public tunables, by field name
+  // (the controller's defaults hold for the rest).
+  std::vector<std::pair<std::string, float>> tunables;
 
   const ModelRole* FindRole(std::string_view field) const;
   const platform::AnimationClip* FindClip(std::string_view name) const;
@@ -129,6 +133,8 @@ struct RoleField {
 };
 const std::vector<RoleField>& RunnerRoles();
 const std::vector<RoleField>& PursuerRoles();
+// The runner controller's public float tunables a character may set.
+const std::vector<std::string>& RunnerTunables();
 }  // namespace character_names
 
 }  // namespace content

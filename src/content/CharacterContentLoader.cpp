@@ -159,7 +159,25 @@ const std::map<std::string_view, HeroClipList HeroController::*>& HeroClipListFi
   return fields;
 }
 
+const std::map<std::string_view, float HeroController::*>& HeroTunableFields() {
+  static const std::map<std::string_view, float HeroController::*> fields = {
+      {"moveLeftRight", &HeroController::moveLeftRight}, {"speedMoveLeftRight", &HeroController::speedMoveLeftRight},
+      {"numSpeedAct", &HeroController::numSpeedAct}, {"jumpNormalHeight", &HeroController::jumpNormalHeight},
+      {"speedJumpNormal", &HeroController::speedJumpNormal}, {"jumpPowerHeight", &HeroController::jumpPowerHeight},
+      {"speedJumpPower", &HeroController::speedJumpPower}, {"jumpJumperHeight", &HeroController::jumpJumperHeight},
+      {"jumpRocketHeight", &HeroController::jumpRocketHeight}, {"jumpCableHeight", &HeroController::jumpCableHeight},
+      {"speedJumpJumper", &HeroController::speedJumpJumper}, {"speedJumpRocket", &HeroController::speedJumpRocket},
+      {"speedJumpCable", &HeroController::speedJumpCable}, {"jumpBonusHeight", &HeroController::jumpBonusHeight},
+      {"speedJumpBonus", &HeroController::speedJumpBonus}, {"timeFallJumper", &HeroController::timeFallJumper},
+      {"timeFallPower", &HeroController::timeFallPower}, {"timeFallNormal", &HeroController::timeFallNormal},
+      {"speedMoveBack", &HeroController::speedMoveBack}, {"numSpeedAni", &HeroController::numSpeedAni},
+      {"balloonHeight", &HeroController::balloonHeight}, {"speedBalloonFly", &HeroController::speedBalloonFly}};
+  return fields;
+}
+
 }  // namespace
+
+bool IsHeroTunable(std::string_view name) { return HeroTunableFields().count(name) != 0; }
 
 GameObject* BuildModelTemplate(const ModelDesign& model) {
   GameObject* root = GameObject::CreateTemplate(model.code);
@@ -205,6 +223,8 @@ void ConfigureHero(const ModelDesign& model, HeroController& hero) {
     else if (auto list = HeroClipListFields().find(role.field); list != HeroClipListFields().end())
       hero.*(list->second) = role.clips;
   }
+  for (const auto& [name, value] : model.tunables)
+    if (auto it = HeroTunableFields().find(name); it != HeroTunableFields().end()) hero.*(it->second) = value;
   GameObject* object = hero.gameObject();
   hero.aniHero = object->GetComponent<platform::Animation>();
   if (GameObject* collider = object->FindChild("myCollider")) hero.myCollider = collider;

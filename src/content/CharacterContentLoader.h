@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/CharacterContent.h"
@@ -37,10 +38,13 @@ platform::GameObject* BuildPickupTemplate(const ModelDesign& model);
 // beside its page and camera components). Throws ContentError when the model has no animator.
 platform::Animator& AddAnimator(const ModelDesign& model, platform::GameObject& object);
 
-// Writes the runner's clip role table into the controller's clip fields, and points aniHero,
+// Writes the runner's clip role table into the controller's clip fields and its tunables into
+// the controller's fields of those names, and points aniHero,
 // myCollider, pointCheckRay and pointShowHero (where the start animation begins, a bone of that
 // name) at the controller object's own Animation and children.
 void ConfigureHero(const ModelDesign& model, HeroController& hero);
+// Whether ConfigureHero knows a tunable of that name (every name the validator accepts is one).
+bool IsHeroTunable(std::string_view name);
 
 // The chaser's clip names by role, for the scene set-up to give to the pursuer's controller.
 struct PursuerClips {

@@ -68,7 +68,7 @@ class ModelReader {
   void Read(const json& root, ModelDesign& model) {
     if (!r_.IsObject(root, "")) return;
     r_.OnlyKeys(root, "", {"code", "kind", "nodes", "parts", "collider", "probe", "clipFolders", "roles",
-                           "defaultClip", "attachments", "pickupScale", "animator", "comment"});
+                           "defaultClip", "attachments", "pickupScale", "animator", "tunables", "comment"});
     model.file = r_.file();
     if (r_.String(root, "code", "", model.code, true) && model.code.empty()) r_.Problem("/code", "must not be empty");
     r_.Enum(root, "kind", "", KindNames(), model.kind, true);
@@ -86,6 +86,7 @@ class ModelReader {
     if (r_.Number(root, "pickupScale", "", model.pickupScale) && model.pickupScale <= 0.0f)
       r_.Problem("/pickupScale", "must be positive");
     if (const json* animator = r_.Field(root, "animator", "", false)) Animator(*animator, "/animator", model);
+    if (const json* tunables = r_.Field(root, "tunables", "", false)) Tunables(*tunables, model);
     CheckKind(root, model);
   }
 
@@ -309,6 +310,24 @@ class ModelReader {
       design.transitions.push_back(std::move(transition));
     });
     model.animator = std::move(design);
+  }
+
+  void Tunables(const json& v, ModelDesign& model) {
+    if (model.kind != ModelKind::runner) {
+      r_.Problem("/tunables", "only runner models have tunables");
+      return;
+    }
+    if (!r_.IsObject(v, "/tunables")) return;
+    const auto& names = character_names::RunnerTunables();
+    for (auto it = v.begin(); it != v.end(); ++it) {
+      const std::string p = "/tunables/" + it.key();
+      if (std::find(names.begin(), names.end(), it.key()) == names.end())
+        r_.Problem(p, "unknown tunable");
+      else if (!it->is_number())
+        r_.Problem(p, "wrong type: expected a number");
+      else
+        model.tunables.emplace_back(it.key(), it->get<float>());
+    }
   }
 
   void CheckKind(const json& root, const ModelDesign& model) {

@@ -142,6 +142,12 @@ TEST_F(CharacterContentProblems, EachFaultIsReportedWithFilePathAndReason) {
        "/animator/transitions/1", "a trigger or an exit time"},
       {"camera without an animator", "MainCamera.json", [](json& v) { v.erase("animator"); }, "MainCamera.json",
        "/animator", "missing field"},
+      {"unknown tunable", "N01.json", [](json& v) { v["tunables"] = {{"jumpHeight", 5}}; }, "N01.json",
+       "/tunables/jumpHeight", "unknown tunable"},
+      {"tunable that is not a number", "N01.json", [](json& v) { v["tunables"] = {{"speedJumpNormal", "fast"}}; },
+       "N01.json", "/tunables/speedJumpNormal", "expected a number"},
+      {"tunables on the pursuer", "P01.json", [](json& v) { v["tunables"] = {{"numSpeedAni", 1}}; }, "P01.json",
+       "/tunables", "only runner models"},
       {"code used twice", "ShoeRight.json", [](json& v) { v["code"] = "ShoeLeft"; }, "ShoeRight.json", "/code",
        "used by another model file"},
   };
@@ -176,6 +182,17 @@ TEST_F(CharacterContentProblems, AllFaultsOfTheContentAreReportedTogether) {
   });
   Edit("Magnet.json", [](json& v) { v["attachments"][0]["bone"] = "hand.X"; });
   EXPECT_EQ(content::ValidateCharacterContent(Dir()).size(), 3u) << Listed(content::ValidateCharacterContent(Dir()));
+}
+
+TEST_F(CharacterContentProblems, ARunnersTunablesAreRead) {
+  Edit("N01.json", [](json& v) { v["tunables"] = {{"speedJumpNormal", 3.5}, {"timeFallNormal", 0.1}}; });
+  const auto result = content::ReadCharacterContent(Dir());
+  EXPECT_EQ(Listed(result.problems), "");
+  const content::ModelDesign* runner = result.content.Find("N01");
+  ASSERT_NE(runner, nullptr);
+  ASSERT_EQ(runner->tunables.size(), 2u);
+  EXPECT_EQ(runner->tunables[0].first, "speedJumpNormal");
+  EXPECT_FLOAT_EQ(runner->tunables[0].second, 3.5f);
 }
 
 TEST_F(CharacterContentProblems, AMissingFolderIsOneProblem) {

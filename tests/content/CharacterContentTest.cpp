@@ -303,6 +303,19 @@ TEST_F(CharacterContent, AConfiguredTemplateGivesEachCopyItsOwnClipPlayerAndChil
   EXPECT_EQ(hero->aniRunNormal, "N01RunNormal");
 }
 
+TEST_F(CharacterContent, ACharactersTunablesReachTheControllerAndTheRestKeepTheirDefaults) {
+  for (const std::string& name : content::character_names::RunnerTunables())
+    EXPECT_TRUE(content::IsHeroTunable(name)) << name;
+  ModelDesign runner = Model("N01");
+  runner.tunables = {{"speedJumpNormal", 2.5f}, {"balloonHeight", 80.0f}};
+  GameObject* model = content::BuildModelTemplate(runner);
+  auto* hero = model->AddComponent<HeroController>();
+  content::ConfigureHero(runner, *hero);
+  EXPECT_FLOAT_EQ(hero->speedJumpNormal, 2.5f);
+  EXPECT_FLOAT_EQ(hero->balloonHeight, 80.0f);
+  EXPECT_FLOAT_EQ(hero->jumpNormalHeight, HeroController().jumpNormalHeight);
+}
+
 TEST_F(CharacterContent, PursuerClipNamesNameClipsOfItsModel) {
   const ModelDesign& pursuer = Model("P01");
   GameObject* model = content::BuildModelTemplate(pursuer);
