@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 
 #include "content/GameScenes.h"
+#include "content/CharacterContentValidator.h"
 #include "content/TrackContentValidator.h"
 #include "platform/Engine.h"
 #include "platform/DeviceServices.h"
@@ -36,9 +37,12 @@ struct Options {
 
 // Every fault of the content, one per line on stderr; true when there is none.
 bool ContentIsSound() {
-  const auto problems = content::ValidateTrackContent(content::ContentFolder() / "track");
-  for (const auto& problem : problems) std::fprintf(stderr, "content error: %s\n", problem.ToString().c_str());
-  return problems.empty();
+  const auto track = content::ValidateTrackContent(content::ContentFolder() / "track");
+  for (const auto& problem : track) std::fprintf(stderr, "content error: track/%s\n", problem.ToString().c_str());
+  const auto characters = content::ValidateCharacterContent(content::ContentFolder() / "characters");
+  for (const auto& problem : characters)
+    std::fprintf(stderr, "content error: characters/%s\n", problem.ToString().c_str());
+  return track.empty() && characters.empty();
 }
 
 // Frames to run: a frame limit, a time limit in game seconds, or until interrupted (-1).
