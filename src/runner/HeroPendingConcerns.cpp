@@ -1,7 +1,9 @@
 // Stand-ins for the operations of the runner's other concerns (contacts, power-ups, balloon and
 // bonus road) and of the camera that motion and animation reach, so that this branch builds and runs on its own.
-// Each logs at debug level that its behaviour is not built yet. When a concern's own file
-// defines one of them, its stand-in here must go (the linker reports the duplicate).
+// Each logs at debug level that its behaviour is not built yet. They are weak definitions: the
+// concern's own definition replaces each one as soon as it is linked in (every concern's file is,
+// for its other operations), so merging a concern needs no change here. Remove this file once
+// every concern has merged.
 #include "platform/Log.h"
 #include "runner/HeroController.h"
 #include "track/CameraController.h"
@@ -13,26 +15,26 @@ void NotYetBuilt(const char* operation) {
 }  // namespace
 
 // contacts
-void HeroController::GetCollWhenBack() { NotYetBuilt("GetCollWhenBack"); }
-void HeroController::BackHero(float) { NotYetBuilt("BackHero"); }
-void HeroController::StepBackHero() {}  // called every frame: nothing to report
-void HeroController::ShowPanelCrack() { NotYetBuilt("ShowPanelCrack"); }
+[[gnu::weak]] void HeroController::GetCollWhenBack() { NotYetBuilt("GetCollWhenBack"); }
+[[gnu::weak]] void HeroController::BackHero(float) { NotYetBuilt("BackHero"); }
+[[gnu::weak]] void HeroController::StepBackHero() {}  // called every frame: nothing to report
+[[gnu::weak]] void HeroController::ShowPanelCrack() { NotYetBuilt("ShowPanelCrack"); }
 
 // power-ups
-void HeroController::RemoveJumperItem(bool) { NotYetBuilt("RemoveJumperItem"); }
-void HeroController::RemoveRocketItem(bool) { NotYetBuilt("RemoveRocketItem"); }
-void HeroController::RemoveCableItem(bool) { NotYetBuilt("RemoveCableItem"); }
+[[gnu::weak]] void HeroController::RemoveJumperItem(bool) { NotYetBuilt("RemoveJumperItem"); }
+[[gnu::weak]] void HeroController::RemoveRocketItem(bool) { NotYetBuilt("RemoveRocketItem"); }
+[[gnu::weak]] void HeroController::RemoveCableItem(bool) { NotYetBuilt("RemoveCableItem"); }
 
 // balloon and bonus road
-void HeroController::FlyBalloon() { NotYetBuilt("FlyBalloon"); }
-void HeroController::RunFlyBalloon() { NotYetBuilt("RunFlyBalloon"); }
-void HeroController::SetDownBonusRoad(int) { NotYetBuilt("SetDownBonusRoad"); }
-bool HeroController::HoldBonusRoadTop() {
+[[gnu::weak]] void HeroController::FlyBalloon() { NotYetBuilt("FlyBalloon"); }
+[[gnu::weak]] void HeroController::RunFlyBalloon() { NotYetBuilt("RunFlyBalloon"); }
+[[gnu::weak]] void HeroController::SetDownBonusRoad(int) { NotYetBuilt("SetDownBonusRoad"); }
+[[gnu::weak]] bool HeroController::HoldBonusRoadTop() {
   NotYetBuilt("HoldBonusRoadTop");
   return true;
 }
 
 // the camera (its follow is built with the pursuer); reached through its method table
-void CameraController::CheckDoneAnimation() {
+[[gnu::weak]] void CameraController::CheckDoneAnimation() {
   platform::Log().debug("CameraController.CheckDoneAnimation: the camera's follow is not built yet");
 }
