@@ -9,6 +9,10 @@ void HeroController::RegisterMethods(platform::MethodTable& table) {
   table.Add("CheckCeintBlock", &HeroController::CheckCeintBlock);
   // collisions
   // power-ups
+  table.Add("UpdateXPoint", &HeroController::UpdateXPoint);
+  table.Add("AudoHideChallenge", &HeroController::AudoHideChallenge);
   // animation
   // balloon and bonus road
+  table.Add("DestroyBalloon", &HeroController::DestroyBalloon);
+  table.Add("CheckEffectBonusDone", &HeroController::CheckEffectBonusDone);
 }
