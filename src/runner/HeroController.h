@@ -249,6 +249,8 @@ class HeroController : public platform::ComponentT<HeroController> {
   // Each concern adds its private helpers in its own block below, in the order of the files.
 
   // motion
+ public:
+  // Operations the other concerns call (the hoverboard's double tap, the end of a floor contact).
   // A tutorial prompt is advanced by the swipe (or the hoverboard's double tap) of its step.
   enum class GuideAction : int { swipeLeft = 0, swipeRight = 1, swipeUp = 2, swipeDown = 3, doubleTap = 4 };
   // The tutorial step of `action` (the double tap is the hoverboard's, called by UseSkis).
@@ -260,6 +262,8 @@ class HeroController : public platform::ComponentT<HeroController> {
   void LeaveFloor(int objectIdentity);
   // The identity recorded in checkEnterExitCol for an object.
   static int IdentityOf(const platform::GameObject& object) { return static_cast<int>(object.handle().index); }
+
+ private:
   bool RideActive() const;
   bool RidePanelRunning() const;
   platform::Rigidbody* Body() const;
