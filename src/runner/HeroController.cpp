@@ -7,6 +7,7 @@ void HeroController::RegisterMethods(platform::MethodTable& table) {
   // motion
   table.Add("UpdateFarEnemy", &HeroController::UpdateFarEnemy);
   table.Add("CheckCeintBlock", &HeroController::CheckCeintBlock);
+  table.Add("RemoveGuide", &HeroController::RemoveGuide);
   // collisions
   // power-ups
   table.Add("UpdateXPoint", &HeroController::UpdateXPoint);

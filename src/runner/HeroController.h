@@ -28,6 +28,7 @@
 namespace platform {
 class Animation;
 }
+class CameraController;
 
 // A clip is named by its state in the character model's clip player (`aniHero`); an empty name
 // or a name the player lacks is a missing clip. Where a role has several clips, one is drawn at
@@ -249,6 +250,50 @@ class HeroController : public platform::ComponentT<HeroController> {
   // Each concern adds its private helpers in its own block below, in the order of the files.
 
   // motion
+ public:
+  // Operations the other concerns call (the hoverboard's double tap, the end of a floor contact).
+  // A tutorial prompt is advanced by the swipe (or the hoverboard's double tap) of its step.
+  enum class GuideAction : int { swipeLeft = 0, swipeRight = 1, swipeUp = 2, swipeDown = 3, doubleTap = 4 };
+  // The tutorial step of `action` (the double tap is the hoverboard's, called by UseSkis).
+  void AdvanceGuide(GuideAction action);
+  // Timed "RemoveGuide": the tutorial's overlay goes once the last prompt has been read.
+  void RemoveGuide();
+  // The solid contact with the object of `objectIdentity` has ended (reported by the contacts):
+  // leaving the floor the runner stood on may start a fall.
+  void LeaveFloor(int objectIdentity);
+  // The identity recorded in checkEnterExitCol for an object.
+  static int IdentityOf(const platform::GameObject& object) { return static_cast<int>(object.handle().index); }
+
+ private:
+  bool RideActive() const;
+  bool RidePanelRunning() const;
+  platform::Rigidbody* Body() const;
+  CameraController* MainCamera();
+  void SetCameraFollow(float timeFollow);
+  void RestoreCameraFollow();
+  void LowerCameraPitch();
+  void MoveSideways(bool moveLeft, bool checkMoreMove);
+  bool MoveHero(bool moveLeft);
+  void StepLaneChange();
+  void StepRise();
+  float RideTargetHeight() const;
+  void SetRiseBody(bool kinematic);
+  void StartBonusRoadJump();
+  bool PowerJumpHasRoom(float takeOffY) const;
+  bool HoldAtTop();
+  void EndRideAtFall();
+  void SquashCollider(bool squashed);
+  void WakeBody();
+  void CheckPlayArea();
+  void AutoControlLast();
+  void PushBackFromWall(float timeMore);
+  bool CastFromProbe(platform::Vec3 direction, platform::RaycastHit& hit) const;
+  platform::Ref<platform::GameObject> mainCamera_{"MainCamera"};
+  // Steps of other concerns the frame step and the top of a jump run: the push-back's move
+  // (contacts), and the top of the bonus-road jump, true when the ordinary hold and fall follow
+  // (bonus road).
+  void StepBackHero();
+  bool HoldBonusRoadTop();
 
   // collisions
 
@@ -280,6 +325,12 @@ class HeroController : public platform::ComponentT<HeroController> {
   float originScaleX_ = 1.0f;  // the body collider's x scale before the ride effect
 
   // animation
+  void CallAniRun(const HeroClip& clip, TypeAniRun role);
+  void CallAniMove(bool moveLeft);
+  void CallAniJump();
+  void CallAniDown();
+  const HeroClip& RunClipOf(TypeAniRun set) const;
+  static const HeroClip& DrawClip(const HeroClipList& list);
 
   // balloon and bonus road
   // (LandBalloon and HoldBonusRoadFlight are the steps the collisions and the rise call.)

@@ -244,9 +244,11 @@ TEST_F(ReviveTest, ColliderWithoutParentBarrierIsLeftAlone) {
 TEST_F(ReviveTest, ClearingIsCentredOnTheHero) {
   Modules::totalKey = 1;
   Modules::speedGame = 0.1f;
-  hero->transform().localPosition = platform::Vec3(0.0f, 0.0f, 40.0f);
+  // The restart puts the hero back on the centre lane at z = 0 but keeps its height.
+  hero->transform().localPosition = platform::Vec3(5.0f, 40.0f, 0.0f);
   GameObject* atStart = Barrier("AtOrigin", 0.0f);
-  GameObject* byHero = Barrier("ByHero", 36.0f);
+  GameObject* byHero = Barrier("ByHero", 0.0f);
+  byHero->FindChild("Box")->transform().localPosition = platform::Vec3(0.0f, 36.0f, 0.0f);
   ASSERT_TRUE(Modules::HandleReborn());
   EXPECT_TRUE(atStart->activeSelf());
   EXPECT_FALSE(byHero->activeSelf());
