@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/TypeItems.h"
@@ -249,6 +250,8 @@ class HeroController : public platform::ComponentT<HeroController> {
   // Each concern adds its private helpers in its own block below, in the order of the files.
 
   // motion
+ public:
+  // Operations the other concerns call (the hoverboard's double tap, the end of a floor contact).
   // A tutorial prompt is advanced by the swipe (or the hoverboard's double tap) of its step.
   enum class GuideAction : int { swipeLeft = 0, swipeRight = 1, swipeUp = 2, swipeDown = 3, doubleTap = 4 };
   // The tutorial step of `action` (the double tap is the hoverboard's, called by UseSkis).
@@ -260,6 +263,8 @@ class HeroController : public platform::ComponentT<HeroController> {
   void LeaveFloor(int objectIdentity);
   // The identity recorded in checkEnterExitCol for an object.
   static int IdentityOf(const platform::GameObject& object) { return static_cast<int>(object.handle().index); }
+
+ private:
   bool RideActive() const;
   bool RidePanelRunning() const;
   platform::Rigidbody* Body() const;
@@ -308,6 +313,31 @@ class HeroController : public platform::ComponentT<HeroController> {
   std::vector<platform::Ref<platform::GameObject>> touchedScratch_;
 
   // power-ups
+  void TakeXPoint();
+  // The multiplier rises by `amount`: the added-points effect, then the label once it has gone.
+  void RaiseMultiplier(int amount);
+  void TakeMissionItem();
+  void TakeChallengeLetter();
+  // A copy of `model` on the runner under `name`; nullptr when there is no template or no rule.
+  platform::GameObject* AttachPowerUpModel(const platform::Ref<platform::GameObject>& model, std::string_view name);
+  // The time panel of `kind` with icon `iconIndex` of Modules::listIconItem (no icon past its end).
+  void ShowPowerUpPanel(TypeItems kind, int iconIndex);
+  bool HasClip(const HeroClip& clip) const;
+  const HeroClip& RunClipOf(TypeAniRun set) const;
+  // Selects a run set and plays its run clip (loop, base speed, the run clips' cap).
+  void SelectRunSet(TypeAniRun set);
+  void HideBoardForRide();
+  // The common end of the three rides: the fall clip when asked, and the ride effect off.
+  void EndRide(bool setAni);
+  // The main camera (child "MainCamera" of the main page's container), nullptr when absent.
+  static platform::GameObject* MainCameraObject();
+  template <class T>
+  static T* OnMainCamera() {
+    platform::GameObject* camera = MainCameraObject();
+    return camera != nullptr ? camera->GetComponent<T>() : nullptr;
+  }
+  bool rideEffectOn_ = false;  // the ride effect has widened the body collider
+  float originScaleX_ = 1.0f;  // the body collider's x scale before the ride effect
 
   // animation
   void CallAniRun(const HeroClip& clip, TypeAniRun role);
@@ -318,4 +348,17 @@ class HeroController : public platform::ComponentT<HeroController> {
   static const HeroClip& DrawClip(const HeroClipList& list);
 
   // balloon and bonus road
+  // (LandBalloon and HoldBonusRoadFlight are the steps the collisions and the rise call.)
+  // The balloon's landing, for the bottom contact while falling in flyScene with the driver clip
+  // playing: the landing, the landing clip, the balloon left behind on `ground`, the fog reset.
+  void LandBalloon(platform::GameObject& ground);
+  // Every frame at the top of the bonus-road jump while in bonusEffect and not leaving the road.
+  // True once the bonus road has begun: the ordinary top hold and fall follow. False: the runner
+  // is held at the top (waiting for the effect, or hidden during the bonus flight).
+  bool HoldBonusRoadFlight();
+  void StartBalloonFlight(float pointX);
+  void StartBonusRoad(float pointX);
+  void TakeBonusBox();
+  void SetRunnerChildrenActive(bool value);
+  platform::Ref<platform::GameObject> balloonLeftBehind_{"balloonLeftBehind"};  // destroyed by DestroyBalloon
 };

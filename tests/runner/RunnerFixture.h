@@ -98,8 +98,10 @@ class RunnerFixture : public testing::Test {
   platform::Rigidbody& Body() const { return *heroObject->GetComponent<platform::Rigidbody>(); }
   // Starts the run as the main page does: the runner's restart in the centre lane.
   void Restart() { hero->ReStart(); }
-  // Lets the runner settle on the ground after a restart.
+  // Back on the ground of the centre lane in the normal body mode, restarted and settled.
   void Settle() {
+    heroObject->transform().SetPosition(Vec3(0.0f, kGroundTop, 0.0f));
+    hero->SetRigibodyNormal();
     Restart();
     Step(0.5f);
   }
