@@ -6,7 +6,6 @@
 
 #include "core/Modules.h"
 #include "core/ModulesFeedback.h"
-#include "cosmetic/ChangeHeightFog.h"
 #include "frontend/MessageSaveMe.h"
 #include "frontend/PanelShowUseItem.h"
 #include "platform/Animator.h"
@@ -16,8 +15,10 @@
 #include "platform/PhysicsWorld.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "progression/ModulesShop.h"
 #include "rivals/EnemyController.h"
 #include "runner/HeroController.h"
+#include "runner/PlaySparksSkis.h"
 #include "track/BarrierController.h"
 #include "track/BarrierInformation.h"
 #include "track/CameraController.h"
@@ -42,23 +43,8 @@ constexpr float kBackSearchRadius = 15.0f;
 constexpr float kCrashCameraFollow = 0.01f;
 constexpr float kGateCameraFollow = 0.5f;
 constexpr float kGateCameraSeconds = 2.0f;
-constexpr float kBalloonDestroySeconds = 3.0f;
 constexpr float kForceAfterAction = 7.0f;
 constexpr std::size_t kScratchReserve = 64;
-
-// The main camera's object; headless scenes may have none, and then the camera steps are skipped.
-GameObject* MainCameraObject() {
-  GameObject* page = Modules::containMainGame.Get();
-  return page != nullptr ? page->FindChild("MainCamera") : nullptr;
-}
-
-// The head-start lock while the runner is inside a tunnel. Only the flag is kept here: the lock
-// shown on the in-run head-start button belongs to the shop's buttons, which are not built yet.
-void SetAllowHoverbike(bool value) {
-  if (Modules::allowUseHoverbike == value) return;
-  Modules::allowUseHoverbike = value;
-  platform::Log().debug("Modules.SetAllowHoverbike({}): the head-start button's lock is not built yet", value);
-}
 
 struct CrashKind {
   StatusHero status;
@@ -238,22 +224,10 @@ void HeroController::StartWallRide(TypeCollider side) {
     CallAniNew(wallLeft ? aniLeftSkisWall : aniRightSkisWall,
                wallLeft ? TypeAniRun::wallLeftSkis : TypeAniRun::wallRightSkis, false, 1.0f, 0.0f, -1.0f);
   }
+  if (GameObject* board = skisNow.Get())
+    if (auto* sparks = board->GetComponentInChildren<PlaySparksSkis>()) sparks->PlayParticle(wallLeft);
   doneMoveLeftRight = true;  // the lane change stops where it is
   stopMoveLeftRight = true;
-}
-
-// The balloon lands: it stays behind on the object landed on, which carries it away with the track.
-void HeroController::LandBalloon(GameObject& floor) {
-  HandleOnTerrain();
-  CallAniNew(aniMoveDown, TypeAniRun::balloonDown, false, 1.0f, 0.0f, -1.0f);
-  if (GameObject* balloon = myHotAirBalloon.Get()) balloon->transform().SetParent(&floor.transform(), true);
-  Invoke("DestroyBalloon", kBalloonDestroySeconds);
-  if (GameObject* camera = MainCameraObject()) {
-    if (auto* fog = camera->GetComponent<ChangeHeightFog>()) {
-      fog->ResetValue();
-      fog->SetEnabled(false);
-    }
-  }
 }
 
 // ------------------------------------------------------------------------------ stumble and crash
@@ -493,8 +467,8 @@ void HeroController::OnTriggerEnter(platform::Collider& other) {
     case TypeItems::nextGate:
       if (GameObject* cameraPoint = item->pointFllow.Get()) return FollowGateCamera(*object, *cameraPoint);
       return RunFunctionItem(TypeItems::nextGate, object->transform().position().x, false);
-    case TypeItems::startTunner: return SetAllowHoverbike(false);
-    case TypeItems::endTunner: return SetAllowHoverbike(true);
+    case TypeItems::startTunner: return Modules::SetAllowHoverbike(false);
+    case TypeItems::endTunner: return Modules::SetAllowHoverbike(true);
     default: return CollectPickup(*object);
   }
 }
