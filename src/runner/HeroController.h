@@ -277,6 +277,7 @@ class HeroController : public platform::ComponentT<HeroController> {
   void StepLaneChange();
   void StepRise();
   float RideTargetHeight() const;
+  float RideFollowTime(float y) const;
   void SetRiseBody(bool kinematic);
   void StartBonusRoadJump();
   bool PowerJumpHasRoom(float takeOffY) const;

@@ -307,8 +307,12 @@ void HeroController::JumpHero() {
   mesStartJump = true;
   addMoreMove = Queued::none;
   timeBeginJump = 1.0f;
-  SetCameraFollow(ride ? timeLerpJump * y : timeLerpJump);
+  SetCameraFollow(ride ? RideFollowTime(y) : timeLerpJump);
 }
+
+// The rides ease the camera more the higher the runner is; below y = 0 (the ground is at -1)
+// the product would be negative, which no smoothing time can be.
+float HeroController::RideFollowTime(float y) const { return std::max(timeLerpJump * y, 0.0f); }
 
 // The bonus-road jump throws the runner into the full-screen effect.
 void HeroController::StartBonusRoadJump() {
@@ -346,7 +350,7 @@ void HeroController::StepRise() {
   transform().SetPosition(position);
   if (maxHeightJump - position.y <= 0.0f) SetFallJumpHero();
   if (RideActive() && position.y < RideTargetHeight()) {
-    SetCameraFollow(timeLerpJump * position.y);
+    SetCameraFollow(RideFollowTime(position.y));
     LowerCameraPitch();
   }
 }

@@ -208,6 +208,7 @@ TEST_F(HeroMotionJump, RidesRiseKinematicallyToTheirHeightAndLowerTheCamera) {
     mainCamera->transform().SetEulerAngles(Vec3(20.0f, 0.0f, 0.0f));
     *c.flag = true;
     hero->JumpHero();
+    EXPECT_FLOAT_EQ(camera->timeFollow, 0.0f);  // taking off below y = 0
     EXPECT_TRUE(Body().isKinematic);
     EXPECT_FLOAT_EQ(hero->maxHeightJump, hero->*c.height);
     EXPECT_FLOAT_EQ(hero->timeLerpJump, c.lerp);
