@@ -23,7 +23,6 @@
 namespace {
 
 constexpr float kBalloonCameraRise = 3.0f;
-constexpr float kCameraPitchDrop = 70.0f;  // degrees per second while climbing
 constexpr float kBalloonStaySeconds = 3.0f;
 constexpr float kEffectPollSeconds = 0.1f;
 constexpr const char* kEffectCovers = "BGEffectBonusRoadShow";
@@ -47,13 +46,6 @@ void ShowBonusEffect() {
 EnemyController* Pursuer() {
   platform::GameObject* page = Modules::containMainGame.Get();
   return page != nullptr ? page->GetComponentInChildren<EnemyController>() : nullptr;
-}
-
-void LowerCameraPitch(platform::GameObject* camera, float deltaTime) {
-  if (camera == nullptr) return;
-  platform::Vec3 angles = camera->transform().eulerAngles();
-  angles.x = std::max(0.0f, angles.x - kCameraPitchDrop * deltaTime);
-  camera->transform().SetEulerAngles(angles);
 }
 
 }  // namespace
@@ -112,7 +104,7 @@ void HeroController::RunFlyBalloon() {
   place.z = 0.0f;
   self.SetPosition(place);
   if (place.y < balloonHeight) {
-    LowerCameraPitch(MainCameraObject(), deltaTime);
+    LowerCameraPitch();
     return;
   }
   if (!isFlying) {
@@ -179,7 +171,10 @@ void HeroController::SetAniAddBonus() {
   CallAniNew(aniRunBonus, TypeAniRun::runBonus, false, 1.0f, 0.0f, -1.0f);
 }
 
-bool HeroController::HoldBonusRoadFlight() {
+// Every frame at the top of the bonus-road jump while in bonusEffect and not leaving the road.
+// True once the bonus road has begun: the ordinary top hold and fall follow. False: the runner is
+// held at the top (waiting for the effect, or hidden during the bonus flight).
+bool HeroController::HoldBonusRoadTop() {
   if (Modules::startBonusRoad) {
     Modules::statusGame = StatusGame::play;
     Modules::startBonusRoad = false;

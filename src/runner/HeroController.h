@@ -308,7 +308,6 @@ class HeroController : public platform::ComponentT<HeroController> {
   // The time panel of `kind` with icon `iconIndex` of Modules::listIconItem (no icon past its end).
   void ShowPowerUpPanel(TypeItems kind, int iconIndex);
   bool HasClip(const HeroClip& clip) const;
-  const HeroClip& RunClipOf(TypeAniRun set) const;
   // Selects a run set and plays its run clip (loop, base speed, the run clips' cap).
   void SelectRunSet(TypeAniRun set);
   void HideBoardForRide();
@@ -333,14 +332,11 @@ class HeroController : public platform::ComponentT<HeroController> {
   static const HeroClip& DrawClip(const HeroClipList& list);
 
   // balloon and bonus road
-  // (LandBalloon and HoldBonusRoadFlight are the steps the collisions and the rise call.)
+  // (LandBalloon is the step the contacts call; the rise calls HoldBonusRoadTop, declared with
+  // the motion's steps and defined with the bonus road.)
   // The balloon's landing, for the bottom contact while falling in flyScene with the driver clip
   // playing: the landing, the landing clip, the balloon left behind on `ground`, the fog reset.
   void LandBalloon(platform::GameObject& ground);
-  // Every frame at the top of the bonus-road jump while in bonusEffect and not leaving the road.
-  // True once the bonus road has begun: the ordinary top hold and fall follow. False: the runner
-  // is held at the top (waiting for the effect, or hidden during the bonus flight).
-  bool HoldBonusRoadFlight();
   void StartBalloonFlight(float pointX);
   void StartBonusRoad(float pointX);
   void TakeBonusBox();

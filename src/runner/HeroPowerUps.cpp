@@ -422,20 +422,6 @@ bool HeroController::HasClip(const HeroClip& clip) const {
   return player != nullptr && !clip.empty() && player->State(clip) != nullptr;
 }
 
-const HeroClip& HeroController::RunClipOf(TypeAniRun set) const {
-  switch (set) {
-    case TypeAniRun::runMagnet: return aniRunMagnet;
-    case TypeAniRun::runSkis: return aniRunSkis;
-    case TypeAniRun::runSkisMagnet: return aniRunSkisMagnet;
-    case TypeAniRun::runRocket: return aniRunRocket;
-    case TypeAniRun::runRocketMagnet: return aniRunRocketMagnet;
-    case TypeAniRun::runCable: return aniRunCable;
-    case TypeAniRun::runCableMagnet: return aniRunCableMagnet;
-    case TypeAniRun::runJumper: return aniRunJumper;
-    default: return aniRunNormal;
-  }
-}
-
 void HeroController::SelectRunSet(TypeAniRun set) {
   typeAniRun = set;
   CallAniNew(RunClipOf(set), set, true, 1.0f, Modules::moreSpeedAni, Modules::maxSpeedAni);
