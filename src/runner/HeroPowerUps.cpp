@@ -334,7 +334,8 @@ void HeroController::SetAniRemoveJumperRocketCable() {
 void HeroController::UseSkis() {
   if (Modules::statusGame != StatusGame::play || Modules::useBonus || !CheckAniAllowSkis() || Modules::totalSkis < 1)
     return;
-  if (Modules::gameGuide == "YES" && Modules::stepGuide != 4) return;
+  if (Modules::gameGuide == "YES" && Modules::stepGuide < static_cast<int>(GuideAction::doubleTap)) return;
+  AdvanceGuide(GuideAction::doubleTap);
   Modules::PlayAudioClipFree(Modules::audioUpSkis, false);
   ShowPowerUpPanel(TypeItems::hoverboard, kIconHoverboard);
   Modules::useSkis = true;
