@@ -296,6 +296,21 @@ class HeroController : public platform::ComponentT<HeroController> {
   bool HoldBonusRoadTop();
 
   // collisions
+  TypeCollider ClassifyContact(const platform::Collision& collision) const;
+  void ReactToContact(TypeCollider kind, platform::GameObject& touched);
+  void ReactToFloor(platform::GameObject& floor);
+  void ReactToSide(TypeCollider side, platform::GameObject& touched);
+  void StartWallRide(TypeCollider side);
+  void LandBalloon(platform::GameObject& floor);
+  bool TrappedInBarrier() const;
+  void ClearWayAroundHero();
+  void CollectPickup(platform::GameObject& item);
+  void FollowGateCamera(platform::GameObject& item, platform::GameObject& cameraPoint);
+  void TakeBalloon(platform::GameObject& item);
+  void SetBodyPushBack();
+  // Reserved at the first query, reused after: a contact allocates nothing once warmed up.
+  std::vector<platform::Collider*> overlapScratch_;
+  std::vector<platform::Ref<platform::GameObject>> touchedScratch_;
 
   // power-ups
   void TakeXPoint();
