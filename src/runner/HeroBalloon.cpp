@@ -23,7 +23,6 @@
 namespace {
 
 constexpr float kBalloonCameraRise = 3.0f;
-constexpr float kBalloonStaySeconds = 3.0f;
 constexpr float kEffectPollSeconds = 0.1f;
 constexpr const char* kEffectCovers = "BGEffectBonusRoadShow";
 // The bonus flight's parked camera.
@@ -124,24 +123,14 @@ void HeroController::SetFallBalloon() {
   if (auto* camera = OnMainCamera<CameraController>()) camera->ResetDeltaPoint();
 }
 
-void HeroController::LandBalloon(platform::GameObject& ground) {
-  HandleOnTerrain();
-  CallAniNew(aniMoveDown, TypeAniRun::balloonDown, false, 1.0f, 0.0f, -1.0f);
-  if (platform::GameObject* balloon = myHotAirBalloon.Get()) {
-    balloon->transform().SetParent(&ground.transform(), true);
-    balloonLeftBehind_ = balloon;
-    myHotAirBalloon.Reset();
-    Invoke("DestroyBalloon", kBalloonStaySeconds);
-  }
-  if (auto* fog = OnMainCamera<ChangeHeightFog>()) {
-    fog->ResetValue();
-    fog->SetEnabled(false);
-  }
-}
-
+// The balloon left behind at the landing (the contacts re-parent it to the floor landed on and
+// call this 3 s later). A balloon the runner carries again by then is a newer one (taking it
+// destroyed the old), so it stays.
 void HeroController::DestroyBalloon() {
-  if (platform::GameObject* balloon = balloonLeftBehind_.Get()) platform::GameObject::Destroy(balloon);
-  balloonLeftBehind_.Reset();
+  platform::GameObject* balloon = myHotAirBalloon.Get();
+  if (balloon == nullptr || balloon->transform().parent() == &transform()) return;
+  platform::GameObject::Destroy(balloon);
+  myHotAirBalloon.Reset();
 }
 
 // ------------------------------------------------------------------------------ bonus road
@@ -199,7 +188,7 @@ bool HeroController::HoldBonusRoadTop() {
     transform().SetPosition(centre);
     if (EnemyController* pursuer = Pursuer()) pursuer->HideMesh();
     if (auto* terrain = OnMainCamera<TerrainController>()) terrain->SetBonusScene();
-    if (platform::GameObject* camera = MainCameraObject()) {
+    if (platform::GameObject* camera = FindMainCameraObject()) {
       if (auto* follow = camera->GetComponent<CameraController>())
         follow->SetPointAngle(kBonusCameraPoint, kBonusCameraAngle, Modules::timeShowChest, 1.0f);
       Modules::PlayAudioClipLoop(Modules::audioRoadBonus, *camera);
@@ -257,7 +246,7 @@ void HeroController::CheckEffectBonusDone() {
     if (EnemyController* pursuer = Pursuer()) pursuer->ShowMesh();
     Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
   }
-  platform::GameObject* camera = MainCameraObject();
+  platform::GameObject* camera = FindMainCameraObject();
   if (camera != nullptr) {
     if (auto* follow = camera->GetComponent<CameraController>()) follow->ResetTimeFollow();
     if (auto* terrain = camera->GetComponent<TerrainController>()) terrain->SetNewScene(-1);
@@ -275,7 +264,7 @@ void HeroController::SetRunnerChildrenActive(bool value) {
   for (const auto& child : gameObject()->children()) child->SetActive(value);
 }
 
-platform::GameObject* HeroController::MainCameraObject() {
+platform::GameObject* HeroController::FindMainCameraObject() {
   platform::GameObject* page = Modules::containMainGame.Get();
   return page != nullptr ? page->FindChild("MainCamera") : nullptr;
 }

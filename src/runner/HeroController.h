@@ -329,10 +329,10 @@ class HeroController : public platform::ComponentT<HeroController> {
   // The common end of the three rides: the fall clip when asked, and the ride effect off.
   void EndRide(bool setAni);
   // The main camera (child "MainCamera" of the main page's container), nullptr when absent.
-  static platform::GameObject* MainCameraObject();
+  static platform::GameObject* FindMainCameraObject();
   template <class T>
   static T* OnMainCamera() {
-    platform::GameObject* camera = MainCameraObject();
+    platform::GameObject* camera = FindMainCameraObject();
     return camera != nullptr ? camera->GetComponent<T>() : nullptr;
   }
   bool rideEffectOn_ = false;  // the ride effect has widened the body collider
@@ -347,14 +347,10 @@ class HeroController : public platform::ComponentT<HeroController> {
   static const HeroClip& DrawClip(const HeroClipList& list);
 
   // balloon and bonus road
-  // (LandBalloon is the step the contacts call; the rise calls HoldBonusRoadTop, declared with
-  // the motion's steps and defined with the bonus road.)
-  // The balloon's landing, for the bottom contact while falling in flyScene with the driver clip
-  // playing: the landing, the landing clip, the balloon left behind on `ground`, the fog reset.
-  void LandBalloon(platform::GameObject& ground);
+  // (The rise calls HoldBonusRoadTop, declared with the motion's steps and defined with the
+  // bonus road; the balloon's landing is the contacts' LandBalloon.)
   void StartBalloonFlight(float pointX);
   void StartBonusRoad(float pointX);
   void TakeBonusBox();
   void SetRunnerChildrenActive(bool value);
-  platform::Ref<platform::GameObject> balloonLeftBehind_{"balloonLeftBehind"};  // destroyed by DestroyBalloon
 };
