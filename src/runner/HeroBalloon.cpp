@@ -99,13 +99,15 @@ void HeroController::RunFlyBalloon() {
   const float deltaTime = platform::Time::DeltaTime();
   platform::Transform& self = transform();
   platform::Vec3 place = self.position();
-  place.y = std::min(balloonHeight, place.y + speedFlying * deltaTime);
+  const float step = speedFlying * deltaTime;
+  place.y = place.y < balloonHeight ? std::min(balloonHeight, place.y + step) : std::max(balloonHeight, place.y - step);
   place.z = 0.0f;
   self.SetPosition(place);
   if (place.y < balloonHeight) {
     LowerCameraPitch();
     return;
   }
+  if (place.y > balloonHeight) return;  // still coming down to the top height
   if (!isFlying) {
     if (auto* terrain = OnMainCamera<TerrainController>()) terrain->SetNewScene(-1);
     isFlying = true;
