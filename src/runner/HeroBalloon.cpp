@@ -23,8 +23,6 @@
 namespace {
 
 constexpr float kBalloonCameraRise = 3.0f;
-constexpr float kCameraPitchDrop = 70.0f;  // degrees per second while climbing
-constexpr float kBalloonStaySeconds = 3.0f;
 constexpr float kEffectPollSeconds = 0.1f;
 constexpr const char* kEffectCovers = "BGEffectBonusRoadShow";
 // The bonus flight's parked camera.
@@ -47,13 +45,6 @@ void ShowBonusEffect() {
 EnemyController* Pursuer() {
   platform::GameObject* page = Modules::containMainGame.Get();
   return page != nullptr ? page->GetComponentInChildren<EnemyController>() : nullptr;
-}
-
-void LowerCameraPitch(platform::GameObject* camera, float deltaTime) {
-  if (camera == nullptr) return;
-  platform::Vec3 angles = camera->transform().eulerAngles();
-  angles.x = std::max(0.0f, angles.x - kCameraPitchDrop * deltaTime);
-  camera->transform().SetEulerAngles(angles);
 }
 
 }  // namespace
@@ -108,13 +99,15 @@ void HeroController::RunFlyBalloon() {
   const float deltaTime = platform::Time::DeltaTime();
   platform::Transform& self = transform();
   platform::Vec3 place = self.position();
-  place.y = std::min(balloonHeight, place.y + speedFlying * deltaTime);
+  const float step = speedFlying * deltaTime;
+  place.y = place.y < balloonHeight ? std::min(balloonHeight, place.y + step) : std::max(balloonHeight, place.y - step);
   place.z = 0.0f;
   self.SetPosition(place);
   if (place.y < balloonHeight) {
-    LowerCameraPitch(MainCameraObject(), deltaTime);
+    LowerCameraPitch();
     return;
   }
+  if (place.y > balloonHeight) return;  // still coming down to the top height
   if (!isFlying) {
     if (auto* terrain = OnMainCamera<TerrainController>()) terrain->SetNewScene(-1);
     isFlying = true;
@@ -132,24 +125,14 @@ void HeroController::SetFallBalloon() {
   if (auto* camera = OnMainCamera<CameraController>()) camera->ResetDeltaPoint();
 }
 
-void HeroController::LandBalloon(platform::GameObject& ground) {
-  HandleOnTerrain();
-  CallAniNew(aniMoveDown, TypeAniRun::balloonDown, false, 1.0f, 0.0f, -1.0f);
-  if (platform::GameObject* balloon = myHotAirBalloon.Get()) {
-    balloon->transform().SetParent(&ground.transform(), true);
-    balloonLeftBehind_ = balloon;
-    myHotAirBalloon.Reset();
-    Invoke("DestroyBalloon", kBalloonStaySeconds);
-  }
-  if (auto* fog = OnMainCamera<ChangeHeightFog>()) {
-    fog->ResetValue();
-    fog->SetEnabled(false);
-  }
-}
-
+// The balloon left behind at the landing (the contacts re-parent it to the floor landed on and
+// call this 3 s later). A balloon the runner carries again by then is a newer one (taking it
+// destroyed the old), so it stays.
 void HeroController::DestroyBalloon() {
-  if (platform::GameObject* balloon = balloonLeftBehind_.Get()) platform::GameObject::Destroy(balloon);
-  balloonLeftBehind_.Reset();
+  platform::GameObject* balloon = myHotAirBalloon.Get();
+  if (balloon == nullptr || balloon->transform().parent() == &transform()) return;
+  platform::GameObject::Destroy(balloon);
+  myHotAirBalloon.Reset();
 }
 
 // ------------------------------------------------------------------------------ bonus road
@@ -179,7 +162,10 @@ void HeroController::SetAniAddBonus() {
   CallAniNew(aniRunBonus, TypeAniRun::runBonus, false, 1.0f, 0.0f, -1.0f);
 }
 
-bool HeroController::HoldBonusRoadFlight() {
+// Every frame at the top of the bonus-road jump while in bonusEffect and not leaving the road.
+// True once the bonus road has begun: the ordinary top hold and fall follow. False: the runner is
+// held at the top (waiting for the effect, or hidden during the bonus flight).
+bool HeroController::HoldBonusRoadTop() {
   if (Modules::startBonusRoad) {
     Modules::statusGame = StatusGame::play;
     Modules::startBonusRoad = false;
@@ -204,7 +190,7 @@ bool HeroController::HoldBonusRoadFlight() {
     transform().SetPosition(centre);
     if (EnemyController* pursuer = Pursuer()) pursuer->HideMesh();
     if (auto* terrain = OnMainCamera<TerrainController>()) terrain->SetBonusScene();
-    if (platform::GameObject* camera = MainCameraObject()) {
+    if (platform::GameObject* camera = FindMainCameraObject()) {
       if (auto* follow = camera->GetComponent<CameraController>())
         follow->SetPointAngle(kBonusCameraPoint, kBonusCameraAngle, Modules::timeShowChest, 1.0f);
       Modules::PlayAudioClipLoop(Modules::audioRoadBonus, *camera);
@@ -262,7 +248,7 @@ void HeroController::CheckEffectBonusDone() {
     if (EnemyController* pursuer = Pursuer()) pursuer->ShowMesh();
     Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
   }
-  platform::GameObject* camera = MainCameraObject();
+  platform::GameObject* camera = FindMainCameraObject();
   if (camera != nullptr) {
     if (auto* follow = camera->GetComponent<CameraController>()) follow->ResetTimeFollow();
     if (auto* terrain = camera->GetComponent<TerrainController>()) terrain->SetNewScene(-1);
@@ -280,7 +266,7 @@ void HeroController::SetRunnerChildrenActive(bool value) {
   for (const auto& child : gameObject()->children()) child->SetActive(value);
 }
 
-platform::GameObject* HeroController::MainCameraObject() {
+platform::GameObject* HeroController::FindMainCameraObject() {
   platform::GameObject* page = Modules::containMainGame.Get();
   return page != nullptr ? page->FindChild("MainCamera") : nullptr;
 }

@@ -323,17 +323,16 @@ class HeroController : public platform::ComponentT<HeroController> {
   // The time panel of `kind` with icon `iconIndex` of Modules::listIconItem (no icon past its end).
   void ShowPowerUpPanel(TypeItems kind, int iconIndex);
   bool HasClip(const HeroClip& clip) const;
-  const HeroClip& RunClipOf(TypeAniRun set) const;
   // Selects a run set and plays its run clip (loop, base speed, the run clips' cap).
   void SelectRunSet(TypeAniRun set);
   void HideBoardForRide();
   // The common end of the three rides: the fall clip when asked, and the ride effect off.
   void EndRide(bool setAni);
   // The main camera (child "MainCamera" of the main page's container), nullptr when absent.
-  static platform::GameObject* MainCameraObject();
+  static platform::GameObject* FindMainCameraObject();
   template <class T>
   static T* OnMainCamera() {
-    platform::GameObject* camera = MainCameraObject();
+    platform::GameObject* camera = FindMainCameraObject();
     return camera != nullptr ? camera->GetComponent<T>() : nullptr;
   }
   bool rideEffectOn_ = false;  // the ride effect has widened the body collider
@@ -348,17 +347,10 @@ class HeroController : public platform::ComponentT<HeroController> {
   static const HeroClip& DrawClip(const HeroClipList& list);
 
   // balloon and bonus road
-  // (LandBalloon and HoldBonusRoadFlight are the steps the collisions and the rise call.)
-  // The balloon's landing, for the bottom contact while falling in flyScene with the driver clip
-  // playing: the landing, the landing clip, the balloon left behind on `ground`, the fog reset.
-  void LandBalloon(platform::GameObject& ground);
-  // Every frame at the top of the bonus-road jump while in bonusEffect and not leaving the road.
-  // True once the bonus road has begun: the ordinary top hold and fall follow. False: the runner
-  // is held at the top (waiting for the effect, or hidden during the bonus flight).
-  bool HoldBonusRoadFlight();
+  // (The rise calls HoldBonusRoadTop, declared with the motion's steps and defined with the
+  // bonus road; the balloon's landing is the contacts' LandBalloon.)
   void StartBalloonFlight(float pointX);
   void StartBonusRoad(float pointX);
   void TakeBonusBox();
   void SetRunnerChildrenActive(bool value);
-  platform::Ref<platform::GameObject> balloonLeftBehind_{"balloonLeftBehind"};  // destroyed by DestroyBalloon
 };

@@ -334,7 +334,8 @@ void HeroController::SetAniRemoveJumperRocketCable() {
 void HeroController::UseSkis() {
   if (Modules::statusGame != StatusGame::play || Modules::useBonus || !CheckAniAllowSkis() || Modules::totalSkis < 1)
     return;
-  if (Modules::gameGuide == "YES" && Modules::stepGuide != 4) return;
+  if (Modules::gameGuide == "YES" && Modules::stepGuide < static_cast<int>(GuideAction::doubleTap)) return;
+  AdvanceGuide(GuideAction::doubleTap);
   Modules::PlayAudioClipFree(Modules::audioUpSkis, false);
   ShowPowerUpPanel(TypeItems::hoverboard, kIconHoverboard);
   Modules::useSkis = true;
@@ -420,20 +421,6 @@ void HeroController::ShowPowerUpPanel(TypeItems kind, int iconIndex) {
 bool HeroController::HasClip(const HeroClip& clip) const {
   const platform::Animation* player = aniHero.Get();
   return player != nullptr && !clip.empty() && player->State(clip) != nullptr;
-}
-
-const HeroClip& HeroController::RunClipOf(TypeAniRun set) const {
-  switch (set) {
-    case TypeAniRun::runMagnet: return aniRunMagnet;
-    case TypeAniRun::runSkis: return aniRunSkis;
-    case TypeAniRun::runSkisMagnet: return aniRunSkisMagnet;
-    case TypeAniRun::runRocket: return aniRunRocket;
-    case TypeAniRun::runRocketMagnet: return aniRunRocketMagnet;
-    case TypeAniRun::runCable: return aniRunCable;
-    case TypeAniRun::runCableMagnet: return aniRunCableMagnet;
-    case TypeAniRun::runJumper: return aniRunJumper;
-    default: return aniRunNormal;
-  }
 }
 
 void HeroController::SelectRunSet(TypeAniRun set) {
