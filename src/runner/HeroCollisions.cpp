@@ -6,6 +6,7 @@
 
 #include "core/Modules.h"
 #include "core/ModulesFeedback.h"
+#include "cosmetic/ChangeHeightFog.h"
 #include "frontend/MessageSaveMe.h"
 #include "frontend/PanelShowUseItem.h"
 #include "platform/Animator.h"
@@ -43,6 +44,7 @@ constexpr float kBackSearchRadius = 15.0f;
 constexpr float kCrashCameraFollow = 0.01f;
 constexpr float kGateCameraFollow = 0.5f;
 constexpr float kGateCameraSeconds = 2.0f;
+constexpr float kBalloonStaySeconds = 3.0f;
 constexpr float kForceAfterAction = 7.0f;
 constexpr std::size_t kScratchReserve = 64;
 
@@ -228,6 +230,19 @@ void HeroController::StartWallRide(TypeCollider side) {
     if (auto* sparks = board->GetComponentInChildren<PlaySparksSkis>()) sparks->PlayParticle(wallLeft);
   doneMoveLeftRight = true;  // the lane change stops where it is
   stopMoveLeftRight = true;
+}
+
+// The balloon lands: it stays behind on the object landed on, which carries it away with the
+// track, and goes a while later.
+void HeroController::LandBalloon(GameObject& floor) {
+  HandleOnTerrain();
+  CallAniNew(aniMoveDown, TypeAniRun::balloonDown, false, 1.0f, 0.0f, -1.0f);
+  if (GameObject* balloon = myHotAirBalloon.Get()) balloon->transform().SetParent(&floor.transform(), true);
+  Invoke("DestroyBalloon", kBalloonStaySeconds);
+  if (auto* fog = OnMainCamera<ChangeHeightFog>()) {
+    fog->ResetValue();
+    fog->SetEnabled(false);
+  }
 }
 
 // ------------------------------------------------------------------------------ stumble and crash

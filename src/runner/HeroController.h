@@ -302,6 +302,7 @@ class HeroController : public platform::ComponentT<HeroController> {
   void ReactToFloor(platform::GameObject& floor);
   void ReactToSide(TypeCollider side, platform::GameObject& touched);
   void StartWallRide(TypeCollider side);
+  void LandBalloon(platform::GameObject& floor);
   bool TrappedInBarrier() const;
   void ClearWayAroundHero();
   void CollectPickup(platform::GameObject& item);

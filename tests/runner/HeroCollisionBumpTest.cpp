@@ -76,8 +76,11 @@ TEST_F(HeroCollisionBump, ThePushBackSpeedIsTheActionSpeedTimesThePushBackFactor
   TrainInLane("Train", -1);
   BumpInto(true);
   EXPECT_FLOAT_EQ(hero->speedBack, hero->numSpeedAct * 1.5f);
-  Step(0.2f);  // clear of the train, which pushed the body out of it at first
+  // Clear of the train, which pushed the body out of it while they overlapped; the drift that
+  // left in the body is taken out so that only the push-back's own step moves it.
+  ASSERT_TRUE(StepUntil(1.0f, [&] { return HeroX() > -2.5f; }));
   ASSERT_TRUE(PushBackRunning());
+  Body().SetVelocity(Vec3(0.0f));
   const float before = HeroX();
   Frames(3);
   EXPECT_NEAR(HeroX() - before, 3.0f * kFrame * hero->speedBack, 1e-4f);

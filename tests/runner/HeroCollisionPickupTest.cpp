@@ -175,10 +175,10 @@ TEST_F(HeroCollisionPickup, TheTouchedBalloonBecomesTheOneTheRunnerCarries) {
   EXPECT_FALSE(balloon->activeSelf());
   EXPECT_FALSE(Started(*balloon));
   EXPECT_EQ(Modules::statusGame, StatusGame::flyScene);  // the flight has begun
-  Frames(1);
-  EXPECT_EQ(oldRef.Get(), nullptr);
   // The runner was moved onto the pickup, and the copy kept its place in the world.
   EXPECT_NEAR(carried->transform().position().y, where.y, 1e-4f);
+  Frames(1);
+  EXPECT_EQ(oldRef.Get(), nullptr);
 }
 
 }  // namespace
