@@ -66,6 +66,7 @@ class RunnerFixture : public testing::Test {
     BuildGuide();
     ground = MakeGround("Ground", 0.0f, 0.0f, Vec3(40.0f, 2.0f, 400.0f));
     BuildRunner();
+    Step(0.1f);  // the runner stands on the ground before the run: that first contact is no landing
     SetForPlay();
   }
   ~RunnerFixture() override {
