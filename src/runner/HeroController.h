@@ -297,13 +297,18 @@ class HeroController : public platform::ComponentT<HeroController> {
   bool HoldBonusRoadTop();
 
   // collisions
+  // (The push-back's frame step StepBackHero is declared with the motion's steps, defined here.)
+  // The class of a solid contact: the last contact point on the body, then the barrier rules.
   TypeCollider ClassifyContact(const platform::Collision& collision) const;
   void ReactToContact(TypeCollider kind, platform::GameObject& touched);
   void ReactToFloor(platform::GameObject& floor);
   void ReactToSide(TypeCollider side, platform::GameObject& touched);
   void StartWallRide(TypeCollider side);
+  // The balloon's landing: a floor contact while falling in flyScene with the driver clip on.
   void LandBalloon(platform::GameObject& floor);
+  // The runner's position inside a barrier collider collected at the last side bump.
   bool TrappedInBarrier() const;
+  // Barriers and pickups around the runner go when the hoverboard absorbs a hit.
   void ClearWayAroundHero();
   void CollectPickup(platform::GameObject& item);
   void FollowGateCamera(platform::GameObject& item, platform::GameObject& cameraPoint);
