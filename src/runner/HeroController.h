@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/TypeItems.h"
@@ -296,8 +297,47 @@ class HeroController : public platform::ComponentT<HeroController> {
   bool HoldBonusRoadTop();
 
   // collisions
+  TypeCollider ClassifyContact(const platform::Collision& collision) const;
+  void ReactToContact(TypeCollider kind, platform::GameObject& touched);
+  void ReactToFloor(platform::GameObject& floor);
+  void ReactToSide(TypeCollider side, platform::GameObject& touched);
+  void StartWallRide(TypeCollider side);
+  void LandBalloon(platform::GameObject& floor);
+  bool TrappedInBarrier() const;
+  void ClearWayAroundHero();
+  void CollectPickup(platform::GameObject& item);
+  void FollowGateCamera(platform::GameObject& item, platform::GameObject& cameraPoint);
+  void TakeBalloon(platform::GameObject& item);
+  void SetBodyPushBack();
+  // Reserved at the first query, reused after: a contact allocates nothing once warmed up.
+  std::vector<platform::Collider*> overlapScratch_;
+  std::vector<platform::Ref<platform::GameObject>> touchedScratch_;
 
   // power-ups
+  void TakeXPoint();
+  // The multiplier rises by `amount`: the added-points effect, then the label once it has gone.
+  void RaiseMultiplier(int amount);
+  void TakeMissionItem();
+  void TakeChallengeLetter();
+  // A copy of `model` on the runner under `name`; nullptr when there is no template or no rule.
+  platform::GameObject* AttachPowerUpModel(const platform::Ref<platform::GameObject>& model, std::string_view name);
+  // The time panel of `kind` with icon `iconIndex` of Modules::listIconItem (no icon past its end).
+  void ShowPowerUpPanel(TypeItems kind, int iconIndex);
+  bool HasClip(const HeroClip& clip) const;
+  // Selects a run set and plays its run clip (loop, base speed, the run clips' cap).
+  void SelectRunSet(TypeAniRun set);
+  void HideBoardForRide();
+  // The common end of the three rides: the fall clip when asked, and the ride effect off.
+  void EndRide(bool setAni);
+  // The main camera (child "MainCamera" of the main page's container), nullptr when absent.
+  static platform::GameObject* FindMainCameraObject();
+  template <class T>
+  static T* OnMainCamera() {
+    platform::GameObject* camera = FindMainCameraObject();
+    return camera != nullptr ? camera->GetComponent<T>() : nullptr;
+  }
+  bool rideEffectOn_ = false;  // the ride effect has widened the body collider
+  float originScaleX_ = 1.0f;  // the body collider's x scale before the ride effect
 
   // animation
   void CallAniRun(const HeroClip& clip, TypeAniRun role);
@@ -308,4 +348,10 @@ class HeroController : public platform::ComponentT<HeroController> {
   static const HeroClip& DrawClip(const HeroClipList& list);
 
   // balloon and bonus road
+  // (The rise calls HoldBonusRoadTop, declared with the motion's steps and defined with the
+  // bonus road; the balloon's landing is the contacts' LandBalloon.)
+  void StartBalloonFlight(float pointX);
+  void StartBonusRoad(float pointX);
+  void TakeBonusBox();
+  void SetRunnerChildrenActive(bool value);
 };
