@@ -9,6 +9,8 @@
 #include "core/ModulesSave.h"
 #include "cosmetic/ShadowFixed.h"
 #include "frontend/PanelShowUseItem.h"
+#include "localisation/AllLanguages.h"
+#include "localisation/LanguageResources.h"
 #include "platform/Animator.h"
 #include "platform/ContentError.h"
 #include "platform/Image.h"
@@ -17,8 +19,7 @@
 #include "platform/PhysicsWorld.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
-#include "localisation/AllLanguages.h"
-#include "localisation/LanguageResources.h"
+#include "progression/ModulesShop.h"
 #include "runner/HeroController.h"
 #include "track/BonusRoadDown.h"
 #include "track/CameraController.h"
@@ -48,14 +49,6 @@ enum Queued : int { none = 0, left = 1, right = 2, up = 3, down = 4 };
 
 bool InPlay() { return Modules::statusGame == StatusGame::play; }
 bool InTutorial() { return Modules::gameGuide == "YES"; }
-
-// The head-start lock follows the ceiling and the tutorial. Only the flag is kept here: the lock
-// shown on the in-run head-start button belongs to the shop's buttons, which are not built yet.
-void SetAllowHoverbike(bool value) {
-  if (Modules::allowUseHoverbike == value) return;
-  Modules::allowUseHoverbike = value;
-  platform::Log().debug("Modules.SetAllowHoverbike({}): the head-start button's lock is not built yet", value);
-}
 
 GameObject& RequireChild(GameObject& parent, const char* name) {
   if (GameObject* child = parent.FindChild(name)) return *child;
@@ -565,12 +558,12 @@ void HeroController::CheckCeintBlock() {
   if (!InPlay() || InTutorial() || Modules::useBonus) return;
   platform::RaycastHit hit;
   if (!CastFromProbe(Vec3(0.0f, 1.0f, 0.0f), hit)) {
-    SetAllowHoverbike(true);
+    Modules::SetAllowHoverbike(true);
     return;
   }
   const GameObject* object = hit.gameObject();
   if (object != nullptr && object->layer() == platform::Layers::kDefault) return;
-  SetAllowHoverbike(false);
+  Modules::SetAllowHoverbike(false);
 }
 
 // Each stumble brings the pursuer a step closer; this brings it a step back, up to far.
@@ -653,7 +646,7 @@ void HeroController::AdvanceGuide(GuideAction action) {
     Invoke("RemoveGuide", kGuideEndSeconds);
     return;
   }
-  SetAllowHoverbike(true);
+  Modules::SetAllowHoverbike(true);
   ShowGuidePrompt(&localisation::AllLanguages::playUseHoverbike);
   if (auto* icon = RequireChild(*Modules::panelGameGuide, "IconItemBuy").GetComponent<platform::Image>())
     icon->SetEnabled(true);

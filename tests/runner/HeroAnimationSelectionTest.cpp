@@ -59,11 +59,13 @@ TEST_F(HeroAnimationSelection, TheSideStepClipOfEachRunSet) {
 }
 
 TEST_F(HeroAnimationSelection, TheTrampolineHasNoSideStep) {
+  // (The floor contact has left the role at none while the run clip loops on.)
+  const TypeAniRun before = hero->mesAniRunNow;
   hero->typeAniRun = TypeAniRun::runJumper;
   hero->MoveLeft(false);
   Frames(1);
   EXPECT_EQ(PlayingClip(), "RunNormal");
-  EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::runNormal);
+  EXPECT_EQ(hero->mesAniRunNow, before);
 }
 
 TEST_F(HeroAnimationSelection, DuringARideALaneChangeStartsTheRidesSideStep) {
@@ -192,16 +194,17 @@ TEST_F(HeroAnimationSelection, TheClipSpeedIsTheBaseTimesTheFactorPlusTheAdditio
 }
 
 TEST_F(HeroAnimationSelection, AMissingClipLeavesThePlayingClipAndItsRole) {
+  hero->CallAniNew(hero->aniLeftNormal, TypeAniRun::moveNormalLeft, true, 1.0f, 0.0f, -1.0f);
   hero->aniFallNormal = "NoSuchClip";
   hero->SetAniFalling();
   Frames(1);
-  EXPECT_EQ(PlayingClip(), "RunNormal");
-  EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::runNormal);
+  EXPECT_EQ(PlayingClip(), "LeftNormal");
+  EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::moveNormalLeft);
   hero->CallAniNew("", TypeAniRun::dieBack, false, 1.0f, 0.0f, -1.0f);
-  EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::runNormal);
+  EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::moveNormalLeft);
   hero->aniHero.Reset();
   hero->CallAniNew(hero->aniDieBack, TypeAniRun::dieBack, false, 1.0f, 0.0f, -1.0f);
-  EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::runNormal);
+  EXPECT_EQ(hero->mesAniRunNow, TypeAniRun::moveNormalLeft);
   EXPECT_FLOAT_EQ(hero->CallAniMenu(hero->aniIdleMenu, 1.0f, true), 0.0f);
 }
 
@@ -340,6 +343,7 @@ TEST_F(HeroAnimationSelection, RidesForbidJumpsRollsAndTheHoverboard) {
 }
 
 TEST_F(HeroAnimationSelection, AMenuPoseKeepsItsPlayHeadAndTheGamesRole) {
+  hero->mesAniRunNow = TypeAniRun::runNormal;
   Clip("ActionMenu")->SetTime(0.3f);
   EXPECT_FLOAT_EQ(hero->CallAniMenu(hero->aniActionMenu, 2.0f, false), kClipLength / 2.0f);
   EXPECT_TRUE(clips->IsPlaying("ActionMenu"));

@@ -178,14 +178,27 @@ TEST_F(HeroMotionJump, TheLandingSettlesTheJumpAndRestoresTheCamera) {
   hero->MoveUp(false);
   EXPECT_FLOAT_EQ(camera->timeFollow, 1.0f);  // the ordinary jump's follow time
   ASSERT_TRUE(Watch(5.0f).fell);
-  ASSERT_TRUE(StepUntil(3.0f, [&] { return HeroY() < kGroundTop + 0.05f; }));
-  // The contacts report the floor contact while falling as a landing.
-  hero->HandleOnTerrain();
+  EXPECT_EQ(hero->statusHero, StatusHero::jump);
+  // The floor contact while falling is the landing.
+  ASSERT_TRUE(StepUntil(3.0f, [&] { return !hero->checkFalling; }));
+  EXPECT_NEAR(HeroY(), kGroundTop, 0.3f);  // touching, perhaps sunk in a little
   EXPECT_TRUE(hero->doneJumpHero);
   EXPECT_FALSE(hero->checkFalling);
   EXPECT_EQ(hero->statusHero, StatusHero::run);
   EXPECT_FLOAT_EQ(camera->timeFollow, 0.4f);
   EXPECT_FLOAT_EQ(hero->GetOldPoint().y, HeroY());
+}
+
+TEST_F(HeroMotionJump, AJumpQueuedInTheAirIsCarriedOutAtTheLanding) {
+  hero->MoveUp(false);
+  Frames(3);
+  hero->MoveUp(true);
+  ASSERT_EQ(hero->addMoreMove, 3);
+  ASSERT_TRUE(StepUntil(5.0f, [&] { return hero->checkFalling; }));
+  ASSERT_TRUE(StepUntil(3.0f, [&] { return !hero->checkFalling; }));
+  EXPECT_TRUE(hero->mesStartJump);  // the second jump has started
+  EXPECT_EQ(hero->addMoreMove, 0);
+  EXPECT_EQ(hero->statusHero, StatusHero::jump);
 }
 
 TEST_F(HeroMotionJump, RidesRiseKinematicallyToTheirHeightAndLowerTheCamera) {
