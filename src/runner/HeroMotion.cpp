@@ -45,7 +45,12 @@ constexpr float kGuideEndSeconds = 1.0f;
 constexpr float kWallRideTopBack = 0.5f;   // push-back speed factor when a wall ride tops out
 constexpr float kWallRideRollBack = 1.0f;  // ... and when the runner rolls off the wall
 
-enum Queued : int { none = 0, left = 1, right = 2, up = 3, down = 4 };
+// The queued command (addMoreMove).
+constexpr int kQueueNone = 0;
+constexpr int kQueueLeft = 1;
+constexpr int kQueueRight = 2;
+constexpr int kQueueUp = 3;
+constexpr int kQueueDown = 4;
 
 bool InPlay() { return Modules::statusGame == StatusGame::play; }
 bool InTutorial() { return Modules::gameGuide == "YES"; }
@@ -87,7 +92,7 @@ void HeroController::MoveRight(bool checkMoreMove) { MoveSideways(false, checkMo
 void HeroController::MoveSideways(bool moveLeft, bool checkMoreMove) {
   if (!InPlay()) return;
   if (!doneBackHero || !doneMoveLeftRight) {
-    if (checkMoreMove) addMoreMove = moveLeft ? Queued::left : Queued::right;
+    if (checkMoreMove) addMoreMove = moveLeft ? kQueueLeft : kQueueRight;
     return;
   }
   // Outward from an edge lane the track content, or else the play area's edge, stops the runner;
@@ -116,14 +121,14 @@ bool HeroController::MoveHero(bool moveLeft) {
   doneMoveLeftRight = false;
   stopMoveLeftRight = false;
   mesStartMove = true;
-  addMoreMove = Queued::none;
+  addMoreMove = kQueueNone;
   return true;
 }
 
 void HeroController::MoveUp(bool checkMoreMove) {
   if (!InPlay()) return;
   if (!doneBackHero || !doneJumpHero || !CheckAniAllowJump()) {
-    if (checkMoreMove) addMoreMove = Queued::up;
+    if (checkMoreMove) addMoreMove = kQueueUp;
     return;
   }
   AdvanceGuide(GuideAction::swipeUp);
@@ -137,7 +142,7 @@ void HeroController::MoveUp(bool checkMoreMove) {
 void HeroController::MoveDown(bool checkMoreMove) {
   if (!InPlay()) return;
   if (!doneBackHero || isDown || !CheckAniAllowDown()) {
-    if (checkMoreMove) addMoreMove = Queued::down;
+    if (checkMoreMove) addMoreMove = kQueueDown;
     return;
   }
   AdvanceGuide(GuideAction::swipeDown);
@@ -149,7 +154,7 @@ void HeroController::MoveDown(bool checkMoreMove) {
   isDown = true;
   mesStartJump = false;
   doneJumpHero = true;
-  addMoreMove = Queued::none;
+  addMoreMove = kQueueNone;
   if (handleJumpSkisWall != 0) PushBackFromWall(kWallRideRollBack);
 }
 
@@ -157,17 +162,17 @@ void HeroController::MoveDown(bool checkMoreMove) {
 // move off an edge lane is dropped, unlike a live swipe.
 void HeroController::AutoControlLast() {
   const int command = addMoreMove;
-  addMoreMove = Queued::none;  // a command refused again queues itself again
+  addMoreMove = kQueueNone;  // a command refused again queues itself again
   if (!InPlay()) return;
   switch (command) {
-    case Queued::left:
+    case kQueueLeft:
       if (numberLaneOld != -1) MoveLeft(true);
       break;
-    case Queued::right:
+    case kQueueRight:
       if (numberLaneOld != 1) MoveRight(true);
       break;
-    case Queued::up: MoveUp(true); break;
-    case Queued::down: MoveDown(true); break;
+    case kQueueUp: MoveUp(true); break;
+    case kQueueDown: MoveDown(true); break;
     default: break;
   }
 }
@@ -183,7 +188,7 @@ void HeroController::ReStart() {
   numberLaneOld = 0;
   numberLaneNew = 0;
   handleJumpSkisWall = 0;
-  addMoreMove = Queued::none;
+  addMoreMove = kQueueNone;
   transform().SetPosition(Vec3(0.0f, transform().position().y, 0.0f));
   oldPointBefore = transform().position();
   overBonusRoad = false;
@@ -298,7 +303,7 @@ void HeroController::JumpHero() {
   doneJumpHero = false;
   SetRiseBody(kinematic);
   mesStartJump = true;
-  addMoreMove = Queued::none;
+  addMoreMove = kQueueNone;
   timeBeginJump = 1.0f;
   SetCameraFollow(ride ? RideFollowTime(y) : timeLerpJump);
 }
