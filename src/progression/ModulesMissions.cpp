@@ -1,11 +1,25 @@
 // Reading the accepted mission and challenge records into the run counters.
 #include "progression/ModulesMissions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+
+#include <fmt/format.h>
 
 #include "core/ModulesHelpers.h"
 #include "core/ModulesProgress.h"
+#include "core/ModulesResources.h"
 #include "core/ModulesRun.h"
+#include "core/ModulesSave.h"
+#include "core/ModulesScene.h"
+#include "core/ModulesSettings.h"
+#include "core/ModulesTunables.h"
+#include "localisation/LanguageResources.h"
+#include "platform/ContentError.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 
@@ -34,7 +48,126 @@ int DrawChallengeAmount(std::string_view range) {
   return platform::Random::Range(low, high);  // low when high <= low
 }
 
+constexpr std::size_t kRewardKinds = 5;
+constexpr int kCoinStep = 100;
+const platform::Vec4 kLetterCollected{1.0f, 0.92f, 0.016f, 1.0f};  // yellow
+const platform::Vec4 kLetterMissing{0.0f, 40.0f / 255.0f, 70.0f / 255.0f, 1.0f};
+
+platform::GameObject& RequireChild(platform::GameObject& parent, std::string_view name) {
+  if (platform::GameObject* child = parent.FindChild(name)) return *child;
+  throw platform::ContentError(fmt::format("'{}' has no child '{}'", parent.name(), name));
+}
+
+platform::GameObject& RequireChildAt(platform::GameObject& parent, std::size_t index) {
+  if (index < parent.children().size()) return *parent.children()[index];
+  throw platform::ContentError(fmt::format("'{}' has no child {}", parent.name(), index));
+}
+
+platform::Image& RequireImage(platform::GameObject& object) {
+  if (auto* image = object.GetComponent<platform::Image>()) return *image;
+  throw platform::ContentError(fmt::format("'{}' has no Image", object.name()));
+}
+
+platform::Text& RequireText(platform::GameObject& object) {
+  if (auto* text = object.GetComponent<platform::Text>()) return *text;
+  throw platform::ContentError(fmt::format("'{}' has no Text", object.name()));
+}
+
+// A stock raised by `amount` up to `cap`; a stock already above the cap is not lowered.
+void AddCapped(int& stock, int amount, int cap) {
+  const long long raised = static_cast<long long>(stock) + amount;
+  stock = std::max(stock, static_cast<int>(std::min<long long>(raised, cap)));
+}
+
+// A coin reward: at least 100, then the nearest multiple of 100 (halves to even).
+int RoundCoins(int amount) {
+  const double hundreds = std::nearbyint(static_cast<double>(std::max(amount, kCoinStep)) / kCoinStep);
+  return static_cast<int>(hundreds) * kCoinStep;
+}
+
+// The main page rebuilds its in-run item buttons after a head-start or booster reward.
+void RebuildItemButtons() {
+  platform::Log().debug("PageMainGame.ReCreateButtonItemBuys: the in-run item buttons' rebuild is not built yet");
+}
+
 }  // namespace
+
+void UpdateValueMissions() {
+  platform::GameObject& panel = *panelMissions;
+  auto& icon = RequireImage(RequireChild(panel, "IconMissions"));
+  const bool known = indexItemMissions >= 0 && static_cast<std::size_t>(indexItemMissions) < listMissions.size();
+  icon.sprite = known ? listMissions[static_cast<std::size_t>(indexItemMissions)].icon : nullptr;
+  if (!known) platform::Log().warn("mission item kind {} is not in the catalogue", indexItemMissions);
+  auto& count = RequireText(RequireChild(RequireChild(panel, "TextMissions"), "TextMissions"));
+  char buffer[32];
+  const auto written = fmt::format_to_n(buffer, sizeof buffer, "{}/{}", runItemMissions, totalItemMissions);
+  count.SetText(std::string_view(buffer, std::min(written.size, sizeof buffer)));
+}
+
+void UpdateValueChallenge() {
+  platform::GameObject& content = RequireChild(*panelChallenge, "Content");
+  platform::GameObject& first = RequireChild(content, "Text");
+  for (const auto& child : content.children())
+    if (child.get() != &first && !child->destroyPending()) platform::GameObject::Destroy(child.get());
+  for (std::size_t i = 0; i < listTextRequire.size(); ++i) {
+    platform::GameObject* letter = &first;
+    if (i > 0) {
+      letter = platform::GameObject::Instantiate(first, &content);
+      letter->SetName("Letter");
+    }
+    auto& text = RequireText(*letter);
+    text.SetText(listTextRequire[i]);
+    text.SetColor(i < listTextColect.size() ? kLetterCollected : kLetterMissing);
+  }
+}
+
+void BonusMissionsChallenge(int indexBonus, std::string_view title, int valueBonus, platform::Vec3 /*location*/) {
+  platform::GameObject& panel = *panelBonus;
+  panel.SetActive(true);
+  platform::GameObject& holder = RequireChildAt(panel, 1);
+  platform::GameObject& titleObject = RequireChildAt(holder, 2);
+  if (title.empty()) {
+    titleObject.SetActive(false);
+  } else {
+    titleObject.SetActive(true);
+    auto& titleText = RequireText(titleObject);
+    titleText.fontSlot = localisation::FontSlotA(indexLanguage);
+    titleText.SetText(title);
+  }
+  int amount = valueBonus;
+  switch (indexBonus) {
+    case 0:
+      amount = RoundCoins(valueBonus);
+      totalCoin += amount;
+      SaveCoin();
+      break;
+    case 1:
+      totalKey += amount;
+      SaveKey();
+      break;
+    case 2:
+      AddCapped(totalSkis, amount, maxHoverboard);
+      SaveSkis();
+      break;
+    case 3:
+      AddCapped(totalHeadStart, amount, maxHeadstart);
+      SaveHeadStart();
+      RebuildItemButtons();
+      break;
+    case 4:
+      AddCapped(totalScoreBooster, amount, maxScorebooster);
+      SaveScoreBooster();
+      RebuildItemButtons();
+      break;
+    default: platform::Log().warn("reward kind {} is unknown; nothing is granted", indexBonus); break;
+  }
+  const bool known = indexBonus >= 0 && static_cast<std::size_t>(indexBonus) < std::min(kRewardKinds, listIconBonus.size());
+  RequireImage(RequireChildAt(holder, 0)).sprite =
+      known ? listIconBonus[static_cast<std::size_t>(indexBonus)] : nullptr;
+  char buffer[24];
+  const auto written = fmt::format_to_n(buffer, sizeof buffer, "x{}", amount);
+  RequireText(RequireChildAt(holder, 1)).SetText(std::string_view(buffer, std::min(written.size, sizeof buffer)));
+}
 
 std::vector<std::string> SplitLetters(std::string_view word) {
   std::vector<std::string> letters;

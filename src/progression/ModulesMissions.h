@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Math.h"
+
 namespace Modules {
 
 // From the accepted mission record (dataMissionsUse, six fields joined with ";"): the item kind,
@@ -20,6 +22,22 @@ void ResetMissions();
 // an accepted challenge. A record of fewer than five fields only empties both letter lists (and
 // logs).
 void ResetChallenge();
+
+// The run's mission panel (panelMissions): the child "IconMissions" shows the item kind's icon,
+// the text "TextMissions/TextMissions" the items picked up over the number asked for.
+void UpdateValueMissions();
+
+// The run's challenge panel (panelChallenge): under "Content", one letter text per letter of the
+// word, the first being the child "Text" itself and the others copies of it (earlier copies are
+// removed first); collected letters are yellow, the others dark blue.
+void UpdateValueChallenge();
+
+// Grants a reward and shows it on panelBonus: kind 0 coins (at least 100, rounded to hundreds),
+// 1 keys, 2 hoverboards, 3 head starts, 4 score boosters (the last three at their caps), each
+// saved at once. Another kind grants nothing. The panel's child 1 holds the reward icon (child
+// 0), "x" and the amount (child 1) and the title (child 2, hidden when `title` is empty).
+// `location` is not used.
+void BonusMissionsChallenge(int indexBonus, std::string_view title, int valueBonus, platform::Vec3 location);
 
 // The letters of a word, one UTF-8 character each (a character of several bytes stays whole).
 std::vector<std::string> SplitLetters(std::string_view word);

@@ -7,8 +7,16 @@ void HeroController::RegisterMethods(platform::MethodTable& table) {
   // motion
   table.Add("UpdateFarEnemy", &HeroController::UpdateFarEnemy);
   table.Add("CheckCeintBlock", &HeroController::CheckCeintBlock);
+  table.Add("RemoveGuide", &HeroController::RemoveGuide);
   // collisions
+  table.Add("ShowBoxSaveMe", &HeroController::ShowBoxSaveMe);
+  table.Add("SetBackObjectFollow", &HeroController::SetBackObjectFollow);
+  table.Add("SetStopGame", &HeroController::SetStopGame);
   // power-ups
+  table.Add("UpdateXPoint", &HeroController::UpdateXPoint);
+  table.Add("AudoHideChallenge", &HeroController::AudoHideChallenge);
   // animation
   // balloon and bonus road
+  table.Add("DestroyBalloon", &HeroController::DestroyBalloon);
+  table.Add("CheckEffectBonusDone", &HeroController::CheckEffectBonusDone);
 }

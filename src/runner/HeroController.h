@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/TypeItems.h"
@@ -27,6 +28,7 @@
 namespace platform {
 class Animation;
 }
+class CameraController;
 
 // A clip is named by its state in the character model's clip player (`aniHero`); an empty name
 // or a name the player lacks is a missing clip. Where a role has several clips, one is drawn at
@@ -248,12 +250,113 @@ class HeroController : public platform::ComponentT<HeroController> {
   // Each concern adds its private helpers in its own block below, in the order of the files.
 
   // motion
+ public:
+  // Operations the other concerns call (the hoverboard's double tap, the end of a floor contact).
+  // A tutorial prompt is advanced by the swipe (or the hoverboard's double tap) of its step.
+  enum class GuideAction : int { swipeLeft = 0, swipeRight = 1, swipeUp = 2, swipeDown = 3, doubleTap = 4 };
+  // The tutorial step of `action` (the double tap is the hoverboard's, called by UseSkis).
+  void AdvanceGuide(GuideAction action);
+  // Timed "RemoveGuide": the tutorial's overlay goes once the last prompt has been read.
+  void RemoveGuide();
+  // The solid contact with the object of `objectIdentity` has ended (reported by the contacts):
+  // leaving the floor the runner stood on may start a fall.
+  void LeaveFloor(int objectIdentity);
+  // The identity recorded in checkEnterExitCol for an object.
+  static int IdentityOf(const platform::GameObject& object) { return static_cast<int>(object.handle().index); }
+
+ private:
+  bool RideActive() const;
+  bool RidePanelRunning() const;
+  platform::Rigidbody* Body() const;
+  CameraController* MainCamera();
+  void SetCameraFollow(float timeFollow);
+  void RestoreCameraFollow();
+  void LowerCameraPitch();
+  void MoveSideways(bool moveLeft, bool checkMoreMove);
+  bool MoveHero(bool moveLeft);
+  void StepLaneChange();
+  void StepRise();
+  float RideTargetHeight() const;
+  float RideFollowTime(float y) const;
+  void SetRiseBody(bool kinematic);
+  void StartBonusRoadJump();
+  bool PowerJumpHasRoom(float takeOffY) const;
+  bool HoldAtTop();
+  void EndRideAtFall();
+  void SquashCollider(bool squashed);
+  void WakeBody();
+  void CheckPlayArea();
+  void AutoControlLast();
+  void PushBackFromWall(float timeMore);
+  bool CastFromProbe(platform::Vec3 direction, platform::RaycastHit& hit) const;
+  platform::Ref<platform::GameObject> mainCamera_{"MainCamera"};
+  // Steps of other concerns the frame step and the top of a jump run: the push-back's move
+  // (contacts), and the top of the bonus-road jump, true when the ordinary hold and fall follow
+  // (bonus road).
+  void StepBackHero();
+  bool HoldBonusRoadTop();
 
   // collisions
+  // (The push-back's frame step StepBackHero is declared with the motion's steps, defined here.)
+  // The class of a solid contact: the last contact point on the body, then the barrier rules.
+  TypeCollider ClassifyContact(const platform::Collision& collision) const;
+  void ReactToContact(TypeCollider kind, platform::GameObject& touched);
+  void ReactToFloor(platform::GameObject& floor);
+  void ReactToSide(TypeCollider side, platform::GameObject& touched);
+  void StartWallRide(TypeCollider side);
+  // The balloon's landing: a floor contact while falling in flyScene with the driver clip on.
+  void LandBalloon(platform::GameObject& floor);
+  // The runner's position inside a barrier collider collected at the last side bump.
+  bool TrappedInBarrier() const;
+  // Barriers and pickups around the runner go when the hoverboard absorbs a hit.
+  void ClearWayAroundHero();
+  void CollectPickup(platform::GameObject& item);
+  void FollowGateCamera(platform::GameObject& item, platform::GameObject& cameraPoint);
+  void TakeBalloon(platform::GameObject& item);
+  void SetBodyPushBack();
+  // Reserved at the first query, reused after: a contact allocates nothing once warmed up.
+  std::vector<platform::Collider*> overlapScratch_;
+  std::vector<platform::Ref<platform::GameObject>> touchedScratch_;
 
   // power-ups
+  void TakeXPoint();
+  // The multiplier rises by `amount`: the added-points effect, then the label once it has gone.
+  void RaiseMultiplier(int amount);
+  void TakeMissionItem();
+  void TakeChallengeLetter();
+  // A copy of `model` on the runner under `name`; nullptr when there is no template or no rule.
+  platform::GameObject* AttachPowerUpModel(const platform::Ref<platform::GameObject>& model, std::string_view name);
+  // The time panel of `kind` with icon `iconIndex` of Modules::listIconItem (no icon past its end).
+  void ShowPowerUpPanel(TypeItems kind, int iconIndex);
+  bool HasClip(const HeroClip& clip) const;
+  // Selects a run set and plays its run clip (loop, base speed, the run clips' cap).
+  void SelectRunSet(TypeAniRun set);
+  void HideBoardForRide();
+  // The common end of the three rides: the fall clip when asked, and the ride effect off.
+  void EndRide(bool setAni);
+  // The main camera (child "MainCamera" of the main page's container), nullptr when absent.
+  static platform::GameObject* FindMainCameraObject();
+  template <class T>
+  static T* OnMainCamera() {
+    platform::GameObject* camera = FindMainCameraObject();
+    return camera != nullptr ? camera->GetComponent<T>() : nullptr;
+  }
+  bool rideEffectOn_ = false;  // the ride effect has widened the body collider
+  float originScaleX_ = 1.0f;  // the body collider's x scale before the ride effect
 
   // animation
+  void CallAniRun(const HeroClip& clip, TypeAniRun role);
+  void CallAniMove(bool moveLeft);
+  void CallAniJump();
+  void CallAniDown();
+  const HeroClip& RunClipOf(TypeAniRun set) const;
+  static const HeroClip& DrawClip(const HeroClipList& list);
 
   // balloon and bonus road
+  // (The rise calls HoldBonusRoadTop, declared with the motion's steps and defined with the
+  // bonus road; the balloon's landing is the contacts' LandBalloon.)
+  void StartBalloonFlight(float pointX);
+  void StartBonusRoad(float pointX);
+  void TakeBonusBox();
+  void SetRunnerChildrenActive(bool value);
 };

@@ -166,13 +166,20 @@ TEST_F(ReviveTest, RevivalRestartsHeroAndPursuerInOrder) {
   Modules::statusGame = StatusGame::over;
   Modules::totalKey = 1;
   heroController->statusHero = StatusHero::fallC;
+  // A running x-point and a magnet model: the power-ups are taken off the hero before the run's
+  // flags are cleared, or the x-point's share would stay in the multiplier.
+  Modules::useXPoint = true;
+  Modules::xPointPlayer = 6;
+  Modules::numberXpoint = 3;
+  platform::Ref<GameObject> magnet(GameObject::Create("Magnet", hero));
   ASSERT_TRUE(Modules::HandleReborn());
   EXPECT_EQ(Modules::statusGame, StatusGame::play);
   EXPECT_EQ(heroController->statusHero, StatusHero::run);
   EXPECT_TRUE(Modules::parReborn->GetComponent<platform::ParticleSystem>()->isPlaying());
-  EXPECT_EQ(log.Sequence({"HeroController.ResetItemUse", "HeroController.ReStart", "EnemyController.ReStart(false)"}),
-            (std::vector<std::string>{"HeroController.ResetItemUse", "HeroController.ReStart",
-                                      "EnemyController.ReStart(false)"}));
+  EXPECT_EQ(Modules::xPointPlayer, 3);
+  EXPECT_FALSE(magnet);
+  EXPECT_EQ(log.Sequence({"HeroController.ReStart", "EnemyController.ReStart(false)"}),
+            (std::vector<std::string>{"HeroController.ReStart", "EnemyController.ReStart(false)"}));
 }
 
 TEST_F(ReviveTest, ClearsBarriersAndPickupsInRangeButNotGatesTunnelsOrFixedBarriers) {
@@ -237,9 +244,11 @@ TEST_F(ReviveTest, ColliderWithoutParentBarrierIsLeftAlone) {
 TEST_F(ReviveTest, ClearingIsCentredOnTheHero) {
   Modules::totalKey = 1;
   Modules::speedGame = 0.1f;
-  hero->transform().localPosition = platform::Vec3(0.0f, 0.0f, 40.0f);
+  // The restart puts the hero back on the centre lane at z = 0 but keeps its height.
+  hero->transform().localPosition = platform::Vec3(5.0f, 40.0f, 0.0f);
   GameObject* atStart = Barrier("AtOrigin", 0.0f);
-  GameObject* byHero = Barrier("ByHero", 36.0f);
+  GameObject* byHero = Barrier("ByHero", 0.0f);
+  byHero->FindChild("Box")->transform().localPosition = platform::Vec3(0.0f, 36.0f, 0.0f);
   ASSERT_TRUE(Modules::HandleReborn());
   EXPECT_TRUE(atStart->activeSelf());
   EXPECT_FALSE(byHero->activeSelf());

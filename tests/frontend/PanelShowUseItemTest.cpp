@@ -14,7 +14,6 @@
 namespace {
 
 using namespace platform;
-using paneltest::DebugLogging;
 using paneltest::PowerUpPanelFixture;
 
 class PanelShowUseItemTest : public PowerUpPanelFixture {
@@ -30,9 +29,36 @@ class PanelShowUseItemTest : public PowerUpPanelFixture {
   void ClearPanels() {
     while (!container->children().empty()) GameObject::DestroyImmediate(container->children().front().get());
   }
+  // Every timed power-up with an end action in force: its flag set, the sneakers' models on the
+  // runner, the x-point's share (2 of 4) in the multiplier.
+  void ArmPowerUps() {
+    Modules::usePower = Modules::useMagnet = Modules::useXPoint = Modules::useSkis = true;
+    Modules::xPointPlayer = 4;
+    Modules::numberXpoint = 2;
+    for (const char* name : {"ShoeLeft", "ShoeRight", "Magnet", "Skis"})
+      if (ModelsNamed(name) == 0) GameObject::Create(name, hero->gameObject());
+  }
+  // Whether the end action of `kind` has run: its flag is off (and, for the x-point, its share
+  // is taken back from the multiplier).
+  static bool Ended(TypeItems kind) {
+    switch (kind) {
+      case TypeItems::sneaker: return !Modules::usePower;
+      case TypeItems::magnet: return !Modules::useMagnet;
+      case TypeItems::xpoint: return !Modules::useXPoint && Modules::xPointPlayer == 2;
+      case TypeItems::hoverboard: return !Modules::useSkis;
+      default: return false;
+    }
+  }
   // Whether any end action of the runner was reached.
-  static bool AnyEndAction(const LogCapture& log) {
-    return log.Contains(spdlog::level::debug, "HeroController.Remove");
+  static bool AnyEndAction() {
+    return !Modules::usePower || !Modules::useMagnet || !Modules::useXPoint || !Modules::useSkis ||
+           Modules::xPointPlayer != 4;
+  }
+  // How many models of that name the runner carries.
+  int ModelsNamed(const char* name) const {
+    int count = 0;
+    for (const auto& child : hero->gameObject()->children()) count += child->name() == name && !child->destroyPending();
+    return count;
   }
 };
 
@@ -170,23 +196,23 @@ TEST_F(PanelShowUseItemTest, ThePauseFreezesTheCountdown) {
 
 struct EndCase {
   TypeItems kind;
-  const char* endAction;  // nullptr: none
+  bool endAction;
+  const char* model;  // the model the end action takes off the runner; nullptr: none
 };
 
 TEST_F(PanelShowUseItemTest, ClosingRunsTheEndActionOfItsKindAfterTheCloseAnimation) {
   const EndCase cases[] = {
-      {TypeItems::sneaker, "HeroController.RemovePowerItem"},
-      {TypeItems::magnet, "HeroController.RemoveMagnetItem"},
-      {TypeItems::xpoint, "HeroController.RemoveXPointItem"},
-      {TypeItems::hoverboard, "HeroController.RemoveSkisItem"},
-      {TypeItems::jetpack, nullptr},
-      {TypeItems::hoverbike, nullptr},
-      {TypeItems::trampoline, nullptr},
+      {TypeItems::sneaker, true, "ShoeLeft"},
+      {TypeItems::magnet, true, "Magnet"},
+      {TypeItems::xpoint, true, nullptr},
+      {TypeItems::hoverboard, true, "Skis"},
+      {TypeItems::jetpack, false, nullptr},
+      {TypeItems::hoverbike, false, nullptr},
+      {TypeItems::trampoline, false, nullptr},
   };
-  DebugLogging debug;
   for (const EndCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
-    LogCapture log;
+    ArmPowerUps();
     PanelShowUseItem* panel = ShowFor(c.kind, 1.0f);
     Ref<GameObject> object(panel->gameObject());
     EXPECT_EQ(StepsUntilClosing(*panel), 51) << "1 s of steps counted, then the close";
@@ -195,23 +221,25 @@ TEST_F(PanelShowUseItemTest, ClosingRunsTheEndActionOfItsKindAfterTheCloseAnimat
     EXPECT_EQ(StateOf(*panel), "Close");
     Steps(12);  // 0.26 s after the close began
     ASSERT_TRUE(object) << "still closing";
-    EXPECT_FALSE(AnyEndAction(log));
+    EXPECT_FALSE(AnyEndAction());
     Steps(4);  // 0.34 s
     EXPECT_FALSE(object) << "removed 0.3 s after the close";
     if (c.endAction) {
-      EXPECT_TRUE(log.Contains(spdlog::level::debug, c.endAction));
+      EXPECT_TRUE(Ended(c.kind));
+      if (c.model) {
+        EXPECT_EQ(ModelsNamed(c.model), 0) << c.model;
+      }
     } else {
-      EXPECT_FALSE(AnyEndAction(log));
+      EXPECT_FALSE(AnyEndAction());
     }
   }
   EXPECT_EQ(engine.callbackErrorCount(), 0u);
 }
 
 TEST_F(PanelShowUseItemTest, RemovePanelClosesAtTheNextStepWithOrWithoutTheEndAction) {
-  DebugLogging debug;
   for (bool handle : {true, false}) {
     SCOPED_TRACE(handle);
-    LogCapture log;
+    ArmPowerUps();
     PanelShowUseItem* panel = ShowFor(TypeItems::magnet, 10.0f);
     Ref<GameObject> object(panel->gameObject());
     Steps(5);
@@ -222,13 +250,14 @@ TEST_F(PanelShowUseItemTest, RemovePanelClosesAtTheNextStepWithOrWithoutTheEndAc
     EXPECT_TRUE(panel->closing());
     Steps(20);
     EXPECT_FALSE(object);
-    EXPECT_EQ(log.Contains(spdlog::level::debug, "HeroController.RemoveMagnetItem"), handle);
+    EXPECT_EQ(Ended(TypeItems::magnet), handle);
   }
 }
 
 TEST_F(PanelShowUseItemTest, TheCloseIsCalledByNameAndOnlyOnce) {
-  DebugLogging debug;
-  LogCapture log;
+  ArmPowerUps();
+  GameObject::Create("ShoeLeft", hero->gameObject());  // a second pair: each end action takes one
+  GameObject::Create("ShoeRight", hero->gameObject());
   PanelShowUseItem* panel = ShowFor(TypeItems::sneaker, 10.0f);
   Ref<GameObject> object(panel->gameObject());
   Steps(2);
@@ -237,15 +266,13 @@ TEST_F(PanelShowUseItemTest, TheCloseIsCalledByNameAndOnlyOnce) {
   panel->SetClosePanel();
   Steps(20);
   EXPECT_FALSE(object);
-  int endActions = 0;
-  for (const auto& message : log.Messages())
-    endActions += message.text.find("HeroController.RemovePowerItem") != std::string::npos;
-  EXPECT_EQ(endActions, 1);
+  EXPECT_TRUE(Ended(TypeItems::sneaker));
+  EXPECT_EQ(ModelsNamed("ShoeLeft"), 1) << "one end action took one pair";
+  EXPECT_EQ(ModelsNamed("ShoeRight"), 1);
 }
 
 TEST_F(PanelShowUseItemTest, TakenAgainWhileClosingItStaysAndCountsAgain) {
-  DebugLogging debug;
-  LogCapture log;
+  ArmPowerUps();
   PanelShowUseItem* panel = ShowFor(TypeItems::magnet, 1.0f);
   Ref<GameObject> object(panel->gameObject());
   ASSERT_GT(StepsUntilClosing(*panel), 0);
@@ -254,12 +281,12 @@ TEST_F(PanelShowUseItemTest, TakenAgainWhileClosingItStaysAndCountsAgain) {
   EXPECT_FALSE(panel->closing());
   Steps(20);  // past the 0.3 s of the close that was called off
   ASSERT_TRUE(object);
-  EXPECT_FALSE(AnyEndAction(log));
+  EXPECT_FALSE(AnyEndAction());
   EXPECT_EQ(panel->runTimeCool, 20);
   EXPECT_EQ(StateOf(*panel), "Open");
   Steps(60);
   EXPECT_FALSE(object) << "and closes when its new time is up";
-  EXPECT_TRUE(log.Contains(spdlog::level::debug, "HeroController.RemoveMagnetItem"));
+  EXPECT_TRUE(Ended(TypeItems::magnet));
 }
 
 TEST_F(PanelShowUseItemTest, WithoutARunnerControllerTheEndActionIsAContentError) {
@@ -279,8 +306,7 @@ TEST_F(PanelShowUseItemTest, WithoutARunnerControllerTheEndActionIsAContentError
 // --- Game over -----------------------------------------------------------------------------------
 
 TEST_F(PanelShowUseItemTest, AtGameOverEveryPanelVanishesWithoutItsEndAction) {
-  DebugLogging debug;
-  LogCapture log;
+  ArmPowerUps();
   PanelShowUseItem* closing = ShowFor(TypeItems::sneaker, 1.0f);
   ShowFor(TypeItems::magnet, 10.0f);
   ShowFor(TypeItems::xpoint, 10.0f);
@@ -291,7 +317,7 @@ TEST_F(PanelShowUseItemTest, AtGameOverEveryPanelVanishesWithoutItsEndAction) {
   EXPECT_TRUE(Panels().empty());
   EXPECT_TRUE(container->children().empty()) << "all gone within the frame";
   Steps(30);
-  EXPECT_FALSE(AnyEndAction(log)) << "not even the one that was closing";
+  EXPECT_FALSE(AnyEndAction()) << "not even the one that was closing";
   EXPECT_EQ(engine.callbackErrorCount(), 0u);
 }
 
