@@ -34,15 +34,16 @@ TEST_F(PursuerFollowTest, TargetShowsTheRunnerOfNineStepsEarlierShiftedByTheRest
   StartRun();
   const Vec3 offset = pursuer->detalPoint;
   const Vec3 start = pursuer->pointNewEnemy;
-  // The runner stands at (step, step / 10) before physics step number `step`.
+  // The runner stands at (step / 4, step / 10) before physics step number `step` (inside the
+  // play area: beyond x = 10 the run would end).
   for (int step = 1; step <= 30; ++step) {
-    hero->transform().localPosition = {static_cast<float>(step), step / 10.0f, 0.0f};
+    hero->transform().localPosition = {step / 4.0f, step / 10.0f, 0.0f};
     Step();
     if (step < 10) {
       EXPECT_EQ(pursuer->pointNewEnemy, start) << "the queue fills first, step " << step;
     } else {
       const int recorded = step - 9;
-      EXPECT_FLOAT_EQ(pursuer->pointNewEnemy.x, recorded - offset.x) << "step " << step;
+      EXPECT_FLOAT_EQ(pursuer->pointNewEnemy.x, recorded / 4.0f - offset.x) << "step " << step;
       EXPECT_FLOAT_EQ(pursuer->pointNewEnemy.y, recorded / 10.0f - offset.y) << "step " << step;
       EXPECT_FLOAT_EQ(pursuer->pointNewEnemy.z, PursuerPosition().z) << "z is the near and far moves' alone";
     }
@@ -56,10 +57,10 @@ TEST_F(PursuerFollowTest, ALongerQueueDelaysTheFollowByMoreSteps) {
   StartRun();
   const Vec3 offset = pursuer->detalPoint;
   for (int step = 1; step <= 40; ++step) {
-    hero->transform().localPosition = {static_cast<float>(step), 0.0f, 0.0f};
+    hero->transform().localPosition = {step / 5.0f, 0.0f, 0.0f};
     Step();
   }
-  EXPECT_FLOAT_EQ(pursuer->pointNewEnemy.x, 40 - 24 - offset.x);
+  EXPECT_FLOAT_EQ(pursuer->pointNewEnemy.x, (40 - 24) / 5.0f - offset.x);
 }
 
 TEST_F(PursuerFollowTest, ThePursuerClosesOnItsTargetAtTwentyTimesTheFrameTime) {
