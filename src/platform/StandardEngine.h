@@ -12,7 +12,7 @@ struct StandardEngineOptions {
 };
 
 // Adds input, web requests, physics, 2-D panel physics, animation, audio (silent when there is no
-// device), UI input, the settings store and the desktop device services. Rendering and sound
+// device), UI input, the named materials, the settings store and the desktop device services. Rendering and sound
 // output are added by the window layer when there is a window.
 void AddStandardSystems(Engine& engine, const StandardEngineOptions& options);
 
