@@ -155,6 +155,8 @@ void Renderer::SetTarget(int drawableWidth, int drawableHeight, const Letterbox&
   impl_->picture = picture;
 }
 
+void Renderer::WaitForGpu() const { glFinish(); }
+
 void Renderer::SetTextDrawer(std::unique_ptr<TextDrawer> drawer) { impl_->textDrawer = std::move(drawer); }
 TextDrawer* Renderer::textDrawer() const { return impl_->textDrawer.get(); }
 const RenderStats& Renderer::stats() const { return impl_->stats; }
@@ -205,8 +207,11 @@ void Renderer::Impl::Gather() {
       for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
     }
   }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  // By sort order, keeping hierarchy order among equals; an insertion sort, which (unlike
+  // std::stable_sort) needs no scratch buffer.
+  for (std::size_t i = 1; i < canvases.size(); ++i)
+    for (std::size_t j = i; j > 0 && canvases[j - 1]->sortOrder > canvases[j]->sortOrder; --j)
+      std::swap(canvases[j - 1], canvases[j]);
 }
 
 void Renderer::DrawFrame() {

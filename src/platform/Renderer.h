@@ -46,6 +46,9 @@ class Renderer : public EngineSystem {
   // Draws the running engine's scene and UI now (the render phase does this every frame).
   void DrawFrame();
 
+  // Blocks until the GPU has finished the frames drawn so far (benchmarks time whole frames).
+  void WaitForGpu() const;
+
   void SetTextDrawer(std::unique_ptr<TextDrawer> drawer);
   TextDrawer* textDrawer() const;
 
