@@ -18,6 +18,7 @@
 #include "frontend/LoadDataGame.h"
 #include "frontend/PageMainGame.h"
 #include "localisation/AllLanguages.h"
+#include "localisation/LanguageResources.h"
 #include "platform/AudioClip.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
@@ -92,16 +93,14 @@ void BuildLoadingScene() {
   Log().info("scene '{}' ready", kLoadingScene);
 }
 
-// Stand-in resources until the content set supplies the real fonts, icons and sounds: system
-// fonts, icons that name their role, and silent clips of a plausible length.
+// Stand-in resources until the content set supplies the real icons and sounds: each language's
+// installed font family, icons that name their role, and silent clips of a plausible length.
 void FillStandInResources(ListResourcesGame& resources) {
   static constexpr std::array<const char*, localisation::kLanguageCount> kFlagNames{
       "FlagEN", "FlagRU", "FlagFR", "FlagDE", "FlagES", "FlagPT", "FlagAR", "FlagJA", "FlagKO", "FlagZH", "FlagVI"};
-  for (const char* flag : kFlagNames) {
-    resources.listIconLang.emplace_back(flag);
-    resources.listFontLangA.emplace_back("DejaVu Sans");
-    resources.listFontLangB.emplace_back("DejaVu Sans");
-  }
+  for (const char* flag : kFlagNames) resources.listIconLang.emplace_back(flag);
+  resources.listFontLangA = localisation::LanguageFontList(localisation::FontList::titles);
+  resources.listFontLangB = localisation::LanguageFontList(localisation::FontList::running);
   auto icon = [](std::string name) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
