@@ -51,6 +51,7 @@ bool OpenWindow(platform::Engine& engine, std::unique_ptr<platform::Window>& win
   window->HandleResize(window->drawableWidth(), window->drawableHeight());  // the screen size, now that input exists
   auto renderer = platform::Renderer::Create({content::ContentFolder()});
   if (!renderer) return false;
+  renderer->SetTextDrawer(platform::MakeLayoutTextDrawer());
   engine.AdoptSystem(std::move(renderer));
   return true;
 }

@@ -124,7 +124,7 @@ Renderer::~Renderer() = default;
 
 Renderer::Impl::~Impl() {
   gl::DeleteTexture(white);
-  gl::DeleteTexture(atlas);
+  for (gl::Texture& page : atlasPages) gl::DeleteTexture(page);
   for (auto& [name, texture] : textures) gl::DeleteTexture(texture);
 }
 
@@ -142,6 +142,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
   impl.meshRenderers.reserve(2048);
   impl.particleSystems.reserve(64);
   impl.canvases.reserve(16);
+  impl.atlasPages.reserve(8);
   return renderer;
 }
 

@@ -80,7 +80,7 @@ struct Renderer::Impl {
   std::vector<UiRect> clipStack;
   gl::StreamBuffer uiBuffer;
   std::unique_ptr<TextDrawer> textDrawer;
-  gl::Texture atlas;
+  std::vector<gl::Texture> atlasPages;
 
   ~Impl();
   bool CreateUi();

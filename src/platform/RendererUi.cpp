@@ -233,36 +233,48 @@ class UiBuilder {
 
   void DrawText(const Text& text) {
     if (!impl_.textDrawer || text.text().empty()) return;
-    const Vec4 tint = text.tint();
     impl_.glyphs.clear();
     impl_.textDrawer->Layout(text, RectOf(text), impl_.glyphs);
     if (impl_.glyphs.empty()) return;
     UploadAtlas();
-    if (!impl_.atlas.id) return;
-    Begin(impl_.atlas.id, true);
     ++impl_.stats.uiElements;
     for (const GlyphQuad& g : impl_.glyphs) {
-      // Atlas rows run down from v = 0 as uploaded, so v grows downward on the glyph.
-      Quad(g.min, g.max, {g.uvMin.x, g.uvMax.y}, {g.uvMax.x, g.uvMin.y}, g.colour * tint);
+      if (g.page < 0 || static_cast<std::size_t>(g.page) >= impl_.atlasPages.size()) continue;
+      Begin(impl_.atlasPages[static_cast<std::size_t>(g.page)].id, true);
+      Quad(g.min, g.max, g.uvMin, g.uvMax, g.colour);
     }
   }
 
+  // New pages are created whole; changed pages get their changed rows.
   void UploadAtlas() {
     TextDrawer& drawer = *impl_.textDrawer;
-    const GlyphAtlasView view = drawer.Atlas();
-    if (!view.pixels || view.width <= 0 || view.height <= 0) return;
-    if (!view.dirty && impl_.atlas.id && impl_.atlas.width == view.width && impl_.atlas.height == view.height) return;
-    if (!impl_.atlas.id) glGenTextures(1, &impl_.atlas.id);
-    glBindTexture(GL_TEXTURE_2D, impl_.atlas.id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, view.width, view.height, 0, GL_RED, GL_UNSIGNED_BYTE, view.pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    impl_.atlas.width = view.width;
-    impl_.atlas.height = view.height;
-    drawer.AtlasUploaded();
+    const int pages = drawer.AtlasPageCount();
+    for (int page = 0; page < pages; ++page) {
+      const GlyphAtlasView view = drawer.AtlasPage(page);
+      if (!view.pixels || view.size <= 0) continue;
+      const bool fresh = static_cast<std::size_t>(page) >= impl_.atlasPages.size();
+      if (!fresh && view.dirtyWidth <= 0) continue;
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      if (fresh) {
+        gl::Texture& t = impl_.atlasPages.emplace_back();
+        glGenTextures(1, &t.id);
+        t.width = t.height = view.size;
+        glBindTexture(GL_TEXTURE_2D, t.id);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, view.size, view.size, 0, GL_RED, GL_UNSIGNED_BYTE, view.pixels);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      } else {
+        glBindTexture(GL_TEXTURE_2D, impl_.atlasPages[static_cast<std::size_t>(page)].id);
+        const std::uint8_t* rows = view.pixels + static_cast<std::size_t>(view.dirtyY) * static_cast<std::size_t>(view.size);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, view.size);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, view.dirtyX, view.dirtyY, view.dirtyWidth, view.dirtyHeight, GL_RED,
+                        GL_UNSIGNED_BYTE, rows + view.dirtyX);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+      }
+      drawer.AtlasUploaded(page);
+    }
   }
 
   Renderer::Impl& impl_;

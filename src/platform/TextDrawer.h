@@ -1,43 +1,39 @@
 // The hook through which the UI pass draws texts: a text layout turns a Text and its rectangle
-// into glyph quads on a single-channel (R8) glyph atlas, and the renderer draws them.
+// into glyph quads on single-channel (R8) atlas pages, and the renderer draws them.
+// LayoutTextDrawer (FreeType, HarfBuzz, FriBidi) is the game's; tests may plug in their own.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/TextLayout.h"
 #include "platform/UiRect.h"
 
 namespace platform {
 
-class Text;
-
-// One glyph: a rectangle in canvas pixels (y up), its atlas region (0..1, v down from the
-// atlas's first row) and its colour (rich-text colours already applied).
-struct GlyphQuad {
-  Vec2 min{0.0f};
-  Vec2 max{0.0f};
-  Vec2 uvMin{0.0f};
-  Vec2 uvMax{0.0f};
-  Vec4 colour{1.0f};
-};
-
-// The atlas as the layout holds it: rows of `width` bytes of coverage, first row at v = 0.
+// One atlas page as the layout holds it: `size` x `size` coverage bytes, first row at v = 0, and
+// the part changed since the renderer last took it (width 0: unchanged).
 struct GlyphAtlasView {
-  int width = 0;
-  int height = 0;
+  int size = 0;
   const std::uint8_t* pixels = nullptr;
-  bool dirty = false;  // changed since the renderer last took it
+  int dirtyX = 0, dirtyY = 0, dirtyWidth = 0, dirtyHeight = 0;
 };
 
 class TextDrawer {
  public:
   virtual ~TextDrawer() = default;
-  // Appends the quads of `text` laid out in `rect` (canvas pixels) to `out`.
+  // Appends the quads of `text` laid out in `rect` to `out`, in canvas pixels (y up); each quad
+  // is textured from its page between uvMin (at min) and uvMax (at max), and its colour is the
+  // final one (the text's colour times its tint, rich-text colours applied).
   virtual void Layout(const Text& text, const UiRect& rect, std::vector<GlyphQuad>& out) = 0;
-  virtual GlyphAtlasView Atlas() const = 0;
-  // The renderer has uploaded the atlas: it is clean again until new glyphs arrive.
-  virtual void AtlasUploaded() = 0;
+  virtual int AtlasPageCount() const = 0;
+  virtual GlyphAtlasView AtlasPage(int page) const = 0;
+  // The renderer has uploaded the page's changes.
+  virtual void AtlasUploaded(int page) = 0;
 };
+
+// The text layout of the game: fonts by fontconfig, lazily rasterised glyphs.
+std::unique_ptr<TextDrawer> MakeLayoutTextDrawer();
 
 }  // namespace platform

@@ -146,20 +146,27 @@ TEST_F(RendererUi, TheUiIsDrawnOverTheScene) {
   EXPECT_TRUE(Near(AtCanvas(p, 240, 440), kRed));
 }
 
-// A stand-in layout: one glyph filling the text's rect, on a 2 x 1 atlas (left covered, right not).
+// A stand-in layout: one glyph filling the text's rect, on a 2 x 2 page (left column covered).
 class OneGlyphDrawer : public TextDrawer {
  public:
   void Layout(const Text& text, const UiRect& rect, std::vector<GlyphQuad>& out) override {
     ++layouts;
-    out.push_back({rect.min(), rect.max(), {0.0f, 0.0f}, {0.5f, 1.0f}, text.color()});
+    GlyphQuad quad;
+    quad.min = rect.min();
+    quad.max = rect.max();
+    quad.uvMin = {0.0f, 1.0f};
+    quad.uvMax = {0.5f, 0.0f};
+    quad.colour = text.drawColor();
+    out.push_back(quad);
   }
-  GlyphAtlasView Atlas() const override { return {2, 1, pixels, dirty}; }
-  void AtlasUploaded() override {
-    dirty = false;
+  int AtlasPageCount() const override { return 1; }
+  GlyphAtlasView AtlasPage(int) const override { return {2, pixels, 0, 0, dirtyWidth, 2}; }
+  void AtlasUploaded(int) override {
+    dirtyWidth = 0;
     ++uploads;
   }
-  std::uint8_t pixels[2] = {255, 0};
-  bool dirty = true;
+  std::uint8_t pixels[4] = {255, 0, 255, 0};
+  int dirtyWidth = 2;
   int layouts = 0;
   int uploads = 0;
 };
@@ -176,11 +183,32 @@ TEST_F(RendererUi, TextsAreDrawnFromTheGlyphsOfTheTextDrawer) {
   EXPECT_TRUE(Near(AtCanvas(Draw(), 240, 400), kGreen));
   Draw();
   EXPECT_EQ(glyphs->layouts, 2);
-  EXPECT_EQ(glyphs->uploads, 1);  // the atlas goes up again only when it changes
-  glyphs->pixels[0] = 0;
-  glyphs->dirty = true;
+  EXPECT_EQ(glyphs->uploads, 1);  // the page goes up again only when it changes
+  glyphs->pixels[0] = glyphs->pixels[2] = 0;
+  glyphs->dirtyWidth = 1;
   EXPECT_TRUE(Near(AtCanvas(Draw(), 240, 400), kBlack));
   EXPECT_EQ(glyphs->uploads, 2);
+}
+
+TEST_F(RendererUi, TheGameTextLayoutDrawsGlyphsInsideTheTextRect) {
+  renderer->SetTextDrawer(MakeLayoutTextDrawer());
+  GameObject* canvas = MakeCanvas();
+  RectTransform* rt = uitest::MakeRect(canvas, "Score", {240, 400}, {300, 100});
+  auto* text = rt->gameObject()->AddComponent<Text>();
+  text->SetText("HHHH");
+  text->fontSize = 60;
+  text->alignment = UiAnchor::middleCenter;
+  text->SetColor(kWhite);
+  const Picture p = Draw();
+  int lit = 0, litOutside = 0;
+  for (int y = 0; y < 800; y += 2)
+    for (int x = 0; x < 480; x += 2) {
+      if (p.At(x, y).r < 0.5f) continue;
+      const bool inside = x >= 90 && x < 390 && y >= 350 && y < 450;
+      ++(inside ? lit : litOutside);
+    }
+  EXPECT_GT(lit, 200);  // four capital letters of 60 pixels
+  EXPECT_EQ(litOutside, 0);
 }
 
 TEST_F(RendererUi, AnEmptyTextAsksTheDrawerForNothing) {
