@@ -79,6 +79,29 @@ TEST_F(RendererScene, MaterialColoursMultiplyTheTintAndChangeAtRunTime) {
   EXPECT_TRUE(Near(Draw().At(240, 400), Vec4(1.0f, 1.0f, 0.0f, 1.0f)));
 }
 
+TEST_F(RendererScene, AMaterialColourWithAlphaDrawsItsMeshesBlended) {
+  AddCamera(kBlue);
+  MeshRenderer* backdrop = AddBox(Vec4(1.0f));
+  backdrop->material = "FakeCity";
+  materials->SetColor("FakeCity", Vec4(1.0f, 0.0f, 0.0f, 0.25f));  // faded out by the height fog
+  EXPECT_TRUE(Near(Draw().At(240, 400), Vec4(0.25f, 0.0f, 0.75f, 1.0f), 0.02f));
+}
+
+TEST_F(RendererScene, ADarkDiscShadowSitsOnTheGroundBelowTheView) {
+  Camera* camera = AddCamera(Vec4(1.0f));
+  camera->gameObject()->transform().localPosition = Vec3(0.0f, 5.0f, 0.0f);
+  camera->gameObject()->transform().localRotation = QuatFromEuler(Vec3(90.0f, 0.0f, 0.0f));  // looking down
+  GameObject* shadow = GameObject::Create("Shadow");
+  shadow->transform().localScale = Vec3(2.0f);
+  auto* mesh = shadow->AddComponent<MeshRenderer>();
+  mesh->mesh = std::make_shared<Mesh>(MeshPrimitives::Disc(Vec4(0.0f, 0.0f, 0.0f, 1.0f)));
+  mesh->tint = Vec4(1.0f, 1.0f, 1.0f, 0.5f);
+  mesh->unlit = true;
+  const Picture p = Draw();
+  EXPECT_TRUE(Near(p.At(240, 400), Vec4(0.5f, 0.5f, 0.5f, 1.0f), 0.02f));
+  EXPECT_TRUE(Near(p.At(10, 10), Vec4(1.0f)));
+}
+
 TEST_F(RendererScene, FogTurnsFarLitMeshesIntoTheFogColour) {
   Camera* camera = AddCamera(kBlue);
   camera->fog = true;
