@@ -178,6 +178,9 @@ class UiBuilder {
     if (fill <= 0.0f) return;
     Begin(texture, false);
     ++impl_.stats.uiElements;
+    if (image.type == ImageType::sliced && image.sprite && image.sprite->hasBorder() && fill >= 1.0f &&
+        texture != impl_.white.id)
+      return Sliced(*image.sprite, impl_.TextureNamed(image.sprite->texture), rect, uvMin, uvMax, colour);
     Vec2 min = rect.min(), max = rect.max();
     auto lerpUv = [&](Vec2 p) {
       const Vec2 t = (p - rect.min()) / glm::max(rect.size(), Vec2(1e-6f));
@@ -198,6 +201,26 @@ class UiBuilder {
         break;
     }
     Quad(min, max, lerpUv(min), lerpUv(max), colour);
+  }
+
+  // Nine-slice: the corners keep their pixel size, the edges stretch along, the centre both
+  // ways. Borders wider than the rectangle shrink in proportion.
+  void Sliced(const Sprite& sprite, const gl::Texture& t, const UiRect& rect, Vec2 uvMin, Vec2 uvMax, Vec4 colour) {
+    const Vec4 b = sprite.border;  // left, bottom, right, top
+    float s = 1.0f;
+    if (b.x + b.z > rect.width) s = std::min(s, rect.width / (b.x + b.z));
+    if (b.y + b.w > rect.height) s = std::min(s, rect.height / (b.y + b.w));
+    const float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+    const float xs[4] = {rect.x, rect.x + b.x * s, rect.x + rect.width - b.z * s, rect.x + rect.width};
+    const float ys[4] = {rect.y, rect.y + b.y * s, rect.y + rect.height - b.w * s, rect.y + rect.height};
+    const float us[4] = {uvMin.x, uvMin.x + b.x / w, uvMax.x - b.z / w, uvMax.x};
+    const float vs[4] = {uvMin.y, uvMin.y + b.y / h, uvMax.y - b.w / h, uvMax.y};
+    for (int row = 0; row < 3; ++row)
+      for (int column = 0; column < 3; ++column) {
+        if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+        Quad({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]}, {us[column + 1], vs[row + 1]},
+             colour);
+      }
   }
 
   // A pie of the rectangle: a fan from the centre through the rectangle's corners the sweep

@@ -70,6 +70,32 @@ TEST_F(RendererUi, ASpriteShowsItsRegionOfTheTexture) {
   EXPECT_TRUE(Near(AtCanvas(Draw(), 240, 400), kGreen));
 }
 
+TEST_F(RendererUi, SlicedImagesKeepTheirBordersAndStretchTheCentre) {
+  // 8 x 8: a red frame 2 pixels wide around a 4 x 4 green centre.
+  Picture frame;
+  frame.width = frame.height = 8;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const bool centre = x >= 2 && x < 6 && y >= 2 && y < 6;
+      for (int i = 0; i < 4; ++i) frame.rgba.push_back(static_cast<std::uint8_t>((centre ? kGreen : kRed)[i] * 255.0f));
+    }
+  ASSERT_TRUE(SavePng(frame, folder / "frame.png"));
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = "frame";
+  sprite->rect = {0.0f, 0.0f, 8.0f, 8.0f};
+  sprite->border = Vec4(2.0f);
+  GameObject* canvas = MakeCanvas();
+  Image* image = MakeImage(canvas, "Panel", {240, 400}, {200, 200});
+  image->sprite = sprite;
+  image->type = ImageType::sliced;
+  const Picture sliced = Draw();
+  EXPECT_TRUE(Near(AtCanvas(sliced, 140, 400), kRed));    // inside the 2-pixel border
+  EXPECT_TRUE(Near(AtCanvas(sliced, 170, 400), kGreen));  // 30 pixels in: well inside the centre
+  EXPECT_TRUE(Near(AtCanvas(sliced, 240, 400), kGreen));
+  image->type = ImageType::simple;  // stretched whole, the frame is 50 pixels wide
+  EXPECT_TRUE(Near(AtCanvas(Draw(), 170, 400), kRed));
+}
+
 struct FillCase {
   const char* name;
   FillMethod method;
