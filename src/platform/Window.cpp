@@ -85,9 +85,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     return nullptr;
   }
   std::unique_ptr<Window> window(new Window());
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      options.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, options.gles ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -100,7 +101,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   }
   window->impl_->context = SDL_GL_CreateContext(window->impl_->window);
   if (!window->impl_->context) {
-    Log().error("window: no OpenGL 3.3 core context: {}", SDL_GetError());
+    Log().error("window: no {} context: {}", options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core", SDL_GetError());
     return nullptr;
   }
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);

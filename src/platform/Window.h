@@ -20,6 +20,9 @@ struct WindowOptions {
   int height = Screen::kReferenceHeight;
   bool hidden = false;
   bool vsync = true;
+  // An OpenGL ES 3.0 context instead of desktop GL 3.3 core (as on Android; the shaders are the
+  // same bodies).
+  bool gles = false;
 };
 
 // Controller inputs as the window layer sees them (an SDL game controller's layout).

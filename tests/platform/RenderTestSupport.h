@@ -27,7 +27,7 @@ class RenderFixture : public testing::Test {
     engine = std::make_unique<Engine>();
     engine->AddSystem<InputSystem>();
     materials = &engine->AddSystem<Materials>();
-    window = Window::Open({.title = "test", .hidden = true, .vsync = false});
+    window = Window::Open({.title = "test", .hidden = true, .vsync = false, .gles = UseGles()});
     if (!window) GTEST_SKIP() << "no GL context on this machine";
     RendererOptions options;
     options.contentDir = folder.Path();
@@ -35,6 +35,7 @@ class RenderFixture : public testing::Test {
     ASSERT_NE(renderer, nullptr);
     renderer->SetTarget(window->drawableWidth(), window->drawableHeight(), window->letterbox());
   }
+  virtual bool UseGles() const { return false; }
   void TearDown() override {
     renderer.reset();
     engine.reset();  // objects go before the window's GL context

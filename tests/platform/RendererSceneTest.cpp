@@ -2,8 +2,11 @@
 // world-bending transform, the sky rotation, particles and the batching of draw calls.
 #include <gtest/gtest.h>
 
+#include "platform/Canvas.h"
+#include "platform/Image.h"
 #include "platform/Layers.h"
 #include "platform/ParticleSystem.h"
+#include "platform/RectTransform.h"
 #include "platform/WorldBending.h"
 #include "RenderTestSupport.h"
 
@@ -215,6 +218,29 @@ TEST_F(RendererScene, AMissingTextureDrawsWhiteTimesTheTint) {
   AddCamera(kBlue);
   AddBox(kRed)->texture = "missing.png";
   EXPECT_TRUE(Near(Draw().At(240, 400), kRed));
+}
+
+// The same shader bodies on OpenGL ES 3.0, as the Android port runs them.
+class RendererGles : public RenderFixture {
+  bool UseGles() const override { return true; }
+};
+
+TEST_F(RendererGles, SceneParticlesAndUiDrawTheSame) {
+  AddCamera(kBlue);
+  MeshRenderer* box = AddBox(kRed);
+  box->unlit = false;
+  renderer->ambientColour = Vec3(0.0f);
+  renderer->lightColour = Vec3(1.0f);
+  renderer->lightDirection = Vec3(0.0f, 0.0f, 1.0f);
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* icon = GameObject::Create("Icon", canvas);
+  icon->AddComponent<RectTransform>()->Place(Vec2(0.0f), Vec2(40.0f), Vec2(40.0f, 40.0f));
+  icon->AddComponent<Image>()->SetColor(kGreen);
+  const Picture p = Draw();
+  EXPECT_TRUE(Near(p.At(240, 400), kRed, 0.02f));
+  EXPECT_TRUE(Near(p.At(40, 760), kGreen));
+  EXPECT_TRUE(Near(p.At(5, 5), kBlue));
 }
 
 }  // namespace
