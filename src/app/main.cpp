@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 
@@ -72,7 +73,8 @@ int main(int argc, char** argv) {
   app.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
   app.add_option("--seconds", options.seconds, "Stop after this many seconds of game time")
       ->check(CLI::NonNegativeNumber)->excludes("--frames");
-  app.add_option("--frame-time", options.frameTime, "Fixed frame time of a headless run in seconds")
+  app.add_option("--frame-time", options.frameTime,
+                 "Frame time in seconds: fixed in headless and screenshot runs, the frame-rate cap in a window")
       ->check(CLI::Range(0.001, 0.5));
   app.add_option("--seed", options.seed, "Seed of the game's random generator");
   app.add_option("--profile", options.profile, "Folder of the settings store (a player profile)");
@@ -111,6 +113,7 @@ int main(int argc, char** argv) {
   const float frameTime = static_cast<float>(options.frameTime);
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
+  auto due = last;  // when the next real-time frame is due
   for (std::int64_t frame = 0; (limit < 0 || frame < limit) && !interrupted && !device->QuitRequested(); ++frame) {
     float dt = frame == 0 ? 0.0f : frameTime;
     if (window) {
@@ -127,6 +130,13 @@ int main(int argc, char** argv) {
           !platform::SaveScreenshot(window->drawableWidth(), window->drawableHeight(), options.screenshot))
         return 1;
       window->Present();
+      if (realTime) {
+        // Vsync paces a visible window; offscreen presents return at once, so hold the rate here.
+        due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.frameTime));
+        const auto now = Clock::now();
+        if (due > now) std::this_thread::sleep_until(due);
+        else if (now - due > std::chrono::milliseconds(100)) due = now;  // far behind: do not race to catch up
+      }
     }
   }
   platform::Log().info("stopped after {} s of game time", platform::Time::TimeSinceStart());
