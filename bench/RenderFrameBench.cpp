@@ -2,6 +2,7 @@
 // hundred and fifty coins, a turning sky and thirty UI images, the world sliding every frame.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
+#include "platform/Screenshot.h"
 #include "platform/Window.h"
 #include "platform/WorldBending.h"
 
@@ -122,6 +124,9 @@ void BM_RenderFrame(benchmark::State& state) {
     BuildScene(materials);
     for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60.0f);  // pools and buffers reach their size
     renderer.WaitForGpu();
+    // TRUNDELO_BENCH_SHOT=file.png keeps a picture of the scene measured.
+    if (const char* shot = std::getenv("TRUNDELO_BENCH_SHOT"))
+      SaveScreenshot(window->drawableWidth(), window->drawableHeight(), shot);
     const std::uint64_t before = bench::HeapAllocations();
     std::int64_t frames = 0;
     for (auto _ : state) {

@@ -21,6 +21,7 @@ class Materials {
   };
 
   // The material with that name, created white when new (creation allocates; look-ups do not).
+  // The reference is good until the next material is created.
   Material& Get(std::string_view name);
   const Material* Find(std::string_view name) const;
 

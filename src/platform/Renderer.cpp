@@ -357,8 +357,11 @@ void Renderer::Impl::DrawScene(const Renderer& renderer) {
   };
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  for (std::size_t i = 0; i < batchesUsed; ++i)
-    if (!batches[i]->blended) draw(*batches[i]);
+  // Lit meshes before unlit ones: the sky behind the track then fails the depth test early
+  // instead of being shaded and overdrawn.
+  for (bool unlit : {false, true})
+    for (std::size_t i = 0; i < batchesUsed; ++i)
+      if (!batches[i]->blended && batches[i]->unlit == unlit) draw(*batches[i]);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
