@@ -28,6 +28,17 @@ TEST_F(RendererScene, ABoxAheadShowsInTheMiddleAndTheClearColourAround) {
   EXPECT_TRUE(Near(p.At(475, 795), kBlue));
 }
 
+TEST_F(RendererScene, AsAnEngineSystemItDrawsInEveryFramesRenderPhase) {
+  AddCamera(kBlue);
+  MeshRenderer* box = AddBox(kRed);
+  engine->AdoptSystem(std::move(renderer));
+  engine->Frame(1.0f / 60.0f);
+  EXPECT_TRUE(Near(ReadFramebuffer(480, 800).At(240, 400), kRed));
+  box->tint = kGreen;
+  engine->Frame(1.0f / 60.0f);
+  EXPECT_TRUE(Near(ReadFramebuffer(480, 800).At(240, 400), kGreen));
+}
+
 TEST_F(RendererScene, ScreenRightIsWorldPlusX) {
   AddCamera(kBlue);
   AddBox(kRed)->gameObject()->transform().localPosition = Vec3(1.5f, 0.0f, 10.0f);

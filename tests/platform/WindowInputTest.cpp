@@ -78,6 +78,17 @@ TEST_F(WindowInput, KeysReachTheInputAsPressesAndReleases) {
   EXPECT_FALSE(Input::GetKey(Key::left));
 }
 
+TEST_F(WindowInput, F11TogglesFullscreenAndStillReachesTheGame) {
+  ASSERT_FALSE(window->fullscreen());
+  window->HandleKey(Key::f11, true);
+  window->HandleKey(Key::f11, false);
+  Frame();
+  EXPECT_TRUE(window->fullscreen());
+  EXPECT_TRUE(Input::GetKeyDown(Key::f11));
+  window->HandleKey(Key::f11, true);
+  EXPECT_FALSE(window->fullscreen());
+}
+
 TEST_F(WindowInput, ControllerButtonsActAsTheGameKeys) {
   const std::pair<PadButton, Key> map[] = {{PadButton::a, Key::space},        {PadButton::b, Key::escape},
                                            {PadButton::start, Key::p},        {PadButton::dpadLeft, Key::left},
