@@ -1,7 +1,9 @@
 // A frame of drawing at 480 x 800 offscreen: a track's worth of boxes in twenty materials, a
-// hundred and fifty coins, a turning sky and thirty UI images, the world sliding every frame.
+// hundred and fifty coins, a turning sky, thirty UI images and a score text counting up, the
+// world sliding every frame.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 #include "platform/Materials.h"
 #include "platform/MeshRenderer.h"
 #include "platform/RectTransform.h"
+#include "platform/Text.h"
 #include "platform/Renderer.h"
 #include "platform/Screenshot.h"
 #include "platform/Window.h"
@@ -42,6 +45,18 @@ class TurnSky : public ComponentT<TurnSky> {
     if (auto* materials = Engine::Get().FindSystem<Materials>())
       materials->SetFloat("Sky", Materials::kRotation, Time::TimeSinceStart() * 2.0f);
   }
+};
+
+// Counts the score up every frame, as the heads-up display does (no allocation: a char buffer).
+class ScoreCounter : public ComponentT<ScoreCounter> {
+ public:
+  const char* TypeName() const override { return "ScoreCounter"; }
+  void Update() override {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, score += 7).ptr;
+    gameObject()->GetComponent<Text>()->SetText(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  }
+  long score = 0;
 };
 
 void BuildScene(Materials& materials) {
@@ -98,6 +113,12 @@ void BuildScene(Materials& materials) {
       image->SetFillAmount(0.6f);
     }
   }
+  GameObject* score = GameObject::Create("Score", canvas);
+  score->AddComponent<RectTransform>()->Place(Vec2(1.0f), Vec2(200.0f, 40.0f), Vec2(-110.0f, -30.0f));
+  auto* text = score->AddComponent<Text>();
+  text->fontSize = 28;
+  text->alignment = UiAnchor::middleRight;
+  score->AddComponent<ScoreCounter>();
 }
 
 void BM_RenderFrame(benchmark::State& state) {
@@ -121,8 +142,10 @@ void BM_RenderFrame(benchmark::State& state) {
     }
     Renderer& renderer = engine.AdoptSystem(std::move(created));
     renderer.SetTarget(window->drawableWidth(), window->drawableHeight(), window->letterbox());
+    renderer.SetTextDrawer(MakeLayoutTextDrawer());
     BuildScene(materials);
-    for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60.0f);  // pools and buffers reach their size
+    // Pools and buffers reach their size; the text layout cache (256 entries) fills with scores.
+    for (int i = 0; i < 300; ++i) engine.Frame(1.0f / 60.0f);
     renderer.WaitForGpu();
     // TRUNDELO_BENCH_SHOT=file.png keeps a picture of the scene measured.
     if (const char* shot = std::getenv("TRUNDELO_BENCH_SHOT"))
