@@ -70,6 +70,27 @@ TEST_F(RendererUi, ASpriteShowsItsRegionOfTheTexture) {
   EXPECT_TRUE(Near(AtCanvas(Draw(), 240, 400), kGreen));
 }
 
+TEST_F(RendererUi, PreservedAspectFitsTheSpriteInsideTheRect) {
+  Picture wide;
+  wide.width = 2;
+  wide.height = 1;
+  wide.rgba.assign(8, 255);
+  ASSERT_TRUE(SavePng(wide, folder / "wide.png"));
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = "wide";
+  sprite->rect = {0.0f, 0.0f, 2.0f, 1.0f};
+  GameObject* canvas = MakeCanvas();
+  Image* image = MakeImage(canvas, "Flag", {240, 400}, {200, 200});
+  image->sprite = sprite;
+  image->preserveAspect = true;
+  const Picture fitted = Draw();
+  EXPECT_TRUE(Near(AtCanvas(fitted, 240, 400), kWhite));
+  EXPECT_TRUE(Near(AtCanvas(fitted, 240, 480), kBlack));  // above the 200 x 100 picture
+  EXPECT_TRUE(Near(AtCanvas(fitted, 145, 400), kWhite));  // full width
+  image->preserveAspect = false;
+  EXPECT_TRUE(Near(AtCanvas(Draw(), 240, 480), kWhite));
+}
+
 TEST_F(RendererUi, SlicedImagesKeepTheirBordersAndStretchTheCentre) {
   // 8 x 8: a red frame 2 pixels wide around a 4 x 4 green centre.
   Picture frame;
