@@ -23,7 +23,8 @@ constexpr std::uint32_t kNewline = '\n';
 // a layout (a fading label stays cached), it is filled in as the quads are handed out.
 const Vec4 kBaseColour(-1.0f);
 
-// One code point of UTF-8 at `i` (advanced past it); malformed bytes read as U+FFFD, one each.
+// One code point of UTF-8 at `i` (advanced past it). A stray byte, or a sequence cut short, reads
+// as one U+FFFD.
 std::uint32_t DecodeUtf8(std::string_view s, std::size_t& i) {
   const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(s[k]); };
   const std::uint8_t lead = byte(i);
@@ -42,17 +43,13 @@ std::uint32_t DecodeUtf8(std::string_view s, std::size_t& i) {
     ++i;
     return kReplacement;
   }
-  if (i + static_cast<std::size_t>(length) > s.size()) {
-    ++i;
-    return kReplacement;
-  }
   for (int k = 1; k < length; ++k) {
-    const std::uint8_t next = byte(i + static_cast<std::size_t>(k));
-    if ((next & 0xC0) != 0x80) {
-      ++i;
+    const std::size_t at = i + static_cast<std::size_t>(k);
+    if (at >= s.size() || (byte(at) & 0xC0) != 0x80) {  // cut short: one replacement for the lot
+      i = at;
       return kReplacement;
     }
-    cp = (cp << 6) | (next & 0x3Fu);
+    cp = (cp << 6) | (byte(at) & 0x3Fu);
   }
   static constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
   const bool valid = cp >= kSmallest[length] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
@@ -238,6 +235,16 @@ struct TextLayout::Work {
   void Shape(const FontLibrary& fonts, int size);
   void BreakLines(std::int32_t maxWidth);
   void VisualOrder(const Line& line);
+
+  struct Metrics {
+    float ascent = 0, lineHeight = 0, height = 0, width = 0;  // pixels
+    bool fits = true;
+  };
+  // Shapes and breaks the text at a size; the figures of the lines that result.
+  Metrics Measure(const FontLibrary& fonts, const TextStyle& style, std::int32_t maxWidth, int metricsFace, int size);
+  GlyphQuad QuadOf(const AtlasGlyph& drawn, const Shaped& shaped, std::int32_t pen, float baseline) const;
+  // Places the measured lines' glyphs (rasterising them on first use) as quads.
+  void Emit(GlyphAtlas& atlas, const TextStyle& style, const Metrics& metrics, int size, std::vector<GlyphQuad>& quads);
 };
 
 void TextLayout::Work::Parse(std::string_view input, const TextStyle& style) {
@@ -463,6 +470,66 @@ void TextLayout::Work::VisualOrder(const Line& line) {
   }
 }
 
+TextLayout::Work::Metrics TextLayout::Work::Measure(const FontLibrary& fonts, const TextStyle& style,
+                                                    std::int32_t maxWidth, int metricsFace, int size) {
+  Shape(fonts, size);
+  BreakLines(maxWidth);
+  Metrics m;
+  if (metricsFace >= 0) {
+    const FontFace& face = fonts.FaceAt(metricsFace);
+    face.ScaleShaping(size);
+    hb_font_extents_t extents{};
+    hb_font_get_h_extents(face.harfbuzz, &extents);
+    m.ascent = static_cast<float>(extents.ascender) / 64.0f;
+    const float natural = static_cast<float>(extents.ascender - extents.descender) / 64.0f;
+    m.lineHeight = (natural + static_cast<float>(extents.line_gap) / 64.0f) * style.lineSpacing;
+    m.height = natural + m.lineHeight * static_cast<float>(lines.size() - 1);
+  }
+  for (const Line& line : lines) m.width = std::max(m.width, static_cast<float>(line.width) / 64.0f);
+  m.fits = m.height <= style.rectSize.y + 0.5f && m.width <= style.rectSize.x + 0.5f && !splitWord;
+  return m;
+}
+
+GlyphQuad TextLayout::Work::QuadOf(const AtlasGlyph& drawn, const Shaped& shaped, std::int32_t pen,
+                                   float baseline) const {
+  // Whole pixels: the bitmaps were rasterised at a whole-pixel origin.
+  const float x = std::round(static_cast<float>(pen + shaped.xOffset) / 64.0f) + static_cast<float>(drawn.left);
+  const float y = baseline + std::round(static_cast<float>(shaped.yOffset) / 64.0f) + static_cast<float>(drawn.top);
+  GlyphQuad quad;
+  quad.min = Vec2(x, y - static_cast<float>(drawn.height));
+  quad.max = Vec2(x + static_cast<float>(drawn.width), y);
+  quad.uvMin = drawn.uvMin;
+  quad.uvMax = drawn.uvMax;
+  quad.colour = colour[static_cast<std::size_t>(shaped.cluster)];
+  quad.page = drawn.page;
+  quad.glyph = shaped.glyph;
+  quad.sourceIndex = source[static_cast<std::size_t>(shaped.cluster)];
+  return quad;
+}
+
+void TextLayout::Work::Emit(GlyphAtlas& atlas, const TextStyle& style, const Metrics& metrics, int size,
+                            std::vector<GlyphQuad>& quads) {
+  const Vec2 anchor = AnchorFraction(style.alignment);
+  const float top = style.rectSize.y - (1.0f - anchor.y) * (style.rectSize.y - metrics.height);
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    const Line& line = lines[l];
+    const float baseline = std::round(top - metrics.ascent - metrics.lineHeight * static_cast<float>(l));
+    const float left = anchor.x * (style.rectSize.x - static_cast<float>(line.width) / 64.0f);
+    std::int32_t pen = static_cast<std::int32_t>(std::lround(left * 64.0f));
+    VisualOrder(line);
+    for (const Segment& segment : segments) {
+      const Run& run = runs[static_cast<std::size_t>(segment.run)];
+      for (int g = run.glyphStart; g < run.glyphEnd; ++g) {
+        const Shaped& shaped = glyphs[static_cast<std::size_t>(g)];
+        if (shaped.cluster < segment.start || shaped.cluster >= segment.end) continue;
+        const AtlasGlyph& drawn = atlas.Glyph(shaped.face, shaped.glyph, size);
+        if (drawn.width > 0 && drawn.height > 0) quads.push_back(QuadOf(drawn, shaped, pen, baseline));
+        pen += shaped.advance;
+      }
+    }
+  }
+}
+
 TextLayout::TextLayout(FontLibrary& fonts, GlyphAtlas& atlas, int cacheEntries)
     : fonts_(fonts), atlas_(atlas), work_(std::make_unique<Work>()),
       cache_(static_cast<std::size_t>(std::max(cacheEntries, 1))) {}
@@ -500,41 +567,20 @@ LayoutInfo TextLayout::Layout(std::string_view text, const TextStyle& style, std
   w.SplitRuns();
   const int metricsFace = chain.empty() ? -1 : chain.front();
 
-  const std::int32_t maxWidth = style.wrap ? static_cast<std::int32_t>(std::floor(style.rectSize.x * 64.0f))
-                                           : std::numeric_limits<std::int32_t>::max();
-  struct Metrics {
-    float ascent = 0, lineHeight = 0, height = 0, width = 0;
-    bool fits = true;
-  };
-  const auto layoutAt = [&](int size) {
-    w.Shape(fonts_, size);
-    w.BreakLines(maxWidth);
-    Metrics m;
-    if (metricsFace >= 0) {
-      const FontFace& face = fonts_.FaceAt(metricsFace);
-      face.ScaleShaping(size);
-      hb_font_extents_t extents{};
-      hb_font_get_h_extents(face.harfbuzz, &extents);
-      m.ascent = static_cast<float>(extents.ascender) / 64.0f;
-      const float natural = static_cast<float>(extents.ascender - extents.descender) / 64.0f;
-      m.lineHeight = (natural + static_cast<float>(extents.line_gap) / 64.0f) * style.lineSpacing;
-      m.height = natural + m.lineHeight * static_cast<float>(w.lines.size() - 1);
-    }
-    for (const Work::Line& line : w.lines) m.width = std::max(m.width, static_cast<float>(line.width) / 64.0f);
-    m.fits = m.height <= style.rectSize.y + 0.5f && m.width <= style.rectSize.x + 0.5f && !w.splitWord;
-    return m;
-  };
+  const std::int32_t maxWidth =
+      style.wrap ? static_cast<std::int32_t>(std::clamp(std::floor(style.rectSize.x * 64.0f), 0.0f, 1.0e9f))
+                 : std::numeric_limits<std::int32_t>::max();
+  const auto measureAt = [&](int size) { return w.Measure(fonts_, style, maxWidth, metricsFace, size); };
 
   int size = std::clamp(style.fontSize, 1, 1000);
-  Metrics metrics;
   if (style.bestFit) {
-    // Largest fitting size by bisection; the lines are laid out last at the chosen size.
+    // Largest fitting size by bisection; the lines are laid out again at the chosen size.
     int low = std::clamp(std::min(style.minSize, style.maxSize), 1, 1000);
     int high = std::clamp(style.maxSize, low, 1000);
     size = low;
     while (low <= high) {
       const int middle = (low + high) / 2;
-      if (layoutAt(middle).fits) {
+      if (measureAt(middle).fits) {
         size = middle;
         low = middle + 1;
       } else {
@@ -542,7 +588,7 @@ LayoutInfo TextLayout::Layout(std::string_view text, const TextStyle& style, std
       }
     }
   }
-  metrics = layoutAt(size);
+  const Work::Metrics metrics = measureAt(size);
 
   CacheEntry& entry = Evictee();
   entry.used = true;
@@ -551,39 +597,7 @@ LayoutInfo TextLayout::Layout(std::string_view text, const TextStyle& style, std
   entry.text.assign(text);
   entry.style = style;
   entry.quads.clear();
-
-  const Vec2 anchor = AnchorFraction(style.alignment);
-  const float top = style.rectSize.y - (1.0f - anchor.y) * (style.rectSize.y - metrics.height);
-  for (std::size_t l = 0; l < w.lines.size(); ++l) {
-    const Work::Line& line = w.lines[l];
-    const float baseline = std::round(top - metrics.ascent - metrics.lineHeight * static_cast<float>(l));
-    const float left = anchor.x * (style.rectSize.x - static_cast<float>(line.width) / 64.0f);
-    std::int32_t pen = static_cast<std::int32_t>(std::lround(left * 64.0f));
-    w.VisualOrder(line);
-    for (const Work::Segment& segment : w.segments) {
-      const Work::Run& run = w.runs[static_cast<std::size_t>(segment.run)];
-      for (int g = run.glyphStart; g < run.glyphEnd; ++g) {
-        const Work::Shaped& shaped = w.glyphs[static_cast<std::size_t>(g)];
-        if (shaped.cluster < segment.start || shaped.cluster >= segment.end) continue;
-        const AtlasGlyph& drawn = atlas_.Glyph(shaped.face, shaped.glyph, size);
-        if (drawn.width > 0 && drawn.height > 0) {
-          const float x = std::round(static_cast<float>(pen + shaped.xOffset) / 64.0f) + static_cast<float>(drawn.left);
-          const float y = baseline + std::round(static_cast<float>(shaped.yOffset) / 64.0f) + static_cast<float>(drawn.top);
-          GlyphQuad quad;
-          quad.min = Vec2(x, y - static_cast<float>(drawn.height));
-          quad.max = Vec2(x + static_cast<float>(drawn.width), y);
-          quad.uvMin = drawn.uvMin;
-          quad.uvMax = drawn.uvMax;
-          quad.colour = w.colour[static_cast<std::size_t>(shaped.cluster)];
-          quad.page = drawn.page;
-          quad.glyph = shaped.glyph;
-          quad.sourceIndex = w.source[static_cast<std::size_t>(shaped.cluster)];
-          entry.quads.push_back(quad);
-        }
-        pen += shaped.advance;
-      }
-    }
-  }
+  w.Emit(atlas_, style, metrics, size, entry.quads);
 
   entry.info.fontSize = size;
   entry.info.lineCount = static_cast<int>(w.lines.size());

@@ -16,6 +16,8 @@
 // Coordinates are pixels relative to the text rect's bottom-left corner, x right and y up, like
 // UiRect. Glyphs overflowing the rect (a long word, a text taller than its rect) are kept.
 // An unchanged text in unchanged settings is copied from a cache: no shaping, no allocation.
+// Glyphs are rasterised at the pixel size asked: for sharp text on a canvas scaled by s, lay out
+// at fontSize * s (and min/max size) in rectSize * s, and divide the quads' positions by s.
 #pragma once
 
 #include <cstdint>

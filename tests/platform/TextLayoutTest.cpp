@@ -70,6 +70,17 @@ class TextLayoutTest : public testing::Test {
     EXPECT_EQ(quads.size(), 1u) << character;
     return quads.empty() ? 0 : quads.front().glyph;
   }
+  // Each word's characters stay on the row of its first character (lines broke at spaces).
+  void ExpectWordsWhole(const std::string& text) const {
+    for (const GlyphQuad& q : quads) {
+      const auto space = text.rfind(' ', static_cast<std::size_t>(q.sourceIndex));
+      const int first = space == std::string::npos ? 0 : static_cast<int>(space) + 1;
+      const auto firstQuad = At(first);
+      ASSERT_FALSE(firstQuad.empty()) << "byte " << first;
+      EXPECT_GT(q.min.y, firstQuad.front().min.y - 12.0f) << "byte " << q.sourceIndex << " left its word's line";
+      EXPECT_LT(q.max.y, firstQuad.front().max.y + 12.0f) << "byte " << q.sourceIndex << " left its word's line";
+    }
+  }
   int MissingInQuads() const {
     return static_cast<int>(std::count_if(quads.begin(), quads.end(), [](const GlyphQuad& q) { return q.glyph == 0; }));
   }
@@ -96,6 +107,18 @@ TEST_F(TextLayoutTest, ArabicLettersJoinAndRunRightToLeft) {
   }
   for (int letter = 1; letter < 5; ++letter)
     EXPECT_LT(CentreX(letter * 2), CentreX((letter - 1) * 2)) << "letter " << letter << " must lie left of the one before";
+}
+
+TEST_F(TextLayoutTest, AColourTagInsideAnArabicWordKeepsItJoined) {
+  Lay("مرحبا", Style("Noto Sans Arabic"));
+  std::vector<std::uint32_t> plain;
+  for (const GlyphQuad& q : quads) plain.push_back(q.glyph);
+  Lay("مر<color=red>حبا</color>", Style("Noto Sans Arabic"));
+  std::vector<std::uint32_t> coloured;
+  for (const GlyphQuad& q : quads) coloured.push_back(q.glyph);
+  EXPECT_EQ(coloured, plain);
+  ASSERT_EQ(quads.size(), 5u);
+  EXPECT_EQ(static_cast<int>(std::count_if(quads.begin(), quads.end(), [](const GlyphQuad& q) { return q.colour.r == 1.0f && q.colour.g == 0.0f; })), 3);
 }
 
 TEST_F(TextLayoutTest, LatinInsideArabicKeepsLeftToRightOrder) {
@@ -247,15 +270,12 @@ TEST_F(TextLayoutTest, WrappingKeepsLinesInsideTheWidth) {
     EXPECT_GE(q.min.x, -2.0f);
     EXPECT_LE(q.max.x, width + 1.0f) << "byte " << q.sourceIndex;
   }
-  // Lines break at spaces: each word's letters share one baseline row.
-  for (const GlyphQuad& q : quads) {
-    const auto word = sentence.rfind(' ', static_cast<std::size_t>(q.sourceIndex));
-    const int first = word == std::string::npos ? 0 : static_cast<int>(word) + 1;
-    const auto firstQuad = At(first);
-    ASSERT_FALSE(firstQuad.empty());
-    EXPECT_GT(q.min.y, firstQuad.front().min.y - 12.0f) << "byte " << q.sourceIndex << " left its word's line";
-    EXPECT_LT(q.max.y, firstQuad.front().max.y + 12.0f) << "byte " << q.sourceIndex << " left its word's line";
-  }
+  ExpectWordsWhole(sentence);
+
+  // Korean breaks at spaces too, never between the syllables of a word.
+  const std::string korean = "한국어 텍스트를 보여 줍니다 그리고 더 많은 단어";
+  EXPECT_GT(Lay(korean, Style("Noto Sans CJK KR", {130.0f, 400.0f}, 18)).lineCount, 2);
+  ExpectWordsWhole(korean);
 
   // Japanese has no spaces: it breaks between characters.
   const LayoutInfo japanese = Lay("日本語のテキストは空白なしで折り返されます", Style("Noto Sans CJK JP", {120.0f, 400.0f}, 20));
@@ -268,6 +288,37 @@ TEST_F(TextLayoutTest, WrappingKeepsLinesInsideTheWidth) {
   EXPECT_EQ(Lay(sentence, oneLine).lineCount, 1);
   EXPECT_FALSE(Lay(sentence, oneLine).fits);
   EXPECT_EQ(Lay("Double tap to\nuse it", oneLine).lineCount, 2);
+}
+
+TEST_F(TextLayoutTest, LineBreaksAndLineSpacingSetTheRows) {
+  const auto rowGap = [&](float spacing) {
+    TextStyle style = Style("Noto Sans", {200.0f, 300.0f}, 20);
+    style.lineSpacing = spacing;
+    const LayoutInfo info = Lay("H\nH\n\nH", style);
+    EXPECT_EQ(info.lineCount, 4) << "an empty line counts too";
+    EXPECT_EQ(quads.size(), 3u);
+    return quads.size() == 3 ? quads[0].max.y - quads[1].max.y : 0.0f;
+  };
+  const float single = rowGap(1.0f);
+  EXPECT_GT(single, 20.0f);
+  EXPECT_LT(single, 40.0f);
+  EXPECT_NEAR(rowGap(2.0f), 2.0f * single, 1.5f);
+  EXPECT_NEAR(quads[1].max.y - quads[2].max.y, 2.0f * (2.0f * single), 3.0f) << "the empty line keeps its row";
+}
+
+TEST_F(TextLayoutTest, EmptyAndMalformedInputLayOutSafely) {
+  EXPECT_EQ(Lay("", Style("Noto Sans")).missingGlyphs, 0);
+  EXPECT_TRUE(quads.empty());
+  Lay("   \t ", Style("Noto Sans"));
+  EXPECT_TRUE(quads.empty()) << "spaces draw nothing";
+  // A stray byte and a cut-off sequence each draw one replacement character.
+  Lay("a\xFF" "b\xE6\x97", Style("Noto Sans"));
+  ASSERT_EQ(quads.size(), 4u);
+  std::vector<int> sources;
+  for (const GlyphQuad& q : quads) sources.push_back(q.sourceIndex);
+  EXPECT_EQ(sources, (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(quads[1].glyph, quads[3].glyph);
+  EXPECT_EQ(MissingInQuads(), 0);
 }
 
 TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
@@ -457,6 +508,8 @@ TEST_F(TextLayoutTest, PicturesOfLayoutsAreWrittenAsPng) {
   const Case cases[] = {
       {"arabic", "Noto Sans Arabic", "مرحبا بكم في اللعبة Hello 123"},
       {"arabic-number", "Noto Sans Arabic", "السعر 300 عملة، <color=orange>أرسل</color> دعوة"},
+      {"arabic-lines", "Noto Sans Arabic", "انقر مرتين\nلاستخدام <color=lime>الهوفربورد</color>"},
+      {"japanese-lines", "Noto Sans CJK JP", "ダブルタップで\n<color=lime>ホバーボード</color>を使用"},
       {"japanese", "Noto Sans CJK JP", "ゲームを始めるにはタップしてください。日本語"},
       {"vietnamese", "Noto Sans", "Tiếng Việt: <color=lime>Chạm để chơi</color>"},
       {"korean", "Noto Sans CJK KR", "한국어 텍스트를 보여 줍니다"},
