@@ -10,9 +10,6 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
-
-// fontconfig keeps parts of its configuration and caches until exit with no way to free them all.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 #endif
 
 namespace {

@@ -257,7 +257,7 @@ class UiBuilder {
   void DrawText(const Text& text) {
     if (!impl_.textDrawer || text.text().empty()) return;
     impl_.glyphs.clear();
-    impl_.textDrawer->Layout(text, RectOf(text), impl_.glyphs);
+    impl_.textDrawer->Layout(text, RectOf(text), toPixels_.y, impl_.glyphs);
     if (impl_.glyphs.empty()) return;
     UploadAtlas();
     ++impl_.stats.uiElements;

@@ -25,8 +25,9 @@ class TextDrawer {
   virtual ~TextDrawer() = default;
   // Appends the quads of `text` laid out in `rect` to `out`, in canvas pixels (y up); each quad
   // is textured from its page between uvMin (at min) and uvMax (at max), and its colour is the
-  // final one (the text's colour times its tint, rich-text colours applied).
-  virtual void Layout(const Text& text, const UiRect& rect, std::vector<GlyphQuad>& out) = 0;
+  // final one (the text's colour times its tint, rich-text colours applied). `pixelScale` is
+  // how many screen pixels a canvas pixel covers: glyphs rasterised at that scale stay sharp.
+  virtual void Layout(const Text& text, const UiRect& rect, float pixelScale, std::vector<GlyphQuad>& out) = 0;
   virtual int AtlasPageCount() const = 0;
   virtual GlyphAtlasView AtlasPage(int page) const = 0;
   // The renderer has uploaded the page's changes.

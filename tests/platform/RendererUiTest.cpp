@@ -196,8 +196,9 @@ TEST_F(RendererUi, TheUiIsDrawnOverTheScene) {
 // A stand-in layout: one glyph filling the text's rect, on a 2 x 2 page (left column covered).
 class OneGlyphDrawer : public TextDrawer {
  public:
-  void Layout(const Text& text, const UiRect& rect, std::vector<GlyphQuad>& out) override {
+  void Layout(const Text& text, const UiRect& rect, float pixelScale, std::vector<GlyphQuad>& out) override {
     ++layouts;
+    lastScale = pixelScale;
     GlyphQuad quad;
     quad.min = rect.min();
     quad.max = rect.max();
@@ -216,6 +217,7 @@ class OneGlyphDrawer : public TextDrawer {
   int dirtyWidth = 2;
   int layouts = 0;
   int uploads = 0;
+  float lastScale = 0.0f;
 };
 
 TEST_F(RendererUi, TextsAreDrawnFromTheGlyphsOfTheTextDrawer) {
@@ -230,6 +232,7 @@ TEST_F(RendererUi, TextsAreDrawnFromTheGlyphsOfTheTextDrawer) {
   EXPECT_TRUE(Near(AtCanvas(Draw(), 240, 400), kGreen));
   Draw();
   EXPECT_EQ(glyphs->layouts, 2);
+  EXPECT_FLOAT_EQ(glyphs->lastScale, 1.0f);  // the picture is the reference size
   EXPECT_EQ(glyphs->uploads, 1);  // the page goes up again only when it changes
   glyphs->pixels[0] = glyphs->pixels[2] = 0;
   glyphs->dirtyWidth = 1;
@@ -237,6 +240,8 @@ TEST_F(RendererUi, TextsAreDrawnFromTheGlyphsOfTheTextDrawer) {
   EXPECT_EQ(glyphs->uploads, 2);
 }
 
+// The game's layout at the reference size and on a picture drawn at half scale: glyphs land
+// inside the text's rect on screen either way.
 TEST_F(RendererUi, TheGameTextLayoutDrawsGlyphsInsideTheTextRect) {
   renderer->SetTextDrawer(MakeLayoutTextDrawer());
   GameObject* canvas = MakeCanvas();
@@ -246,16 +251,25 @@ TEST_F(RendererUi, TheGameTextLayoutDrawsGlyphsInsideTheTextRect) {
   text->fontSize = 60;
   text->alignment = UiAnchor::middleCenter;
   text->SetColor(kWhite);
-  const Picture p = Draw();
-  int lit = 0, litOutside = 0;
-  for (int y = 0; y < 800; y += 2)
-    for (int x = 0; x < 480; x += 2) {
-      if (p.At(x, y).r < 0.5f) continue;
-      const bool inside = x >= 90 && x < 390 && y >= 350 && y < 450;
-      ++(inside ? lit : litOutside);
-    }
-  EXPECT_GT(lit, 200);  // four capital letters of 60 pixels
-  EXPECT_EQ(litOutside, 0);
+  struct Case {
+    Letterbox picture;
+    int left, right, top, bottom;  // the text rect on screen, rows from the top
+    int minLit;
+  };
+  for (const Case& c : {Case{Letterbox{0, 0, 480, 800}, 90, 390, 350, 450, 200},
+                        Case{Letterbox{120, 200, 240, 400}, 165, 315, 375, 425, 50}}) {
+    renderer->SetTarget(480, 800, c.picture);
+    const Picture p = Draw();
+    int lit = 0, litOutside = 0;
+    for (int y = 0; y < 800; y += 2)
+      for (int x = 0; x < 480; x += 2) {
+        if (p.At(x, y).r < 0.5f) continue;
+        const bool inside = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+        ++(inside ? lit : litOutside);
+      }
+    EXPECT_GT(lit, c.minLit) << c.picture.width;  // four capital letters
+    EXPECT_EQ(litOutside, 0) << c.picture.width;
+  }
 }
 
 TEST_F(RendererUi, AnEmptyTextAsksTheDrawerForNothing) {
