@@ -1,10 +1,11 @@
-// Trundelo's entry point: the game, or the headless simulator with --headless.
+// Trundelo's entry point: the game in a window, or the headless simulator with --headless.
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -16,7 +17,10 @@
 #include "platform/DeviceServices.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Renderer.h"
+#include "platform/Screenshot.h"
 #include "platform/StandardEngine.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -33,6 +37,7 @@ struct Options {
   std::string profile;
   bool checkContent = false;
   bool silent = false;
+  std::string screenshot;
 };
 
 // Every fault of the content, one per line on stderr; true when there is none.
@@ -43,6 +48,18 @@ bool ContentIsSound() {
   for (const auto& problem : characters)
     std::fprintf(stderr, "content error: characters/%s\n", problem.ToString().c_str());
   return track.empty() && characters.empty();
+}
+
+// The window and its renderer; false (logged) when there is no way to draw.
+bool OpenWindow(platform::Engine& engine, std::unique_ptr<platform::Window>& window) {
+  window = platform::Window::Open();
+  if (!window) return false;
+  window->HandleResize(window->drawableWidth(), window->drawableHeight());  // the screen size, now that input exists
+  auto renderer = platform::Renderer::Create({content::ContentFolder()});
+  if (!renderer) return false;
+  renderer->SetTextDrawer(platform::MakeLayoutTextDrawer());
+  engine.AdoptSystem(std::move(renderer));
+  return true;
 }
 
 // Frames to run: a frame limit, a time limit in game seconds, or until interrupted (-1).
@@ -61,13 +78,17 @@ int main(int argc, char** argv) {
   app.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
   app.add_option("--seconds", options.seconds, "Stop after this many seconds of game time")
       ->check(CLI::NonNegativeNumber)->excludes("--frames");
-  app.add_option("--frame-time", options.frameTime, "Fixed frame time of a headless run in seconds")
+  app.add_option("--frame-time", options.frameTime,
+                 "Frame time in seconds: fixed in headless and screenshot runs, the frame-rate cap in a window")
       ->check(CLI::Range(0.001, 0.5));
   app.add_option("--seed", options.seed, "Seed of the game's random generator");
   app.add_option("--profile", options.profile, "Folder of the settings store (a player profile)");
   app.add_flag("--silent", options.silent, "No sound output (headless runs never have one)");
   app.add_flag("--check-content", options.checkContent, "Validate the game's content, report every fault and exit");
+  app.add_option("--screenshot", options.screenshot, "Write the picture of the last frame to this PNG file")
+      ->excludes("--headless");
   CLI11_PARSE(app, argc, argv);
+  if (!options.screenshot.empty() && options.frames < 0 && options.seconds < 0.0) options.frames = 1;
 
   // Broken content stops the game here with every fault listed, never later in play.
   if (!ContentIsSound()) return 1;
@@ -80,22 +101,49 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnInterrupt);
 
   platform::Random::Seed(options.seed);
+  std::unique_ptr<platform::Window> window;  // outlives the engine, whose renderer uses its context
   platform::Engine engine;
   const bool sound = !options.headless && !options.silent;
   platform::AddStandardSystems(engine, {options.profile, sound ? platform::AudioOutput::device : platform::AudioOutput::none});
   auto* device = engine.FindSystem<platform::DeviceServices>();
+  if (!options.headless && !OpenWindow(engine, window)) {
+    std::fprintf(stderr, "no window could be opened (try --headless)\n");
+    return 1;
+  }
+  auto* renderer = engine.FindSystem<platform::Renderer>();
   content::RegisterGameScenes(engine);
   engine.LoadScene(content::kLoadingScene);
 
   const std::int64_t limit = FrameLimit(options);
+  // A screenshot run steps at the fixed frame time, so that the same frames give the same picture.
+  const bool realTime = window && options.screenshot.empty();
   const float frameTime = static_cast<float>(options.frameTime);
-  auto next = std::chrono::steady_clock::now();
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  auto due = last;  // when the next real-time frame is due
   for (std::int64_t frame = 0; (limit < 0 || frame < limit) && !interrupted && !device->QuitRequested(); ++frame) {
-    engine.Frame(frame == 0 ? 0.0f : frameTime);
-    if (!options.headless) {  // real time until the window arrives
-      next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-          std::chrono::duration<double>(options.frameTime));
-      std::this_thread::sleep_until(next);
+    float dt = frame == 0 ? 0.0f : frameTime;
+    if (window) {
+      window->PollEvents();
+      if (window->quitRequested()) break;
+      renderer->SetTarget(window->drawableWidth(), window->drawableHeight(), window->letterbox());
+      const auto now = Clock::now();
+      if (realTime && frame > 0) dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+    }
+    engine.Frame(dt);
+    if (window) {
+      if (!options.screenshot.empty() && limit >= 0 && frame == limit - 1 &&
+          !platform::SaveScreenshot(window->drawableWidth(), window->drawableHeight(), options.screenshot))
+        return 1;
+      window->Present();
+      if (realTime) {
+        // Vsync paces a visible window; offscreen presents return at once, so hold the rate here.
+        due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.frameTime));
+        const auto now = Clock::now();
+        if (due > now) std::this_thread::sleep_until(due);
+        else if (now - due > std::chrono::milliseconds(100)) due = now;  // far behind: do not race to catch up
+      }
     }
   }
   platform::Log().info("stopped after {} s of game time", platform::Time::TimeSinceStart());

@@ -26,10 +26,12 @@
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
+#include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "rivals/LoadListEnemy.h"
 #include "track/CreatePoolTerrains.h"
@@ -119,7 +121,10 @@ void BuildLoadingScene() {
   poolOthers->AddComponent<HighItemsController>();
 
   GameObject* canvas = GameObject::Create("CanvasLoading");
-  auto* bar = GameObject::Create(kProgressBarName, canvas)->AddComponent<Image>();
+  canvas->AddComponent<Canvas>();
+  GameObject* barObject = GameObject::Create(kProgressBarName, canvas);
+  barObject->AddComponent<RectTransform>()->Place(Vec2(0.5f, 0.15f), Vec2(360.0f, 24.0f));
+  auto* bar = barObject->AddComponent<Image>();
   bar->fillMethod = FillMethod::horizontal;
   bar->SetFillAmount(0.0f);
   GameObject* effectPanel = BuildClosingEffect(*canvas);

@@ -5,9 +5,9 @@
 #include <map>
 
 #include "content/TrackContentValidator.h"
-#include "content/TrackPrimitive.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
+#include "platform/MeshRenderer.h"
 #include "platform/PhysicsComponents.h"
 #include "track/BarrierController.h"
 #include "track/BarrierInformation.h"
@@ -33,12 +33,20 @@ int LayerNamed(const char* name) {
   return layer;
 }
 
+// One unit box shared by every content box (its object's scale is its size).
+const platform::MeshRef& UnitBox() {
+  static const platform::MeshRef mesh = std::make_shared<platform::Mesh>(platform::MeshPrimitives::Box(platform::Vec4(1.0f)));
+  return mesh;
+}
+
 GameObject* Box(const TrackBox& box, const std::string& fallbackName, GameObject* parent) {
   GameObject* object = GameObject::Create(box.name.empty() ? fallbackName : box.name, parent);
   object->transform().localPosition = box.position;
   object->transform().localRotation = platform::QuatFromEuler(box.rotation);
   object->transform().localScale = box.scale;
-  object->AddComponent<TrackPrimitive>()->colour = box.colour;
+  auto* look = object->AddComponent<platform::MeshRenderer>();
+  look->mesh = UnitBox();
+  look->tint = box.colour;
   return object;
 }
 

@@ -20,6 +20,8 @@ void InputSystem::PointerUp(int id, Vec2 position) { pending_.push_back({Event::
 void InputSystem::KeyDown(Key key) { pending_.push_back({Event::Kind::keyDown, static_cast<int>(key), {}}); }
 void InputSystem::KeyUp(Key key) { pending_.push_back({Event::Kind::keyUp, static_cast<int>(key), {}}); }
 
+void InputSystem::FocusChanged(bool focused) { pending_.push_back({Event::Kind::focus, focused ? 1 : 0, {}}); }
+
 void InputSystem::SetScreenSize(int width, int height) {
   if (width > 0 && height > 0) {
     screenWidth_ = width;
@@ -41,6 +43,7 @@ void InputSystem::BeginFrame() {
     touch.deltaPosition = Vec2(0.0f);
   }
   mouseDown_ = mouseUp_ = false;
+  focusLost_ = false;
   for (KeyState& key : keys_) key.down = key.up = false;
   // A press and release between two frames are seen over two frames (began, then ended), so a
   // quick tap is never lost. Later events of such a pointer wait with it.
@@ -106,6 +109,11 @@ bool InputSystem::Apply(const Event& event) {
       key.held = false;
       break;
     }
+    case Event::Kind::focus: {
+      if (focused_ && event.id == 0) focusLost_ = true;
+      focused_ = event.id != 0;
+      break;
+    }
   }
   return true;
 }
@@ -133,5 +141,7 @@ Vec2 Input::mousePosition() { return System() ? System()->mousePosition() : Vec2
 bool Input::GetKey(Key key) { return System() && System()->keyHeld(key); }
 bool Input::GetKeyDown(Key key) { return System() && System()->keyPressedThisFrame(key); }
 bool Input::GetKeyUp(Key key) { return System() && System()->keyReleasedThisFrame(key); }
+bool Input::hasFocus() { return !System() || System()->hasFocus(); }
+bool Input::focusLostThisFrame() { return System() && System()->focusLostThisFrame(); }
 
 }  // namespace platform

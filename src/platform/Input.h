@@ -9,6 +9,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Math.h"
+#include "platform/Screen.h"
 
 namespace platform {
 
@@ -29,13 +30,6 @@ enum class Key : std::uint8_t {
   count
 };
 
-// The screen in real pixels (the window's drawable size; 480 x 800 headless).
-class Screen {
- public:
-  static int width();
-  static int height();
-};
-
 class InputSystem : public EngineSystem {
  public:
   static constexpr int kMaxPointers = 10;
@@ -43,12 +37,16 @@ class InputSystem : public EngineSystem {
   InputSystem();
   void OnPhase(EnginePhase phase, float deltaTime) override;
 
-  // Raw events, in screen pixels with the origin at the bottom left. Pointer 0 is also the mouse.
+  // Raw events, with the origin at the bottom left. Pointer 0 is also the mouse. The window
+  // gives pointer positions in reference pixels (the 480 x 800 letter-boxed picture).
   void PointerDown(int id, Vec2 position);
   void PointerMove(int id, Vec2 position);
   void PointerUp(int id, Vec2 position);
   void KeyDown(Key key);
   void KeyUp(Key key);
+  // The window gained or lost the input focus (the game pauses when it is lost).
+  void FocusChanged(bool focused);
+  // The real drawable size in pixels (what Screen reports).
   void SetScreenSize(int width, int height);
 
   // Frame state.
@@ -61,12 +59,14 @@ class InputSystem : public EngineSystem {
   bool keyHeld(Key key) const { return keys_[Index(key)].held; }
   bool keyPressedThisFrame(Key key) const { return keys_[Index(key)].down; }
   bool keyReleasedThisFrame(Key key) const { return keys_[Index(key)].up; }
+  bool hasFocus() const { return focused_; }
+  bool focusLostThisFrame() const { return focusLost_; }
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
 
  private:
   struct Event {
-    enum class Kind : std::uint8_t { pointerDown, pointerMove, pointerUp, keyDown, keyUp } kind;
+    enum class Kind : std::uint8_t { pointerDown, pointerMove, pointerUp, keyDown, keyUp, focus } kind;
     int id;
     Vec2 position;
   };
@@ -84,6 +84,7 @@ class InputSystem : public EngineSystem {
   std::array<KeyState, static_cast<std::size_t>(Key::count)> keys_{};
   Vec2 mousePosition_{0.0f};
   bool mouseHeld_ = false, mouseDown_ = false, mouseUp_ = false;
+  bool focused_ = true, focusLost_ = false;
   int screenWidth_ = 480, screenHeight_ = 800;
 };
 
@@ -100,6 +101,9 @@ class Input {
   static bool GetKey(Key key);
   static bool GetKeyDown(Key key);
   static bool GetKeyUp(Key key);
+  // Whether the window has the input focus (true headless), and whether it lost it this frame.
+  static bool hasFocus();
+  static bool focusLostThisFrame();
 };
 
 }  // namespace platform

@@ -42,6 +42,9 @@ Mesh Cone(Vec4 colour, int sides = 8);
 Mesh Ball(Vec4 colour, int detail = 1);
 // A flat square in the x-z plane facing +y.
 Mesh Quad(Vec4 colour);
+// A flat round disc of unit diameter in the x-z plane facing +y (a fake shadow: draw it dark
+// with a tint alpha below 1 just above the ground).
+Mesh Disc(Vec4 colour, int sides = 16);
 }  // namespace MeshPrimitives
 
 }  // namespace platform

@@ -157,5 +157,18 @@ Mesh Quad(Vec4 colour) {
   return mesh;
 }
 
+Mesh Disc(Vec4 colour, int sides) {
+  Mesh mesh;
+  mesh.name = "disc";
+  sides = std::max(sides, 3);
+  const float step = 6.2831853f / static_cast<float>(sides);
+  auto rim = [&](int i) {
+    const float angle = step * static_cast<float>(i);
+    return Vec3(0.5f * std::cos(angle), 0.0f, 0.5f * std::sin(angle));
+  };
+  for (int i = 0; i < sides; ++i) AddTriangle(mesh, Vec3(0.0f), rim(i + 1), rim(i), colour);
+  return mesh;
+}
+
 }  // namespace MeshPrimitives
 }  // namespace platform

@@ -37,6 +37,10 @@ class ParticleSystem final : public ComponentT<ParticleSystem> {
   int burstCount = 0;          // particles at the start of each cycle
   int maxParticles = 1000;
   bool playOnAwake = true;     // plays whenever it becomes enabled and active
+  // How the renderer draws each particle: a round billboard of this world size and colour,
+  // fading out over its life.
+  float startSize = 0.4f;
+  Vec4 startColor{1.0f};
 
   // Starts a new cycle (the particles alive stay); playing already: nothing changes.
   void Play();

@@ -5,6 +5,7 @@
 #include "platform/DeviceServices.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Materials.h"
 #include "platform/Physics2D.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/SettingsStore.h"
@@ -26,6 +27,7 @@ void AddStandardSystems(Engine& engine, const StandardEngineOptions& options) {
   engine.AddSystem<AnimationSystem>();
   engine.AddSystem<WorldBending>();
   engine.AddSystem<AudioSystem>(MakeAudioBackend(options.audio));
+  engine.AddSystem<Materials>();  // game code sets material values headless too
   engine.AddSystem<SettingsStore>(profile);
   engine.AdoptSystem<DeviceServices>(
       std::make_unique<DesktopDeviceServices>(DesktopDeviceServices::Options{profile}));

@@ -16,8 +16,8 @@ struct StandardEngineOptions {
 };
 
 // Adds input, web requests, physics, 2-D panel physics, animation, audio on the chosen output,
-// UI input, the settings store and the desktop device services. Rendering is added by the window
-// layer when there is a window.
+// UI input, the named materials, the settings store and the desktop device services. Rendering is
+// added by the window layer when there is a window.
 void AddStandardSystems(Engine& engine, const StandardEngineOptions& options);
 
 }  // namespace platform

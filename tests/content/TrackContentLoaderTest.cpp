@@ -8,7 +8,7 @@
 
 #include "content/TrackContentLoader.h"
 #include "content/TrackContentValidator.h"
-#include "content/TrackPrimitive.h"
+#include "platform/MeshRenderer.h"
 #include "core/ModulesFixture.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -92,7 +92,9 @@ TEST_F(TrackContentLoader, EveryTemplateFollowsTheContentConventions) {
         EXPECT_TRUE(trigger->isTrigger) << info->codeTerrain << " " << object->name();
         ASSERT_FALSE(object->children().empty());
         EXPECT_EQ(item->meshShow.Get(), object->children().front().get());
-        EXPECT_NE(object->children().front()->GetComponent<content::TrackPrimitive>(), nullptr);
+        auto* look = object->children().front()->GetComponent<platform::MeshRenderer>();
+        ASSERT_NE(look, nullptr);
+        EXPECT_NE(look->mesh, nullptr);
       }
     });
   }
@@ -236,6 +238,29 @@ TEST_F(TrackContentLoader, BrokenContentBuildsNothing) {
   EXPECT_FALSE(problems.empty());
   EXPECT_TRUE(pool->listTypeTerrain.empty());
   EXPECT_TRUE(pool->listSceneTerrain.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrackContentLoader, SceneryBoxesShowTheSharedUnitBoxInTheirColour) {
+  const content::TrackSegment* segment = track.FindSegment("B03");
+  ASSERT_NE(segment, nullptr);
+  ASSERT_FALSE(segment->scenery.empty());
+  GameObject* root = Template("B03");
+  GameObject* scenery = root->FindChild("Scenery");
+  ASSERT_NE(scenery, nullptr);
+  ASSERT_EQ(scenery->children().size(), segment->scenery.size());
+  platform::MeshRef shared;
+  for (std::size_t i = 0; i < segment->scenery.size(); ++i) {
+    auto* look = scenery->children()[i]->GetComponent<platform::MeshRenderer>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->tint, segment->scenery[i].colour) << i;
+    if (!shared) shared = look->mesh;
+    EXPECT_EQ(look->mesh, shared) << "every box shares one mesh";
+  }
+  EXPECT_EQ(shared->vertices.size(), platform::MeshPrimitives::Box(platform::Vec4(1.0f)).vertices.size());
 }
 
 }  // namespace

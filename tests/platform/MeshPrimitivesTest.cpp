@@ -50,6 +50,22 @@ TEST(MeshPrimitives, ClosedShapesFaceOutwardInsideTheUnitBox) {
   }
 }
 
+TEST(MeshPrimitives, FlatShapesFaceUpInsideTheUnitSquare) {
+  for (const Mesh& mesh : {platform::MeshPrimitives::Quad(Vec4(1)), platform::MeshPrimitives::Disc(Vec4(1), 12)}) {
+    ASSERT_FALSE(mesh.indices.empty()) << mesh.name;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+      const Vec3 a = mesh.vertices[mesh.indices[i]].position;
+      const Vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
+      const Vec3 c = mesh.vertices[mesh.indices[i + 2]].position;
+      EXPECT_GT(glm::cross(b - a, c - a).y, 0.0f) << mesh.name << " face " << i / 3;
+    }
+    ExpectUnitBounds(mesh);
+    for (const auto& v : mesh.vertices) EXPECT_FLOAT_EQ(v.position.y, 0.0f) << mesh.name;
+  }
+  EXPECT_EQ(platform::MeshPrimitives::Disc(Vec4(1), 12).indices.size(), 36u);
+  EXPECT_EQ(platform::MeshPrimitives::Disc(Vec4(1), 1).indices.size(), 9u);  // at least a triangle
+}
+
 TEST(MeshPrimitives, AppendMovesVerticesAndOffsetsIndices) {
   Mesh merged = platform::MeshPrimitives::Box(Vec4(1));
   const auto boxVertices = merged.vertices.size();

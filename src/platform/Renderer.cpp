@@ -1,0 +1,377 @@
+// The renderer's frame and its scene pass: gathering, batching by material, lighting, fog,
+// world bending and particle billboards.
+#include "platform/Renderer.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Materials.h"
+#include "platform/MeshRenderer.h"
+#include "platform/ParticleSystem.h"
+#include "platform/RendererImpl.h"
+#include "platform/WorldBending.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kSceneVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_colour;
+layout(location = 3) in vec2 a_uv;
+uniform mat4 u_view;
+uniform mat4 u_projection;
+uniform vec4 u_bend;  // x bend, y bend, x bias, y bias
+uniform float u_bendOn;
+out vec3 v_normal;
+out vec4 v_colour;
+out vec2 v_uv;
+out float v_distance;
+void main() {
+  vec4 view = u_view * vec4(a_position, 1.0);
+  float distance = -view.z;
+  if (u_bendOn > 0.5) {
+    // The curved world: beyond the bias the picture drops (or turns) by the square of the distance.
+    float dx = max(distance - u_bend.z, 0.0);
+    float dy = max(distance - u_bend.w, 0.0);
+    view.x += u_bend.x * dx * dx;
+    view.y += u_bend.y * dy * dy;
+  }
+  v_normal = a_normal;
+  v_colour = a_colour;
+  v_uv = a_uv;
+  v_distance = length(view.xyz);
+  gl_Position = u_projection * view;
+}
+)";
+
+constexpr const char* kSceneFragment = R"(
+in vec3 v_normal;
+in vec4 v_colour;
+in vec2 v_uv;
+in float v_distance;
+uniform sampler2D u_texture;
+uniform float u_unlit;
+uniform float u_round;
+uniform float u_uvShift;
+uniform vec3 u_lightDirection;
+uniform vec3 u_lightColour;
+uniform vec3 u_ambient;
+uniform float u_fogOn;
+uniform vec2 u_fogRange;
+uniform vec3 u_fogColour;
+out vec4 fragColour;
+void main() {
+  vec4 c = v_colour * texture(u_texture, v_uv + vec2(u_uvShift, 0.0));
+  if (u_round > 0.5) {
+    vec2 d = v_uv * 2.0 - 1.0;
+    float r = dot(d, d);
+    if (r > 1.0) discard;
+    c.a *= 1.0 - r;
+  }
+  if (u_unlit < 0.5) {
+    float diffuse = max(dot(normalize(v_normal), -u_lightDirection), 0.0);
+    c.rgb *= u_ambient + u_lightColour * diffuse;
+  }
+  if (u_fogOn > 0.5) {
+    float f = clamp((u_fogRange.y - v_distance) / max(u_fogRange.y - u_fogRange.x, 0.0001), 0.0, 1.0);
+    c.rgb = mix(u_fogColour, c.rgb, f);
+  }
+  fragColour = c;
+}
+)";
+
+gl::StreamBuffer MeshBuffer() {
+  return gl::StreamBuffer(sizeof(MeshVertex), {{0, 3, offsetof(MeshVertex, position)},
+                                               {1, 3, offsetof(MeshVertex, normal)},
+                                               {2, 4, offsetof(MeshVertex, colour)},
+                                               {3, 2, offsetof(MeshVertex, uv)}});
+}
+
+// World to camera space with x right, y up and the camera looking along -z, from a camera
+// object that looks along its +z (the engine's convention).
+Mat4 ViewMatrix(const Transform& camera) {
+  const Quat rotation = camera.rotation();
+  const Vec3 position = camera.position();
+  const Vec3 r = rotation * Vec3(1, 0, 0), u = rotation * Vec3(0, 1, 0), f = rotation * Vec3(0, 0, 1);
+  Mat4 view(1.0f);
+  for (int i = 0; i < 3; ++i) {
+    view[i][0] = r[i];
+    view[i][1] = u[i];
+    view[i][2] = -f[i];
+  }
+  view[3][0] = -glm::dot(r, position);
+  view[3][1] = -glm::dot(u, position);
+  view[3][2] = glm::dot(f, position);
+  return view;
+}
+
+bool SameKey(const RenderBatch& b, const MeshRenderer& r, bool blended) {
+  return b.blended == blended && b.unlit == r.unlit && b.bends == r.bends && b.material == r.material &&
+         b.texture == r.texture;
+}
+
+}  // namespace
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::~Renderer() = default;
+
+Renderer::Impl::~Impl() {
+  gl::DeleteTexture(white);
+  for (gl::Texture& page : atlasPages) gl::DeleteTexture(page);
+  for (auto& [name, texture] : textures) gl::DeleteTexture(texture);
+}
+
+std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
+  std::unique_ptr<Renderer> renderer(new Renderer());
+  Impl& impl = *renderer->impl_;
+  impl.options = options;
+  impl.sceneProgram = gl::Program("scene", kSceneVertex, kSceneFragment);
+  if (!impl.sceneProgram.id() || !impl.CreateUi()) return nullptr;
+  const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
+  impl.white = gl::MakeTexture(1, 1, whitePixel, true);
+  impl.particles.blended = impl.particles.unlit = impl.particles.round = true;
+  impl.particles.buffer = MeshBuffer();
+  impl.stack.reserve(256);
+  impl.meshRenderers.reserve(2048);
+  impl.particleSystems.reserve(64);
+  impl.canvases.reserve(16);
+  impl.atlasPages.reserve(8);
+  return renderer;
+}
+
+void Renderer::OnPhase(EnginePhase phase, float) {
+  if (phase == EnginePhase::render) DrawFrame();
+}
+
+void Renderer::SetTarget(int drawableWidth, int drawableHeight, const Letterbox& picture) {
+  impl_->drawableWidth = std::max(drawableWidth, 1);
+  impl_->drawableHeight = std::max(drawableHeight, 1);
+  impl_->picture = picture;
+}
+
+void Renderer::WaitForGpu() const { glFinish(); }
+
+void Renderer::SetTextDrawer(std::unique_ptr<TextDrawer> drawer) { impl_->textDrawer = std::move(drawer); }
+TextDrawer* Renderer::textDrawer() const { return impl_->textDrawer.get(); }
+const RenderStats& Renderer::stats() const { return impl_->stats; }
+
+const gl::Texture& Renderer::Impl::TextureNamed(const std::string& name) {
+  if (name.empty()) return white;
+  for (const auto& [key, texture] : textures)
+    if (key == name) return texture.id ? texture : white;
+  std::filesystem::path file = options.contentDir / name;
+  if (!file.has_extension()) file += ".png";
+  gl::Texture loaded = gl::LoadTexture(file);
+  if (!loaded.id) Log().warn("renderer: the texture \"{}\" cannot be read from {}; drawn white", name, file.string());
+  textures.emplace_back(name, loaded);
+  return loaded.id ? textures.back().second : white;
+}
+
+void Renderer::Impl::Gather() {
+  meshRenderers.clear();
+  particleSystems.clear();
+  canvases.clear();
+  camera = nullptr;
+  Engine& engine = Engine::Get();
+  for (RootList list : {RootList::scene, RootList::persistent}) {
+    const auto& roots = engine.roots(list);
+    // Depth-first in hierarchy order (pushed in reverse so the first child comes out first).
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+      GameObject* object = stack.back();
+      stack.pop_back();
+      if (!object->activeInHierarchy() || object->destroyPending()) continue;
+      bool isCanvas = false;
+      for (const auto& component : object->components()) {
+        if (!component->enabled()) continue;
+        Component* c = component.get();
+        if (auto* mesh = dynamic_cast<const MeshRenderer*>(c)) {
+          if (mesh->mesh) meshRenderers.push_back(mesh);
+        } else if (auto* particles = dynamic_cast<const ParticleSystem*>(c)) {
+          if (particles->particleCount() > 0) particleSystems.push_back(particles);
+        } else if (auto* cam = dynamic_cast<const Camera*>(c)) {
+          if (!camera && cam->isMain) camera = cam;
+        } else if (auto* canvas = dynamic_cast<const Canvas*>(c)) {
+          canvases.push_back(canvas);
+          isCanvas = true;
+        }
+      }
+      if (isCanvas) continue;  // the UI pass walks a canvas's own tree
+      const auto& children = object->children();
+      for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
+    }
+  }
+  // By sort order, keeping hierarchy order among equals; an insertion sort, which (unlike
+  // std::stable_sort) needs no scratch buffer.
+  for (std::size_t i = 1; i < canvases.size(); ++i)
+    for (std::size_t j = i; j > 0 && canvases[j - 1]->sortOrder > canvases[j]->sortOrder; --j)
+      std::swap(canvases[j - 1], canvases[j]);
+}
+
+void Renderer::DrawFrame() {
+  Impl& impl = *impl_;
+  impl.stats = {};
+  impl.Gather();
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, impl.drawableWidth, impl.drawableHeight);
+  glClearColor(barColour.r, barColour.g, barColour.b, barColour.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const Letterbox& box = impl.picture;
+  glViewport(box.x, box.y, box.width, box.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box.x, box.y, box.width, box.height);
+  if (impl.camera) {
+    const Vec4 c = impl.camera->clearColour;
+    glClearColor(c.r, c.g, c.b, c.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    impl.DrawScene(*this);
+  }
+  impl.DrawUi();
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+void Renderer::Impl::DrawScene(const Renderer& renderer) {
+  const Materials* materials = Engine::Get().FindSystem<Materials>();
+  const Camera& cam = *camera;
+  // Merge the meshes into their batches, in world space.
+  for (std::size_t i = 0; i < batchesUsed; ++i) {
+    batches[i]->vertices.clear();
+    batches[i]->indices.clear();
+  }
+  batchesUsed = 0;
+  const std::uint32_t mask = cam.cullingMask;
+  for (const MeshRenderer* r : meshRenderers) {
+    const int layer = r->gameObject()->layer();
+    if (layer < 0 || layer >= 32 || !(mask & (1u << layer))) continue;
+    const Materials::Material* material = materials && !r->material.empty() ? materials->Find(r->material) : nullptr;
+    const Vec4 colour = r->tint * (material ? material->colour : Vec4(1.0f));
+    const bool blended = colour.a < 0.999f;
+    RenderBatch* batch = nullptr;
+    for (std::size_t i = 0; i < batchesUsed && !batch; ++i)
+      if (SameKey(*batches[i], *r, blended)) batch = batches[i].get();
+    if (!batch) {
+      if (batchesUsed == batches.size()) {
+        batches.push_back(std::make_unique<RenderBatch>());
+        batches.back()->buffer = MeshBuffer();
+      }
+      batch = batches[batchesUsed++].get();
+      batch->material = r->material;
+      batch->texture = r->texture;
+      batch->unlit = r->unlit;
+      batch->bends = r->bends;
+      batch->blended = blended;
+    }
+    batch->uvShift = material ? materials->GetFloat(r->material, Materials::kRotation) / 360.0f : 0.0f;
+    const Mat4 model = r->gameObject()->transform().LocalToWorld();
+    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
+    const auto base = static_cast<std::uint32_t>(batch->vertices.size());
+    for (const MeshVertex& v : r->mesh->vertices) {
+      MeshVertex& out = batch->vertices.emplace_back();
+      out.position = Vec3(model * Vec4(v.position, 1.0f));
+      out.normal = glm::normalize(normalMatrix * v.normal);
+      out.colour = v.colour * colour;
+      out.uv = v.uv;
+    }
+    for (std::uint32_t index : r->mesh->indices) batch->indices.push_back(base + index);
+    ++stats.meshes;
+  }
+
+  // Particles: camera-facing quads.
+  particles.vertices.clear();
+  particles.indices.clear();
+  const Transform& eye = cam.gameObject()->transform();
+  const Vec3 right = eye.right(), up = eye.up();
+  for (const ParticleSystem* system : particleSystems) {
+    const int layer = system->gameObject()->layer();
+    if (layer < 0 || layer >= 32 || !(mask & (1u << layer))) continue;
+    const float half = system->startSize * 0.5f;
+    for (int i = 0; i < system->particleCount(); ++i) {
+      const ParticleSystem::Particle& p = system->particles()[i];
+      Vec4 colour = system->startColor;
+      colour.a *= 1.0f - std::clamp(p.age / std::max(p.lifetime, 0.0001f), 0.0f, 1.0f);
+      const auto base = static_cast<std::uint32_t>(particles.vertices.size());
+      const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+      for (const Vec2& corner : corners) {
+        MeshVertex& v = particles.vertices.emplace_back();
+        v.position = p.position + (right * corner.x + up * corner.y) * half;
+        v.normal = -eye.forward();
+        v.colour = colour;
+        v.uv = corner * 0.5f + 0.5f;
+      }
+      for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) particles.indices.push_back(base + k);
+      ++stats.particles;
+    }
+  }
+
+  const float aspect = static_cast<float>(picture.width) / static_cast<float>(std::max(picture.height, 1));
+  const Mat4 view = ViewMatrix(eye);
+  const Mat4 projection = glm::perspective(glm::radians(cam.fieldOfView), aspect, cam.nearClip, cam.farClip);
+  const WorldBending* bending = Engine::Get().FindSystem<WorldBending>();
+  const bool bendOn = bending && bending->enabled;
+  const GLuint program = sceneProgram.id();
+  glUseProgram(program);
+  glUniformMatrix4fv(sceneProgram.Uniform("u_view"), 1, GL_FALSE, glm::value_ptr(view));
+  glUniformMatrix4fv(sceneProgram.Uniform("u_projection"), 1, GL_FALSE, glm::value_ptr(projection));
+  if (bendOn) glUniform4f(sceneProgram.Uniform("u_bend"), bending->bendX, bending->bendY, bending->biasX, bending->biasY);
+  const Vec3 light = glm::normalize(renderer.lightDirection);
+  glUniform3f(sceneProgram.Uniform("u_lightDirection"), light.x, light.y, light.z);
+  glUniform3f(sceneProgram.Uniform("u_lightColour"), renderer.lightColour.r, renderer.lightColour.g, renderer.lightColour.b);
+  glUniform3f(sceneProgram.Uniform("u_ambient"), renderer.ambientColour.r, renderer.ambientColour.g, renderer.ambientColour.b);
+  glUniform2f(sceneProgram.Uniform("u_fogRange"), cam.fogStart, cam.fogEnd);
+  glUniform3f(sceneProgram.Uniform("u_fogColour"), cam.fogColour.r, cam.fogColour.g, cam.fogColour.b);
+  glUniform1i(sceneProgram.Uniform("u_texture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  // Faces wound counter-clockwise seen from outside in the engine's left-handed world (x right,
+  // y up, z ahead) reach the screen clockwise: those are the front faces; the backs are skipped.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+
+  const GLint unlitAt = sceneProgram.Uniform("u_unlit"), bendAt = sceneProgram.Uniform("u_bendOn");
+  const GLint fogAt = sceneProgram.Uniform("u_fogOn"), roundAt = sceneProgram.Uniform("u_round");
+  const GLint shiftAt = sceneProgram.Uniform("u_uvShift");
+  auto draw = [&](RenderBatch& batch) {
+    if (batch.indices.empty()) return;
+    glUniform1f(unlitAt, batch.unlit ? 1.0f : 0.0f);
+    glUniform1f(bendAt, bendOn && batch.bends ? 1.0f : 0.0f);
+    // Skies and glows stay clear of the fog; everything lit fades into it.
+    glUniform1f(fogAt, cam.fog && !batch.unlit ? 1.0f : 0.0f);
+    glUniform1f(roundAt, batch.round ? 1.0f : 0.0f);
+    glUniform1f(shiftAt, batch.uvShift);
+    glBindTexture(GL_TEXTURE_2D, TextureNamed(batch.texture).id);
+    batch.buffer.Upload(batch.vertices.data(), batch.vertices.size() * sizeof(MeshVertex), batch.indices.data(),
+                        batch.indices.size());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
+    stats.vertices += static_cast<int>(batch.vertices.size());
+    CountDraw();
+  };
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  // Lit meshes before unlit ones: the sky behind the track then fails the depth test early
+  // instead of being shaded and overdrawn.
+  for (bool unlit : {false, true})
+    for (std::size_t i = 0; i < batchesUsed; ++i)
+      if (!batches[i]->blended && batches[i]->unlit == unlit) draw(*batches[i]);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (std::size_t i = 0; i < batchesUsed; ++i)
+    if (batches[i]->blended) draw(*batches[i]);
+  glDisable(GL_CULL_FACE);  // billboards face the camera whichever way they were wound
+  draw(particles);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+}
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+// The renderer's GL state, shared by its scene pass (Renderer.cpp) and UI pass (RendererUi.cpp).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/GlResources.h"
+#include "platform/Mesh.h"
+#include "platform/Renderer.h"
+#include "platform/UiRect.h"
+
+namespace platform {
+
+class Camera;
+class Canvas;
+class GameObject;
+class Materials;
+class MeshRenderer;
+class ParticleSystem;
+
+// Meshes that share a material, texture and drawing mode, merged into one buffer each frame.
+struct RenderBatch {
+  std::string material;
+  std::string texture;
+  bool unlit = false;
+  bool bends = true;
+  bool blended = false;
+  bool round = false;  // particles: a soft disc cut from each quad
+  float uvShift = 0.0f;
+  std::vector<MeshVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  gl::StreamBuffer buffer;
+};
+
+struct UiVertex {
+  Vec2 position{0.0f};
+  Vec2 uv{0.0f};
+  Vec4 colour{1.0f};
+};
+
+// A run of UI triangles drawn with one texture and one clip rectangle.
+struct UiDraw {
+  std::size_t firstIndex = 0;
+  std::size_t indexCount = 0;
+  GLuint texture = 0;
+  bool alphaOnly = false;  // glyph atlas: coverage in the red channel
+  bool clipped = false;
+  int clip[4] = {0, 0, 0, 0};  // x, y, width, height in drawable pixels
+  const Canvas* canvas = nullptr;
+};
+
+struct Renderer::Impl {
+  RendererOptions options;
+  RenderStats stats;
+  int drawableWidth = Screen::kReferenceWidth;
+  int drawableHeight = Screen::kReferenceHeight;
+  Letterbox picture;
+
+  gl::Program sceneProgram;
+  gl::Program uiProgram;
+  gl::Texture white;
+  std::vector<std::pair<std::string, gl::Texture>> textures;  // by name; id 0: could not be read
+
+  // Gathered from the object tree each frame (capacity kept).
+  std::vector<GameObject*> stack;
+  std::vector<const MeshRenderer*> meshRenderers;
+  std::vector<const ParticleSystem*> particleSystems;
+  std::vector<const Canvas*> canvases;
+  const Camera* camera = nullptr;
+
+  std::vector<std::unique_ptr<RenderBatch>> batches;
+  std::size_t batchesUsed = 0;
+  RenderBatch particles;
+
+  std::vector<UiVertex> uiVertices;
+  std::vector<std::uint32_t> uiIndices;
+  std::vector<UiDraw> uiDraws;
+  std::vector<GlyphQuad> glyphs;
+  std::vector<UiRect> clipStack;
+  gl::StreamBuffer uiBuffer;
+  std::unique_ptr<TextDrawer> textDrawer;
+  std::vector<gl::Texture> atlasPages;
+
+  ~Impl();
+  bool CreateUi();
+  // The texture with that name (loaded on first use), or the white one.
+  const gl::Texture& TextureNamed(const std::string& name);
+  void Gather();
+  void DrawScene(const Renderer& renderer);
+  void DrawUi();
+  void DrawCanvas(const Canvas& canvas);
+  void CountDraw() { ++stats.drawCalls; }
+};
+
+}  // namespace platform

@@ -1,0 +1,269 @@
+// SDL2 window, GL context and the translation of SDL events into the engine's input.
+#include "platform/Window.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/UiEventSystem.h"
+
+namespace platform {
+
+struct Window::Impl {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  std::vector<SDL_GameController*> controllers;
+};
+
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+constexpr float kStickPress = 0.5f;    // a stick past this reads as a pressed direction key
+constexpr float kStickRelease = 0.3f;  // and back inside this as released (no chatter)
+
+bool HasDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+bool KeyFromScancode(SDL_Scancode code, Key& key) {
+  switch (code) {
+    case SDL_SCANCODE_ESCAPE: case SDL_SCANCODE_AC_BACK: key = Key::escape; return true;
+    case SDL_SCANCODE_LEFT: key = Key::left; return true;
+    case SDL_SCANCODE_RIGHT: key = Key::right; return true;
+    case SDL_SCANCODE_UP: key = Key::up; return true;
+    case SDL_SCANCODE_DOWN: key = Key::down; return true;
+    case SDL_SCANCODE_A: key = Key::a; return true;
+    case SDL_SCANCODE_D: key = Key::d; return true;
+    case SDL_SCANCODE_W: key = Key::w; return true;
+    case SDL_SCANCODE_S: key = Key::s; return true;
+    case SDL_SCANCODE_SPACE: key = Key::space; return true;
+    case SDL_SCANCODE_P: key = Key::p; return true;
+    case SDL_SCANCODE_RETURN: key = Key::enter; return true;
+    case SDL_SCANCODE_F11: key = Key::f11; return true;
+    default: return false;
+  }
+}
+
+bool PadButtonFrom(Uint8 button, PadButton& out) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: out = PadButton::a; return true;
+    case SDL_CONTROLLER_BUTTON_B: out = PadButton::b; return true;
+    case SDL_CONTROLLER_BUTTON_START: out = PadButton::start; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = PadButton::dpadLeft; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = PadButton::dpadRight; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: out = PadButton::dpadUp; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = PadButton::dpadDown; return true;
+    default: return false;
+  }
+}
+
+InputSystem* FindInput() {
+  Engine* engine = Engine::TryGet();
+  return engine ? engine->FindSystem<InputSystem>() : nullptr;
+}
+UiEventSystem* FindUi() {
+  Engine* engine = Engine::TryGet();
+  return engine ? engine->FindSystem<UiEventSystem>() : nullptr;
+}
+
+}  // namespace
+
+Window::Window() : impl_(std::make_unique<Impl>()) {}
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+  const char* forced = std::getenv("SDL_VIDEODRIVER");
+  // Without a display SDL would try Wayland and X11 first and complain; offscreen still renders.
+  if (!(forced && *forced) && !HasDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  if (SDL_InitSubSystem(kSubsystems) != 0) {
+    Log().error("window: SDL could not start its video: {}", SDL_GetError());
+    return nullptr;
+  }
+  std::unique_ptr<Window> window(new Window());
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      options.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, options.gles ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+  window->impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           options.width, options.height, flags);
+  if (!window->impl_->window) {
+    Log().error("window: could not be opened: {}", SDL_GetError());
+    return nullptr;
+  }
+  window->impl_->context = SDL_GL_CreateContext(window->impl_->window);
+  if (!window->impl_->context) {
+    Log().error("window: no {} context: {}", options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core", SDL_GetError());
+    return nullptr;
+  }
+  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  window->videoDriver_ = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window->impl_->window, &w, &h);
+  window->HandleResize(w, h);
+  Log().info("window: {} x {} on {}, {}", w, h, window->videoDriver_,
+             reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  return window;
+}
+
+Window::~Window() {
+  for (SDL_GameController* pad : impl_->controllers) SDL_GameControllerClose(pad);
+  if (impl_->context) SDL_GL_DeleteContext(impl_->context);
+  if (impl_->window) SDL_DestroyWindow(impl_->window);
+  SDL_QuitSubSystem(kSubsystems);
+}
+
+void Window::PollEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: HandleQuit(); break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) HandleFocus(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) HandleFocus(false);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          int w = 0, h = 0;
+          SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+          HandleResize(w, h);
+        }
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        Key key;
+        if (!e.key.repeat && KeyFromScancode(e.key.keysym.scancode, key)) HandleKey(key, e.type == SDL_KEYDOWN);
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEMOTION: {
+        if ((e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID) break;
+        if (e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) break;
+        int windowW = 1, windowH = 1;
+        SDL_GetWindowSize(impl_->window, &windowW, &windowH);
+        const float sx = static_cast<float>(drawableWidth_) / static_cast<float>(windowW);
+        const float sy = static_cast<float>(drawableHeight_) / static_cast<float>(windowH);
+        const Vec2 p = e.type == SDL_MOUSEMOTION ? Vec2(e.motion.x, e.motion.y) : Vec2(e.button.x, e.button.y);
+        const PointerAction action = e.type == SDL_MOUSEMOTION ? PointerAction::move
+                                     : e.type == SDL_MOUSEBUTTONDOWN ? PointerAction::down
+                                                                     : PointerAction::up;
+        HandlePointer(0, action, p * Vec2(sx, sy));
+        break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION: {
+        // Finger 0 is the mouse pointer, so touches start at 1.
+        const int id = 1 + static_cast<int>(e.tfinger.fingerId % (InputSystem::kMaxPointers - 1));
+        const PointerAction action = e.type == SDL_FINGERMOTION ? PointerAction::move
+                                     : e.type == SDL_FINGERDOWN ? PointerAction::down
+                                                                : PointerAction::up;
+        HandlePointer(id, action, Vec2(e.tfinger.x * static_cast<float>(drawableWidth_),
+                                       e.tfinger.y * static_cast<float>(drawableHeight_)));
+        break;
+      }
+      case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) impl_->controllers.push_back(pad);
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP: {
+        PadButton button;
+        if (PadButtonFrom(e.cbutton.button, button)) HandlePadButton(button, e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+      }
+      case SDL_CONTROLLERAXISMOTION: {
+        const float value = static_cast<float>(e.caxis.value) / 32767.0f;
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) HandlePadAxis(PadAxis::leftX, value);
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) HandlePadAxis(PadAxis::leftY, value);
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+void Window::Present() { SDL_GL_SwapWindow(impl_->window); }
+
+void Window::SetFullscreen(bool fullscreen) {
+  if (impl_->window && SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log().warn("window: fullscreen could not be changed: {}", SDL_GetError());
+    return;
+  }
+  fullscreen_ = fullscreen;
+}
+
+void Window::HandlePointer(int id, PointerAction action, Vec2 drawablePoint) {
+  const Vec2 p = letterbox().ToReference(drawablePoint, drawableHeight_);
+  InputSystem* input = FindInput();
+  UiEventSystem* ui = FindUi();
+  switch (action) {
+    case PointerAction::down:
+      if (input) input->PointerDown(id, p);
+      if (ui) ui->PointerDown(id, p);
+      break;
+    case PointerAction::move:
+      if (input) input->PointerMove(id, p);
+      if (ui) ui->PointerMove(id, p);
+      break;
+    case PointerAction::up:
+      if (input) input->PointerUp(id, p);
+      if (ui) ui->PointerUp(id, p);
+      break;
+  }
+}
+
+void Window::HandleKey(Key key, bool down) {
+  if (key == Key::f11 && down) SetFullscreen(!fullscreen_);
+  InputSystem* input = FindInput();
+  if (!input) return;
+  if (down) input->KeyDown(key);
+  else input->KeyUp(key);
+}
+
+void Window::HandlePadButton(PadButton button, bool down) {
+  static constexpr Key kKeys[] = {Key::space, Key::escape, Key::p, Key::left, Key::right, Key::up, Key::down};
+  HandleKey(kKeys[static_cast<int>(button)], down);
+}
+
+void Window::HandlePadAxis(PadAxis axis, float value) {
+  const int index = static_cast<int>(axis);
+  int direction = stickDirection_[index];
+  if (value <= -kStickPress) direction = -1;
+  else if (value >= kStickPress) direction = 1;
+  else if (value > -kStickRelease && value < kStickRelease) direction = 0;
+  SetDirection(index, direction);
+}
+
+void Window::SetDirection(int axisIndex, int direction) {
+  int& current = stickDirection_[axisIndex];
+  if (current == direction) return;
+  // Controllers report y down: pushing the stick up is a negative y.
+  const Key negative = axisIndex == 0 ? Key::left : Key::up;
+  const Key positive = axisIndex == 0 ? Key::right : Key::down;
+  if (current != 0) HandleKey(current < 0 ? negative : positive, false);
+  current = direction;
+  if (current != 0) HandleKey(current < 0 ? negative : positive, true);
+}
+
+void Window::HandleFocus(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  if (InputSystem* input = FindInput()) input->FocusChanged(focused);
+  if (onFocusChanged) onFocusChanged(focused);
+}
+
+void Window::HandleResize(int drawableWidth, int drawableHeight) {
+  if (drawableWidth <= 0 || drawableHeight <= 0) return;
+  drawableWidth_ = drawableWidth;
+  drawableHeight_ = drawableHeight;
+  if (InputSystem* input = FindInput()) input->SetScreenSize(drawableWidth, drawableHeight);
+}
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+// The desktop window: SDL2, portrait and resizable, with an OpenGL 3.3 core context. It turns
+// mouse, touch, key and game-controller events into the engine's input (pointer positions in
+// reference pixels of the letter-boxed picture) and reports focus changes. Without a display
+// (DISPLAY and WAYLAND_DISPLAY unset) it uses SDL's offscreen driver, which still renders.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Input.h"
+#include "platform/Letterbox.h"
+
+namespace platform {
+
+struct WindowOptions {
+  std::string title = "Trundelo";
+  int width = Screen::kReferenceWidth;
+  int height = Screen::kReferenceHeight;
+  bool hidden = false;
+  bool vsync = true;
+  // An OpenGL ES 3.0 context instead of desktop GL 3.3 core (as on Android; the shaders are the
+  // same bodies).
+  bool gles = false;
+};
+
+// Controller inputs as the window layer sees them (an SDL game controller's layout).
+enum class PadButton : std::uint8_t { a, b, start, dpadLeft, dpadRight, dpadUp, dpadDown };
+enum class PadAxis : std::uint8_t { leftX, leftY };  // -1 .. 1, y down as controllers report
+enum class PointerAction : std::uint8_t { down, move, up };
+
+class Window {
+ public:
+  // Opens the window and makes its context current. nullptr (logged) when SDL has no video
+  // driver or no GL 3.3 context can be made.
+  static std::unique_ptr<Window> Open(const WindowOptions& options = {});
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Passes the pending window events to the running engine's input; call before each frame.
+  void PollEvents();
+  // Shows the frame drawn since the last call.
+  void Present();
+
+  void SetFullscreen(bool fullscreen);
+  bool fullscreen() const { return fullscreen_; }
+  bool focused() const { return focused_; }
+  bool quitRequested() const { return quitRequested_; }
+  int drawableWidth() const { return drawableWidth_; }
+  int drawableHeight() const { return drawableHeight_; }
+  Letterbox letterbox() const { return Letterbox::Fit(drawableWidth_, drawableHeight_); }
+  // "x11", "wayland", "offscreen" ...
+  const std::string& videoDriver() const { return videoDriver_; }
+
+  // Called with the new state whenever the window gains or loses the input focus.
+  std::function<void(bool focused)> onFocusChanged;
+
+  // The translation layer below the SDL event pump (positions in drawable pixels, origin top left).
+  void HandlePointer(int id, PointerAction action, Vec2 drawablePoint);
+  void HandleKey(Key key, bool down);
+  void HandlePadButton(PadButton button, bool down);
+  void HandlePadAxis(PadAxis axis, float value);
+  void HandleFocus(bool focused);
+  void HandleResize(int drawableWidth, int drawableHeight);
+  void HandleQuit() { quitRequested_ = true; }
+
+ private:
+  struct Impl;
+  Window();
+  void SetDirection(int axisIndex, int direction);  // -1, 0, 1 on a stick axis
+
+  std::unique_ptr<Impl> impl_;
+  std::string videoDriver_;
+  int drawableWidth_ = Screen::kReferenceWidth;
+  int drawableHeight_ = Screen::kReferenceHeight;
+  int stickDirection_[2] = {0, 0};
+  bool fullscreen_ = false;
+  bool focused_ = true;
+  bool quitRequested_ = false;
+};
+
+}  // namespace platform
