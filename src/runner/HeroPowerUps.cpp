@@ -250,7 +250,7 @@ void HeroController::SetLaneFollowItem(float pointItems) {
 void HeroController::CreateEffectItemFly(float speedMore) {
   Modules::speedAddMoreUse = Modules::speedAddUseRocket * speedMore;
   if (platform::GameObject* streaks = Modules::parSpeedFly.Get())
-    if (auto* particles = streaks->GetComponent<platform::ParticleSystem>()) particles->Play();
+    if (auto* particles = streaks->GetComponentInChildren<platform::ParticleSystem>()) particles->Play();
   if (platform::GameObject* body = myCollider.Get()) {
     if (!rideEffectOn_) originScaleX_ = body->transform().localScale.x;
     body->transform().localScale.x = 2.0f * originScaleX_;
@@ -261,7 +261,7 @@ void HeroController::CreateEffectItemFly(float speedMore) {
 void HeroController::RemoveEffectItemFly() {
   Modules::speedAddMoreUse = 1.0f;
   if (platform::GameObject* streaks = Modules::parSpeedFly.Get())
-    if (auto* particles = streaks->GetComponent<platform::ParticleSystem>()) particles->Stop();
+    if (auto* particles = streaks->GetComponentInChildren<platform::ParticleSystem>()) particles->Stop();
   if (platform::GameObject* body = myCollider.Get(); body != nullptr && rideEffectOn_)
     body->transform().localScale.x = originScaleX_;
   rideEffectOn_ = false;

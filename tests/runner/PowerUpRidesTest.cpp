@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "runner/PowerUpsFixture.h"
+#include "track/HighItemsController.h"
 
 namespace {
 
@@ -228,7 +229,14 @@ TEST_F(PowerUpRidesTest, TheBalloonEndsEveryRideAndSelectsTheGroundSet) {
   PanelShowUseItem* jetpackPanel = PanelOfKind(TypeItems::jetpack);
   Modules::useJumper = true;  // a trampoline flag left over as well
   Modules::useCable = true;
+  GameObject* pool = GameObject::Create("PoolOthers");
+  auto* stream = pool->AddComponent<HighItemsController>();
+  GameObject* streamCoin = GameObject::Create("StreamCoin");
+  stream->listCoins.emplace_back(streamCoin);
+  Modules::poolOthers = pool;
   hero->RunFunctionItem(TypeItems::balloon, 4.9f, false);
+  EXPECT_FALSE(streamCoin->activeSelf()) << "the ride stream is cleared";
+  EXPECT_EQ(runner->transform().position().x, 5.0f);
   EXPECT_FALSE(Modules::useRocket);
   EXPECT_FALSE(Modules::useCable);
   EXPECT_FALSE(Modules::useJumper);
