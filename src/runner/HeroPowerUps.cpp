@@ -15,9 +15,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/Text.h"
 #include "progression/ModulesMissions.h"
-#include "progression/ModulesShop.h"
 #include "runner/HeroController.h"
-#include "track/HighItemsController.h"
 
 namespace {
 
