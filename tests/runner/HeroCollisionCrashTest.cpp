@@ -83,6 +83,26 @@ TEST_F(HeroCollisionCrash, AHeadOnHitOnABarrierCrashesWithTheBarriersKind) {
   }
 }
 
+TEST_F(HeroCollisionCrash, ACrashDuringALaneChangeSlidesTheRunnerBackToItsLane) {
+  // A barrier collected earlier lies on the way back; after the crash it no longer crashes.
+  Barrier trap = AddBarrier("Trap", Vec3(-1.0f, 0.0f, 0.0f), Vec3(1.0f, 4.0f, 4.0f));
+  trap.collider->GetComponent<platform::Collider>()->isTrigger = true;
+  hero->GetCollWhenBack();
+  hero->MoveLeft(false);
+  ASSERT_TRUE(StepUntil(1.0f, [&] { return HeroX() < -2.0f; }));
+  hero->ColliderWithBarrier(TypeFalling::back);
+  EXPECT_FALSE(hero->mesStartMove);  // the lane change is abandoned
+  EXPECT_TRUE(hero->mesStartBack);
+  EXPECT_TRUE(hero->doneMoveLeftRight);
+  ASSERT_TRUE(StepUntil(3.0f, [&] { return hero->doneBackHero; }));
+  EXPECT_FLOAT_EQ(HeroX(), 0.0f);
+  EXPECT_EQ(Modules::statusGame, StatusGame::over);
+  EXPECT_EQ(hero->statusHero, StatusHero::fallA);  // no second crash on the way
+  Step(1.0f);
+  EXPECT_TRUE(SaveMeShown());
+  EXPECT_EQ(Logged("MessageSaveMe.StartShowMessage"), 1);  // offered once
+}
+
 TEST_F(HeroCollisionCrash, AHeadOnTouchOfAnObjectWithoutABarrierDescriptionIsHarmless) {
   for (bool hoverboard : {false, true}) {
     SCOPED_TRACE(hoverboard);
