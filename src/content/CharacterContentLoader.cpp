@@ -80,7 +80,15 @@ void AddPhysics(const ModelDesign& model, GameObject* root) {
   if (model.collider) {
     GameObject* collider = Node("myCollider", root, model.collider->position, platform::Vec3(0.0f));
     collider->transform().localScale = model.collider->scale;
-    collider->AddComponent<platform::BoxCollider>();
+    if (model.kind == ModelKind::runner) {
+      // A round body: contacts are reported where the body is touched (a box's corner points
+      // would make a side bump look like a hit at the feet). Unit-sized, so the scale sizes it.
+      auto* capsule = collider->AddComponent<platform::CapsuleCollider>();
+      capsule->radius = 0.5f;
+      capsule->height = 1.0f;
+    } else {
+      collider->AddComponent<platform::BoxCollider>();
+    }
     if (model.kind == ModelKind::runner) SetLayerIfDefined(collider, "VOD-Hero");
   }
   if (model.probe) Node("pointCheckRay", root, *model.probe, platform::Vec3(0.0f));

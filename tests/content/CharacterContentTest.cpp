@@ -217,7 +217,11 @@ TEST_F(CharacterContent, RunnerTemplateCarriesBonesPartsColliderProbeAndEveryCli
 
   GameObject* collider = model->FindChild("myCollider");
   ASSERT_NE(collider, nullptr);
-  EXPECT_NE(collider->GetComponent<platform::BoxCollider>(), nullptr);
+  // A round body, so that contacts are reported where the body is touched.
+  auto* capsule = collider->GetComponent<platform::CapsuleCollider>();
+  ASSERT_NE(capsule, nullptr);
+  EXPECT_EQ(collider->GetComponent<platform::BoxCollider>(), nullptr);
+  EXPECT_FLOAT_EQ(capsule->ScaledRadius(collider->transform().localScale) * 2.0f, collider->transform().localScale.x);
   EXPECT_FLOAT_EQ(collider->transform().localScale.y, 2.4f);
   EXPECT_FLOAT_EQ(collider->transform().localPosition.y - collider->transform().localScale.y / 2, 0.0f)
       << "the collider's bottom is on the root, so a roll's squash keeps the feet down";
