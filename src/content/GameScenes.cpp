@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "content/MainPageScene.h"
 #include "content/TrackContentLoader.h"
 #include "content/TrackContentValidator.h"
 #include "cosmetic/ChangeHeightFog.h"
@@ -25,10 +26,12 @@
 #include "platform/Animator.h"
 #include "platform/AudioClip.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
+#include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "rivals/LoadListEnemy.h"
 #include "track/CreatePoolTerrains.h"
@@ -48,8 +51,12 @@ namespace {
 class MainGameSetUp : public ComponentT<MainGameSetUp> {
  public:
   Ref<GameObject> containMainGame{"containMainGame"};
+  Ref<GameObject> mainCamera{"mainCamera"};
 
-  void Start() override { containMainGame->SetActive(true); }
+  void Start() override {
+    containMainGame->SetActive(true);
+    mainCamera->SetActive(true);
+  }
 
   const char* TypeName() const override { return "MainGameSetUp"; }
 };
@@ -158,10 +165,13 @@ void FillStandInResources(ListResourcesGame& resources) {
   resources.audioBackgrond = AudioClip::WithLength("audioBackgrond", 60.0f);
 }
 
-// The camera behind and above the runner, looking down the track; it follows once the menu's
-// camera animation has played. Its fog thins during a balloon flight.
-void BuildMainCamera() {
-  GameObject* object = GameObject::Create(kMainCameraName);
+// The camera on its rig (placed at the runner's height), behind and above the runner looking
+// down the track; it follows once the menu's camera animation has played. Its fog thins during a
+// balloon flight. It carries the main page, so it stays off until the page may be created.
+GameObject* BuildMainCamera() {
+  GameObject* rig = GameObject::Create("CameraRig");
+  GameObject* object = GameObject::Create(kMainCameraName, rig);
+  object->SetActive(false);
   object->AddComponent<Camera>();
   ApplyToScheduler(LoadedSchedulerTunables(), *object->AddComponent<TerrainController>());
   auto* follow = object->AddComponent<CameraController>();
@@ -169,11 +179,14 @@ void BuildMainCamera() {
   follow->originAngle = Vec3(14.0f, 0.0f, 0.0f);
   follow->ResetPointAngle();
   object->AddComponent<ChangeHeightFog>()->SetEnabled(false);
+  return object;
 }
 
 void BuildMainGameScene() {
-  BuildMainCamera();
+  GameObject* camera = BuildMainCamera();
   GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  canvas->AddComponent<RectTransform>();
   GameObject* wait = GameObject::Create("TextWaitAMoment", canvas);
   auto* waitText = wait->AddComponent<Text>();
 
@@ -196,9 +209,13 @@ void BuildMainGameScene() {
   // 3. and 4. The main page: created, then started, once the resources are out.
   GameObject* containMain = GameObject::Create(kContainMainGameName, canvas);
   containMain->SetActive(false);
+  containMain->AddComponent<RectTransform>()->Stretch();
   containMain->AddComponent<CheckActiveMain>();
-  GameObject::Create("PageMainGame", containMain)->AddComponent<PageMainGame>();
-  GameObject::Create("MainGameSetUp")->AddComponent<MainGameSetUp>()->containMainGame = containMain;
+  PageMainGame& page = BuildMainPage(*camera, *canvas);
+  page.parentCam = camera->parent();
+  auto* setUp = GameObject::Create("MainGameSetUp")->AddComponent<MainGameSetUp>();
+  setUp->containMainGame = containMain;
+  setUp->mainCamera = camera;
 
   auto* debug = GameObject::Create("DebugController", canvas);
   auto* debugText = GameObject::Create("TextDebug", debug)->AddComponent<Text>();
