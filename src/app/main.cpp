@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -16,6 +18,9 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/StandardEngine.h"
+#include "sim/Bot.h"
+#include "sim/Scenario.h"
+#include "sim/Simulator.h"
 
 namespace {
 
@@ -31,6 +36,10 @@ struct Options {
   std::uint64_t seed = 0;
   std::string profile;
   bool checkContent = false;
+  std::string scenario;
+  std::string trace;
+  bool bot = false;
+  bool acceptRevives = false;
 };
 
 // Every fault of the content, one per line on stderr; true when there is none.
@@ -61,6 +70,11 @@ int main(int argc, char** argv) {
   app.add_option("--seed", options.seed, "Seed of the game's random generator");
   app.add_option("--profile", options.profile, "Folder of the settings store (a player profile)");
   app.add_flag("--check-content", options.checkContent, "Validate the game's content, report every fault and exit");
+  app.add_option("--scenario", options.scenario, "Scenario file (JSON): fields, settings, inputs and trace requests")
+      ->check(CLI::ExistingFile);
+  app.add_option("--trace", options.trace, "Write the trace as JSON lines to this file");
+  app.add_flag("--bot", options.bot, "Let the built-in bot play");
+  app.add_flag("--accept-revives", options.acceptRevives, "The bot buys revives when it has the keys")->needs("--bot");
   CLI11_PARSE(app, argc, argv);
 
   // Broken content stops the game here with every fault listed, never later in play.
@@ -73,9 +87,34 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
+  sim::Scenario scenario;
+  if (!options.scenario.empty()) {
+    auto read = sim::ReadScenario(options.scenario);
+    for (const auto& problem : read.problems)
+      std::fprintf(stderr, "scenario error: %s: %s\n", options.scenario.c_str(), problem.ToString().c_str());
+    if (!read.problems.empty()) return 1;
+    scenario = std::move(read.scenario);
+  }
+  std::ofstream traceFile;
+  if (!options.trace.empty()) {
+    traceFile.open(options.trace, std::ios::binary | std::ios::trunc);
+    if (!traceFile) {
+      std::fprintf(stderr, "cannot write the trace to %s\n", options.trace.c_str());
+      return 1;
+    }
+  }
+
   platform::Random::Seed(options.seed);
   platform::Engine engine;
   platform::AddStandardSystems(engine, {options.profile});
+  auto& simulator = engine.AddSystem<sim::Simulator>(std::move(scenario), traceFile.is_open() ? &traceFile : nullptr,
+                                                      static_cast<float>(options.frameTime));
+  std::unique_ptr<sim::Bot> bot;
+  if (options.bot) {
+    bot = std::make_unique<sim::Bot>(sim::BotOptions{options.acceptRevives, true});
+    simulator.SetBot(bot.get());
+  }
+  simulator.ApplyBeforeStart();
   auto* device = engine.FindSystem<platform::DeviceServices>();
   content::RegisterGameScenes(engine);
   engine.LoadScene(content::kLoadingScene);
@@ -92,5 +131,6 @@ int main(int argc, char** argv) {
     }
   }
   platform::Log().info("stopped after {} s of game time", platform::Time::TimeSinceStart());
+  if (bot) platform::Log().info("bot: {} runs started, {} revives bought", bot->runsStarted(), bot->revivesAccepted());
   return 0;
 }
