@@ -61,7 +61,8 @@ void DisableMe::RegisterMethods(platform::MethodTable& table) {
 
 void PlayAudioOnEnable::OnEnable() {
   if (!Modules::audioBonusText || Modules::volumeAction <= 0) return;
-  for (platform::AudioSource* player : Modules::audioSource) {
+  for (const auto& ref : Modules::audioSource) {
+    platform::AudioSource* player = ref.Get();
     if (player == nullptr || player->isPlaying()) continue;
     player->SetClip(Modules::audioBonusText);
     player->SetPitch(1.0f);
