@@ -17,6 +17,10 @@ class KnownStart : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+// Leak checks skip fontconfig: Debian 12's libfontconfig loses a few hundred bytes while it
+// parses its configuration files, once per process, outside our control.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (std::getenv("TRUNDELO_TEST_LOG") == nullptr) platform::SetStderrLogLevel(spdlog::level::off);

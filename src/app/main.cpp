@@ -12,6 +12,7 @@
 #include <CLI/CLI.hpp>
 
 #include "content/GameScenes.h"
+#include "content/CharacterContentValidator.h"
 #include "content/TrackContentValidator.h"
 #include "platform/Engine.h"
 #include "platform/DeviceServices.h"
@@ -40,13 +41,17 @@ struct Options {
   std::string trace;
   bool bot = false;
   bool acceptRevives = false;
+  bool silent = false;
 };
 
 // Every fault of the content, one per line on stderr; true when there is none.
 bool ContentIsSound() {
-  const auto problems = content::ValidateTrackContent(content::ContentFolder() / "track");
-  for (const auto& problem : problems) std::fprintf(stderr, "content error: %s\n", problem.ToString().c_str());
-  return problems.empty();
+  const auto track = content::ValidateTrackContent(content::ContentFolder() / "track");
+  for (const auto& problem : track) std::fprintf(stderr, "content error: track/%s\n", problem.ToString().c_str());
+  const auto characters = content::ValidateCharacterContent(content::ContentFolder() / "characters");
+  for (const auto& problem : characters)
+    std::fprintf(stderr, "content error: characters/%s\n", problem.ToString().c_str());
+  return track.empty() && characters.empty();
 }
 
 // Frames to run: a frame limit, a time limit in game seconds, or until interrupted (-1).
@@ -69,6 +74,7 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0.001, 0.5));
   app.add_option("--seed", options.seed, "Seed of the game's random generator");
   app.add_option("--profile", options.profile, "Folder of the settings store (a player profile)");
+  app.add_flag("--silent", options.silent, "No sound output (headless runs never have one)");
   app.add_flag("--check-content", options.checkContent, "Validate the game's content, report every fault and exit");
   app.add_option("--scenario", options.scenario, "Scenario file (JSON): fields, settings, inputs and trace requests")
       ->check(CLI::ExistingFile);
@@ -106,7 +112,8 @@ int main(int argc, char** argv) {
 
   platform::Random::Seed(options.seed);
   platform::Engine engine;
-  platform::AddStandardSystems(engine, {options.profile});
+  const bool sound = !options.headless && !options.silent;
+  platform::AddStandardSystems(engine, {options.profile, sound ? platform::AudioOutput::device : platform::AudioOutput::none});
   auto& simulator = engine.AddSystem<sim::Simulator>(std::move(scenario), traceFile.is_open() ? &traceFile : nullptr,
                                                       static_cast<float>(options.frameTime));
   std::unique_ptr<sim::Bot> bot;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "content/MainPageScene.h"
+#include "content/SoundBank.h"
 #include "content/TrackContentLoader.h"
 #include "content/TrackContentValidator.h"
 #include "cosmetic/ChangeHeightFog.h"
@@ -22,9 +23,9 @@
 #include "frontend/LoadDataGame.h"
 #include "frontend/PageMainGame.h"
 #include "localisation/AllLanguages.h"
+#include "localisation/LanguageResources.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
-#include "platform/AudioClip.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
@@ -69,6 +70,11 @@ void DefineGameLayers() {
   Layers::Define(kLayerNight, "VOD-Night");
 }
 
+// Track content names its sounds (a barrier's horn) from the synthesised bank.
+TrackLoadOptions SoundOptions() {
+  return TrackLoadOptions{[](const std::string& name) { return SoundBank::Game().Find(name); }};
+}
+
 // The scheduler's tunables as the track content gave them; the game scene's scheduler takes them.
 // Empty lists until the content has been read (or when it was broken).
 TrackSchedulerTunables& LoadedSchedulerTunables() {
@@ -84,7 +90,7 @@ void LoadTrackIntoPool(CreatePoolTerrains& pool) {
     for (const auto& problem : result.problems) Log().error("track content: {}", problem.ToString());
     return;
   }
-  ApplyToPool(result.content, BuildSegmentTemplates(result.content), pool);
+  ApplyToPool(result.content, BuildSegmentTemplates(result.content, SoundOptions()), pool);
   LoadedSchedulerTunables() = result.content.scheduler;
 }
 
@@ -135,16 +141,14 @@ void BuildLoadingScene() {
   Log().info("scene '{}' ready", kLoadingScene);
 }
 
-// Stand-in resources until the content set supplies the real fonts, icons and sounds: system
-// fonts, icons that name their role, and silent clips of a plausible length.
+// Resources of the game scene: each language's installed font family, the synthesised bank's
+// sounds by the fields' names, and icons that name their role (until drawn icons arrive).
 void FillStandInResources(ListResourcesGame& resources) {
   static constexpr std::array<const char*, localisation::kLanguageCount> kFlagNames{
       "FlagEN", "FlagRU", "FlagFR", "FlagDE", "FlagES", "FlagPT", "FlagAR", "FlagJA", "FlagKO", "FlagZH", "FlagVI"};
-  for (const char* flag : kFlagNames) {
-    resources.listIconLang.emplace_back(flag);
-    resources.listFontLangA.emplace_back("DejaVu Sans");
-    resources.listFontLangB.emplace_back("DejaVu Sans");
-  }
+  for (const char* flag : kFlagNames) resources.listIconLang.emplace_back(flag);
+  resources.listFontLangA = localisation::LanguageFontList(localisation::FontList::titles);
+  resources.listFontLangB = localisation::LanguageFontList(localisation::FontList::running);
   auto icon = [](std::string name) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = name;
@@ -158,11 +162,11 @@ void FillStandInResources(ListResourcesGame& resources) {
   resources.iconHeadStart = icon("IconHeadStart");
   resources.iconScoreBooster = icon("IconScoreBooster");
   resources.iconAvatarNull = icon("IconAvatarNull");
-#define TRUNDELO_STAND_IN_CLIP(type, name, initial, meaning) \
-  TRUNDELO_RESOURCE_IF_CLIP_##type(resources.name = AudioClip::WithLength(#name, 1.0f);)
-  TRUNDELO_MODULES_RESOURCES(TRUNDELO_STAND_IN_CLIP)
-#undef TRUNDELO_STAND_IN_CLIP
-  resources.audioBackgrond = AudioClip::WithLength("audioBackgrond", 60.0f);
+  const SoundBank& sounds = SoundBank::Game();
+#define TRUNDELO_BANK_CLIP(type, name, initial, meaning) \
+  TRUNDELO_RESOURCE_IF_CLIP_##type(resources.name = sounds.Find(#name);)
+  TRUNDELO_MODULES_RESOURCES(TRUNDELO_BANK_CLIP)
+#undef TRUNDELO_BANK_CLIP
 }
 
 // The camera on its rig (placed at the runner's height), behind and above the runner looking

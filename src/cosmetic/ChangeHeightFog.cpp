@@ -1,6 +1,9 @@
-// Fog thinning with the runner's height.
+// Fog thinning with the runner's height, on the camera this component sits on.
 #include "cosmetic/ChangeHeightFog.h"
 
+#include <algorithm>
+
+#include "core/Modules.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 
@@ -9,6 +12,17 @@ void ChangeHeightFog::ResetValue() {
     camera->fogStart = fogOrigin.x;
     camera->fogEnd = fogOrigin.y;
   }
-  // The backdrop's colour lives in the renderer's materials; it is restored there once drawing
-  // exists (colorOrigin is the value to restore).
+  colorBGFakeCity = colorOrigin;
+}
+
+void ChangeHeightFog::FixedUpdate() {
+  const platform::GameObject* runner = Modules::mainCharacter.Get();
+  if (!runner || Modules::statusGame != StatusGame::flyScene) return;
+  const float k = runner->transform().position().y / maxHeight;
+  if (auto* camera = gameObject()->GetComponent<platform::Camera>()) {
+    camera->fogStart = std::max(fogOrigin.x * (1.0f - k), fogMinValue.x);
+    camera->fogEnd = std::max(fogOrigin.y * (1.0f - k), fogMinValue.y);
+  }
+  colorBGFakeCity = colorOrigin;
+  colorBGFakeCity.a = std::max(1.0f - k, 0.0f);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/Math.h"
 #include "platform/PhysicsComponents.h"
 #include "platform/Ref.h"
 
@@ -25,4 +26,14 @@ class ShadowFixed : public platform::ComponentT<ShadowFixed> {
   void SetActiveShadow(bool value) {
     if (platform::GameObject* shadow = shadowShow.Get()) shadow->SetActive(value);
   }
+
+  // Every frame while the main page or the new-best page is shown: the shadow follows the floor
+  // under pointRaycast, hidden over a gap and during the bonus-road effect.
+  void Update() override;
+
+ private:
+  static constexpr float kRayLength = 50.0f;
+  static constexpr float kLift = 0.1f;  // above the floor, so the floor does not cover it
+
+  void PlaceShadow(platform::Vec3 point);
 };

@@ -22,6 +22,42 @@ const FontHandle* FontOfSlot(int slot) {
   return language < fonts.size() ? &fonts[language] : nullptr;
 }
 
+const LanguageFonts& LanguageFontFamilies(int languageIndex) {
+  static constexpr LanguageFonts kLatin{"Noto Sans", "Noto Sans"};
+  static constexpr std::array<LanguageFonts, kLanguageCount> kFonts{
+      kLatin, kLatin, kLatin, kLatin, kLatin, kLatin,   // English .. Portuguese (Russian: Cyrillic)
+      LanguageFonts{"Noto Sans Arabic", "Noto Sans Arabic"},
+      LanguageFonts{"Noto Sans CJK JP", "Noto Sans CJK JP"},
+      LanguageFonts{"Noto Sans CJK KR", "Noto Sans CJK KR"},
+      LanguageFonts{"Noto Sans CJK SC", "Noto Sans CJK SC"},
+      kLatin,  // Vietnamese
+  };
+  return kFonts[static_cast<std::size_t>(LanguageOrEnglish(languageIndex))];
+}
+
+std::vector<FontHandle> LanguageFontList(FontList list) {
+  std::vector<FontHandle> families;
+  for (int i = 0; i < kLanguageCount; ++i) {
+    const LanguageFonts& fonts = LanguageFontFamilies(i);
+    families.emplace_back(list == FontList::titles ? fonts.titles : fonts.running);
+  }
+  return families;
+}
+
+const platform::Font& FontForSlot(int slot) {
+  if (slot < 0 || slot >= 2 * kLanguageCount) slot = 0;
+  static std::array<platform::Font, 2 * kLanguageCount> fonts;
+  platform::Font& font = fonts[static_cast<std::size_t>(slot)];
+  const FontHandle* configured = FontOfSlot(slot);
+  const LanguageFonts& families = LanguageFontFamilies(slot % kLanguageCount);
+  const std::string_view family = configured != nullptr && !configured->empty() ? std::string_view(*configured)
+                                  : slot < kLanguageCount                      ? families.titles
+                                                                               : families.running;
+  if (font.family != family) font.family.assign(family);
+  font.faceIndex = 0;
+  return font;
+}
+
 void ShowMessage(platform::Text& text, const Message& message, int languageIndex, FontList list) {
   text.fontSlot = FontSlot(list, languageIndex);
   text.SetText(Text(message, languageIndex));

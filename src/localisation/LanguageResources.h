@@ -3,8 +3,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "localisation/AllLanguages.h"
+#include "platform/Font.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 
@@ -27,6 +30,24 @@ inline int FontSlotB(int languageIndex) { return FontSlot(FontList::running, lan
 // The font family of a slot, for the renderer: nullptr for a slot outside the mapping or a
 // language whose font start-up has not configured.
 const FontHandle* FontOfSlot(int slot);
+
+// The font families a language is drawn with: Noto Sans for the Latin and Cyrillic languages (it
+// has every Vietnamese letter), Noto Sans Arabic, and the Japanese, Korean and Simplified Chinese
+// faces of Noto Sans CJK (each draws its language's own forms of the shared characters). An
+// index outside the tables reads English.
+struct LanguageFonts {
+  std::string_view titles;   // font list A
+  std::string_view running;  // font list B
+};
+const LanguageFonts& LanguageFontFamilies(int languageIndex);
+// One list's families for every language in language order, as start-up hands them to SetFonts.
+std::vector<FontHandle> LanguageFontList(FontList list);
+
+// The font a text in that slot is drawn with: the configured family of the slot, or the
+// language's family above when start-up configured none (a slot outside the mapping reads as
+// the English title slot). The reference stays valid; it is refreshed, without allocating
+// while the configuration is unchanged, by the next call for the slot.
+const platform::Font& FontForSlot(int slot);
 
 // Sets the text element to `message` in that language and in that language's font.
 void ShowMessage(platform::Text& text, const Message& message, int languageIndex,

@@ -9,6 +9,8 @@ namespace platform {
 struct Font {
   std::string family;  // a fontconfig family name, e.g. "DejaVu Sans"
   int faceIndex = 0;   // face inside the font file (collections hold several)
+
+  friend bool operator==(const Font&, const Font&) = default;
 };
 
 // Fonts are shared between the texts that show them.

@@ -10,6 +10,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/UiEventSystem.h"
 #include "platform/WebClient.h"
+#include "platform/WorldBending.h"
 
 namespace platform {
 
@@ -23,7 +24,8 @@ void AddStandardSystems(Engine& engine, const StandardEngineOptions& options) {
   engine.AddSystem<UiEventSystem>();
   engine.AddSystem<Physics2DWorld>();
   engine.AddSystem<AnimationSystem>();
-  engine.AddSystem<AudioSystem>();  // silent until the window layer brings sound output
+  engine.AddSystem<WorldBending>();
+  engine.AddSystem<AudioSystem>(MakeAudioBackend(options.audio));
   engine.AddSystem<SettingsStore>(profile);
   engine.AdoptSystem<DeviceServices>(
       std::make_unique<DesktopDeviceServices>(DesktopDeviceServices::Options{profile}));

@@ -4,16 +4,20 @@
 #include <filesystem>
 
 #include "platform/Engine.h"
+#include "platform/OpenAlAudioBackend.h"
 
 namespace platform {
 
 struct StandardEngineOptions {
   std::filesystem::path profileDir;  // settings store and log file; empty: the XDG data folder
+  // Sound output: the default device (windowed runs), or none (headless runs and tests). Without
+  // a device that opens, sounds keep time silently.
+  AudioOutput audio = AudioOutput::none;
 };
 
-// Adds input, web requests, physics, 2-D panel physics, animation, audio (silent when there is no
-// device), UI input, the settings store and the desktop device services. Rendering and sound
-// output are added by the window layer when there is a window.
+// Adds input, web requests, physics, 2-D panel physics, animation, audio on the chosen output,
+// UI input, the settings store and the desktop device services. Rendering is added by the window
+// layer when there is a window.
 void AddStandardSystems(Engine& engine, const StandardEngineOptions& options);
 
 }  // namespace platform

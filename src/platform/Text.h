@@ -1,5 +1,5 @@
-// A UI text: a UTF-8 string in a font slot, size, colour and alignment. Shaping, per-language
-// fonts and the <color=...> markup of rich text are the renderer's work.
+// A UI text: a UTF-8 string in a font slot, size, colour and alignment. The renderer lays it out
+// with TextLayout (shaping, per-language fonts through FontLibrary::FontOfSlot, <color=...>).
 #pragma once
 
 #include <string>

@@ -38,5 +38,21 @@ class CameraController : public platform::ComponentT<CameraController> {
   void SetObjectFollow(platform::GameObject* newObject) { objectFollow = newObject; }
   void SetPointAngle(platform::Vec3 newPoint, platform::Vec3 newAngle, float timeStay, float newTimeFollow);
   void StartAllowFollow() { allowFollow = true; }
+  // Starts following once the camera's own animation has reached "CameraMenuRun"; until then
+  // asks again every 0.1 s.
   void CheckDoneAnimation();
+
+  // The follow offset's height for a followed object at height `followedY`: the camera rises
+  // only 1 - 1 / numConver of the object's height above the ground, up to heightMaxAllow.
+  float DampedOffsetY(float followedY) const;
+
+  void Start() override { originTimeFollow = timeFollow; }  // the smoothing time as configured
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+
+ private:
+  platform::Component* MenuRunPlayer() const;
+  bool AllowVerticalDamping(const platform::GameObject& followed) const;
+  void Follow(const platform::GameObject& followed);
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "content/GameScenes.h"
+#include "content/SoundBank.h"
 #include "core/Modules.h"
 #include "frontend/CheckActiveMain.h"
 #include "frontend/ListResourcesGame.h"
@@ -109,6 +110,19 @@ TEST_F(GameSceneSetUpTest, StoredValuesLoadAtCreationResourcesAtStartThenTheMain
   EXPECT_TRUE(atStart.music);
   EXPECT_TRUE(containMain->activeInHierarchy());
   EXPECT_NE(containMain->GetComponentInChildren<PageMainGame>(), nullptr);
+}
+
+TEST_F(GameSceneSetUpTest, EverySoundOfTheSharedHolderIsTheSynthesisedClipOfItsName) {
+  BuildGameScene();
+  engine.Frame(0.01f);
+  int clips = 0;
+#define TRUNDELO_CHECK_CLIP(type, name, initial, meaning)                                   \
+  TRUNDELO_RESOURCE_IF_CLIP_##type(++clips; ASSERT_NE(Modules::name, nullptr) << #name;     \
+                                   EXPECT_EQ(Modules::name, content::SoundBank::Game().Find(#name)); \
+                                   EXPECT_FALSE(Modules::name->int16Samples().empty()) << #name;)
+  TRUNDELO_MODULES_RESOURCES(TRUNDELO_CHECK_CLIP)
+#undef TRUNDELO_CHECK_CLIP
+  EXPECT_GT(clips, 20);
 }
 
 TEST_F(GameSceneSetUpTest, TheResourceObjectCarriesTheRivalListAndIsPublished) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "content/GameScenes.h"
+#include "content/SoundBank.h"
 #include "core/Modules.h"
 #include "cosmetic/RunEffectPanel.h"
 #include "frontend/LoadController.h"
@@ -19,6 +20,7 @@
 #include "platform/Image.h"
 #include "platform/Layers.h"
 #include "progression/PersistenceFixture.h"
+#include "track/BarrierController.h"
 #include "track/CameraController.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/TerrainController.h"
@@ -231,6 +233,18 @@ TEST_F(LoadControllerTest, TheLoadingSceneEndsInMainGameWithThePoolsPublished) {
   EXPECT_GT(built->totalObject, 0);
   EXPECT_TRUE(built->IsBuilt());
   EXPECT_EQ(built->listUseTerrain.size(), built->listSceneTerrain.size());
+  // Horns named by the content sound the synthesised train horn.
+  int horns = 0;
+  for (const auto& design : built->listTypeTerrain) {
+    std::vector<BarrierController*> barriers;
+    design->GetComponentsInChildren<BarrierController>(barriers, true);
+    for (const BarrierController* barrier : barriers) {
+      if (!barrier->audioHorn) continue;
+      ++horns;
+      EXPECT_EQ(barrier->audioHorn, content::SoundBank::Game().Find("TrainHorn"));
+    }
+  }
+  EXPECT_GT(horns, 0);
   EXPECT_EQ(Layers::NameToLayer("VOD-Terrain"), content::kLayerTerrain);
   EXPECT_EQ(Layers::NameToLayer("VOD-Barrier"), content::kLayerBarrier);
   ASSERT_NE(Modules::poolOthers.Get(), nullptr);

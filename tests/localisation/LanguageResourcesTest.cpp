@@ -8,6 +8,7 @@
 #include "LanguageDialogFixture.h"
 #include "localisation/LanguageResources.h"
 #include "localisation/LanguageStartup.h"
+#include "platform/FontLibrary.h"
 
 namespace languagetest {
 namespace {
@@ -54,6 +55,52 @@ TEST_F(LanguageResourcesTest, ASlotNamesItsLanguagesFontWhenOneIsConfigured) {
   EXPECT_EQ(FontOfSlot(13), nullptr) << "French has no running-text font configured";
   EXPECT_EQ(FontOfSlot(-1), nullptr);
   EXPECT_EQ(FontOfSlot(22), nullptr);
+}
+
+TEST_F(LanguageResourcesTest, EachLanguageHasTheFamilyThatDrawsItsScript) {
+  const char* expected[localisation::kLanguageCount] = {
+      "Noto Sans", "Noto Sans", "Noto Sans", "Noto Sans", "Noto Sans", "Noto Sans",
+      "Noto Sans Arabic", "Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Sans CJK SC", "Noto Sans"};
+  const std::vector<std::string> titles = localisation::LanguageFontList(FontList::titles);
+  const std::vector<std::string> running = localisation::LanguageFontList(FontList::running);
+  ASSERT_EQ(titles.size(), static_cast<std::size_t>(localisation::kLanguageCount));
+  ASSERT_EQ(running.size(), titles.size());
+  for (int i = 0; i < localisation::kLanguageCount; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    EXPECT_EQ(localisation::LanguageFontFamilies(i).titles, expected[at]) << i;
+    EXPECT_EQ(localisation::LanguageFontFamilies(i).running, expected[at]) << i;
+    EXPECT_EQ(titles[at], expected[at]) << i;
+    EXPECT_EQ(running[at], expected[at]) << i;
+  }
+  EXPECT_EQ(localisation::LanguageFontFamilies(-1).titles, "Noto Sans") << "outside the tables reads English";
+  EXPECT_EQ(localisation::LanguageFontFamilies(11).titles, "Noto Sans");
+}
+
+TEST_F(LanguageResourcesTest, ASlotsFontIsTheConfiguredFamilyElseTheLanguagesOwn) {
+  using localisation::FontForSlot;
+  EXPECT_EQ(FontForSlot(6).family, "Noto Sans Arabic") << "nothing configured";
+  EXPECT_EQ(FontForSlot(11 + 7).family, "Noto Sans CJK JP");
+  EXPECT_EQ(FontForSlot(99).family, "Noto Sans") << "outside the mapping: the English title font";
+
+  const platform::Font& english = FontForSlot(0);
+  AllLanguages::SetFonts({"TitleEN", "", "TitleFR"}, {"BodyEN"});
+  EXPECT_EQ(&FontForSlot(0), &english) << "a slot keeps its font object";
+  EXPECT_EQ(english.family, "TitleEN");
+  EXPECT_EQ(FontForSlot(1).family, "Noto Sans") << "an empty entry takes the language's own family";
+  EXPECT_EQ(FontForSlot(2).family, "TitleFR");
+  EXPECT_EQ(FontForSlot(11).family, "BodyEN");
+  EXPECT_EQ(FontForSlot(11 + 9).family, "Noto Sans CJK SC");
+
+  AllLanguages::SetFonts({}, {});
+  EXPECT_EQ(FontForSlot(0).family, "Noto Sans");
+}
+
+TEST_F(LanguageResourcesTest, StartUpLetsTheRendererResolveSlotsToLanguageFonts) {
+  localisation::InitialiseLanguages();
+  EXPECT_EQ(platform::FontLibrary::FontOfSlot(9).family, "Noto Sans CJK SC");
+  EXPECT_EQ(platform::FontLibrary::FontOfSlot(localisation::FontSlotB(6)).family, "Noto Sans Arabic");
+  AllLanguages::SetFonts({"TitleEN"}, {});
+  EXPECT_EQ(platform::FontLibrary::FontOfSlot(0).family, "TitleEN");
 }
 
 TEST_F(LanguageResourcesTest, ShowMessageSetsTextAndFontOfTheLanguage) {

@@ -1,0 +1,268 @@
+// Building of character, prop and power-up model templates from checked character content.
+#include "content/CharacterContentLoader.h"
+
+#include <map>
+#include <tuple>
+
+#include "core/ItemAddHero.h"
+#include "platform/Animation.h"
+#include "platform/Animator.h"
+#include "platform/ContentError.h"
+#include "platform/Layers.h"
+#include "platform/Mesh.h"
+#include "platform/MeshRenderer.h"
+#include "platform/PhysicsComponents.h"
+#include "runner/HeroController.h"
+
+namespace content {
+namespace {
+
+using platform::GameObject;
+
+constexpr const char* kPickupSuffix = "Pickup";  // "MagnetPickup" is the track version of "Magnet"
+
+// White unit primitives shared by every part of that shape; the part's colour is its tint.
+platform::MeshRef SharedPrimitive(const ModelPart& part) {
+  static std::map<std::tuple<PrimitiveKind, int, int>, platform::MeshRef> cache;
+  const int sides = part.primitive == PrimitiveKind::cylinder || part.primitive == PrimitiveKind::cone ? part.sides : 0;
+  const int detail = part.primitive == PrimitiveKind::ball ? part.detail : 0;
+  auto& mesh = cache[{part.primitive, sides, detail}];
+  if (mesh) return mesh;
+  const platform::Vec4 white(1.0f);
+  platform::Mesh built;
+  switch (part.primitive) {
+    case PrimitiveKind::box: built = platform::MeshPrimitives::Box(white); break;
+    case PrimitiveKind::wedge: built = platform::MeshPrimitives::Wedge(white); break;
+    case PrimitiveKind::cylinder: built = platform::MeshPrimitives::Cylinder(white, sides); break;
+    case PrimitiveKind::cone: built = platform::MeshPrimitives::Cone(white, sides); break;
+    case PrimitiveKind::ball: built = platform::MeshPrimitives::Ball(white, detail); break;
+    case PrimitiveKind::quad: built = platform::MeshPrimitives::Quad(white); break;
+  }
+  mesh = std::make_shared<const platform::Mesh>(std::move(built));
+  return mesh;
+}
+
+GameObject* Node(const std::string& name, GameObject* parent, platform::Vec3 position, platform::Vec3 rotation) {
+  GameObject* object = GameObject::Create(name, parent);
+  object->transform().localPosition = position;
+  object->transform().localRotation = platform::QuatFromEuler(rotation);
+  return object;
+}
+
+// The parts and nodes of a model under `root`; the nodes by name.
+std::map<std::string, GameObject*> BuildBody(const ModelDesign& model, GameObject* root) {
+  std::map<std::string, GameObject*> nodes;
+  for (const ModelNode& node : model.nodes) {
+    GameObject* parent = node.parent.empty() ? root : nodes.at(node.parent);
+    nodes[node.name] = Node(node.name, parent, node.position, node.rotation);
+  }
+  for (std::size_t i = 0; i < model.parts.size(); ++i) {
+    const ModelPart& part = model.parts[i];
+    GameObject* parent = part.node.empty() ? root : nodes.at(part.node);
+    GameObject* object = Node(part.name.empty() ? "part" + std::to_string(i) : part.name, parent, part.position,
+                              part.rotation);
+    object->transform().localScale = part.scale;
+    auto* renderer = object->AddComponent<platform::MeshRenderer>();
+    renderer->mesh = SharedPrimitive(part);
+    renderer->tint = part.colour;
+    renderer->unlit = part.unlit;
+    if (!part.active) object->SetActive(false);
+  }
+  return nodes;
+}
+
+void SetLayerIfDefined(GameObject* object, const char* layerName) {
+  const int layer = platform::Layers::NameToLayer(layerName);
+  if (layer >= 0) object->SetLayer(layer);
+}
+
+void AddPhysics(const ModelDesign& model, GameObject* root) {
+  if (model.collider) {
+    GameObject* collider = Node("myCollider", root, model.collider->position, platform::Vec3(0.0f));
+    collider->transform().localScale = model.collider->scale;
+    collider->AddComponent<platform::BoxCollider>();
+    if (model.kind == ModelKind::runner) SetLayerIfDefined(collider, "VOD-Hero");
+  }
+  if (model.probe) Node("pointCheckRay", root, *model.probe, platform::Vec3(0.0f));
+  if (model.kind == ModelKind::runner) {
+    SetLayerIfDefined(root, "VOD-Hero");
+    auto* body = root->AddComponent<platform::Rigidbody>();
+    body->freezeRotation = true;
+  }
+}
+
+void AddClips(const ModelDesign& model, GameObject* root) {
+  if (model.clips.empty() || model.kind == ModelKind::camera) return;
+  auto* animation = root->AddComponent<platform::Animation>();
+  for (const platform::ClipPtr& clip : model.clips) animation->AddClip(clip);
+  animation->defaultClip = model.defaultClip;
+  animation->playAutomatically = !model.defaultClip.empty();
+}
+
+void AddRules(const ModelDesign& model, GameObject* root) {
+  if (model.kind != ModelKind::item) return;
+  auto* rules = root->AddComponent<ItemAddHero>();
+  for (const ModelAttachment& rule : model.attachments)
+    rules->setupItem.emplace_back(rule.codeBody, rule.bone, rule.localPoint, rule.localAngle, rule.localScale);
+}
+
+platform::ClipPtr ClipNamed(const ModelDesign& model, const std::string& name) {
+  for (const platform::ClipPtr& clip : model.clips)
+    if (clip->name() == name) return clip;
+  throw platform::ContentError("model " + model.code + ": no clip named \"" + name + "\"");
+}
+
+// Field name -> member of the runner's controller, for the single-clip and the list roles.
+const std::map<std::string_view, HeroClip HeroController::*>& HeroClipFields() {
+  static const std::map<std::string_view, HeroClip HeroController::*> fields = {
+      {"aniIdleMenu", &HeroController::aniIdleMenu}, {"aniActionMenu", &HeroController::aniActionMenu},
+      {"aniOhNoMenu", &HeroController::aniOhNoMenu}, {"aniRunNormal", &HeroController::aniRunNormal},
+      {"aniRunMagnet", &HeroController::aniRunMagnet}, {"aniRunSkis", &HeroController::aniRunSkis},
+      {"aniRunSkisMagnet", &HeroController::aniRunSkisMagnet}, {"aniRunRocket", &HeroController::aniRunRocket},
+      {"aniRunRocketMagnet", &HeroController::aniRunRocketMagnet}, {"aniRunCable", &HeroController::aniRunCable},
+      {"aniRunCableMagnet", &HeroController::aniRunCableMagnet}, {"aniRunJumper", &HeroController::aniRunJumper},
+      {"aniRunBonus", &HeroController::aniRunBonus}, {"aniFallNormal", &HeroController::aniFallNormal},
+      {"aniFallMagnet", &HeroController::aniFallMagnet}, {"aniFallSkis", &HeroController::aniFallSkis},
+      {"aniFallSkisMagnet", &HeroController::aniFallSkisMagnet}, {"aniFallRocket", &HeroController::aniFallRocket},
+      {"aniFallCable", &HeroController::aniFallCable}, {"aniFallJumper", &HeroController::aniFallJumper},
+      {"aniLeftNormal", &HeroController::aniLeftNormal}, {"aniLeftMagnet", &HeroController::aniLeftMagnet},
+      {"aniLeftSkis", &HeroController::aniLeftSkis}, {"aniLeftSkisMagnet", &HeroController::aniLeftSkisMagnet},
+      {"aniLeftRocket", &HeroController::aniLeftRocket},
+      {"aniLeftRocketMagnet", &HeroController::aniLeftRocketMagnet},
+      {"aniRightNormal", &HeroController::aniRightNormal}, {"aniRightMagnet", &HeroController::aniRightMagnet},
+      {"aniRightSkis", &HeroController::aniRightSkis}, {"aniRightSkisMagnet", &HeroController::aniRightSkisMagnet},
+      {"aniRightRocket", &HeroController::aniRightRocket},
+      {"aniRightRocketMagnet", &HeroController::aniRightRocketMagnet},
+      {"aniCallSkis", &HeroController::aniCallSkis}, {"aniMoveUp", &HeroController::aniMoveUp},
+      {"aniMoveDown", &HeroController::aniMoveDown}, {"aniDriver", &HeroController::aniDriver},
+      {"aniSideLeft", &HeroController::aniSideLeft}, {"aniSideRight", &HeroController::aniSideRight},
+      {"aniLeftSkisWall", &HeroController::aniLeftSkisWall}, {"aniRightSkisWall", &HeroController::aniRightSkisWall},
+      {"aniLeftSkisWallMagnet", &HeroController::aniLeftSkisWallMagnet},
+      {"aniRightSkisWallMagnet", &HeroController::aniRightSkisWallMagnet},
+      {"aniDieFront", &HeroController::aniDieFront}, {"aniDieBack", &HeroController::aniDieBack},
+      {"aniDieBackScene", &HeroController::aniDieBackScene}, {"aniDieCatch", &HeroController::aniDieCatch}};
+  return fields;
+}
+
+const std::map<std::string_view, HeroClipList HeroController::*>& HeroClipListFields() {
+  static const std::map<std::string_view, HeroClipList HeroController::*> fields = {
+      {"aniJumpNormal", &HeroController::aniJumpNormal}, {"aniJumpPower", &HeroController::aniJumpPower},
+      {"aniJumpMagnet", &HeroController::aniJumpMagnet}, {"aniJumpMagnetPower", &HeroController::aniJumpMagnetPower},
+      {"aniJumpSkis", &HeroController::aniJumpSkis}, {"aniJumpSkisPower", &HeroController::aniJumpSkisPower},
+      {"aniJumpSkisMagnet", &HeroController::aniJumpSkisMagnet},
+      {"aniJumpSkisMagnetPower", &HeroController::aniJumpSkisMagnetPower},
+      {"aniLeftCable", &HeroController::aniLeftCable}, {"aniLeftCableMagnet", &HeroController::aniLeftCableMagnet},
+      {"aniRightCable", &HeroController::aniRightCable},
+      {"aniRightCableMagnet", &HeroController::aniRightCableMagnet},
+      {"aniDownNormal", &HeroController::aniDownNormal}, {"aniDownMagnet", &HeroController::aniDownMagnet},
+      {"aniDownSkis", &HeroController::aniDownSkis}, {"aniDownSkisMagnet", &HeroController::aniDownSkisMagnet}};
+  return fields;
+}
+
+const std::map<std::string_view, float HeroController::*>& HeroTunableFields() {
+  static const std::map<std::string_view, float HeroController::*> fields = {
+      {"moveLeftRight", &HeroController::moveLeftRight}, {"speedMoveLeftRight", &HeroController::speedMoveLeftRight},
+      {"numSpeedAct", &HeroController::numSpeedAct}, {"jumpNormalHeight", &HeroController::jumpNormalHeight},
+      {"speedJumpNormal", &HeroController::speedJumpNormal}, {"jumpPowerHeight", &HeroController::jumpPowerHeight},
+      {"speedJumpPower", &HeroController::speedJumpPower}, {"jumpJumperHeight", &HeroController::jumpJumperHeight},
+      {"jumpRocketHeight", &HeroController::jumpRocketHeight}, {"jumpCableHeight", &HeroController::jumpCableHeight},
+      {"speedJumpJumper", &HeroController::speedJumpJumper}, {"speedJumpRocket", &HeroController::speedJumpRocket},
+      {"speedJumpCable", &HeroController::speedJumpCable}, {"jumpBonusHeight", &HeroController::jumpBonusHeight},
+      {"speedJumpBonus", &HeroController::speedJumpBonus}, {"timeFallJumper", &HeroController::timeFallJumper},
+      {"timeFallPower", &HeroController::timeFallPower}, {"timeFallNormal", &HeroController::timeFallNormal},
+      {"speedMoveBack", &HeroController::speedMoveBack}, {"numSpeedAni", &HeroController::numSpeedAni},
+      {"balloonHeight", &HeroController::balloonHeight}, {"speedBalloonFly", &HeroController::speedBalloonFly}};
+  return fields;
+}
+
+}  // namespace
+
+bool IsHeroTunable(std::string_view name) { return HeroTunableFields().count(name) != 0; }
+
+GameObject* BuildModelTemplate(const ModelDesign& model) {
+  GameObject* root = GameObject::CreateTemplate(model.code);
+  BuildBody(model, root);
+  AddPhysics(model, root);
+  AddClips(model, root);
+  AddRules(model, root);
+  if (model.animator) AddAnimator(model, *root);
+  return root;
+}
+
+GameObject* BuildPickupTemplate(const ModelDesign& model) {
+  GameObject* root = GameObject::CreateTemplate(model.code + kPickupSuffix);
+  GameObject* body = GameObject::Create("Model", root);
+  body->transform().localScale = platform::Vec3(model.pickupScale);
+  BuildBody(model, body);
+  return root;
+}
+
+platform::Animator& AddAnimator(const ModelDesign& model, GameObject& object) {
+  if (!model.animator) throw platform::ContentError("model " + model.code + " has no animator states");
+  auto* animator = object.AddComponent<platform::Animator>();
+  for (const AnimatorStateDesign& state : model.animator->states)
+    animator->AddState(state.name, ClipNamed(model, state.clip), state.speed, state.unscaledTime);
+  if (!model.animator->defaultState.empty()) animator->SetDefaultState(model.animator->defaultState);
+  for (const AnimatorTransitionDesign& design : model.animator->transitions) {
+    platform::AnimatorTransition transition;
+    transition.from = design.from;
+    transition.to = design.to;
+    transition.trigger = design.trigger;
+    transition.hasExitTime = design.exitTime.has_value();
+    transition.exitTime = design.exitTime.value_or(1.0f);
+    transition.canTransitionToSelf = design.canTransitionToSelf;
+    animator->AddTransition(std::move(transition));
+  }
+  return *animator;
+}
+
+void ConfigureHero(const ModelDesign& model, HeroController& hero) {
+  for (const ModelRole& role : model.roles) {
+    if (auto it = HeroClipFields().find(role.field); it != HeroClipFields().end())
+      hero.*(it->second) = role.clips.empty() ? std::string() : role.clips.front();
+    else if (auto list = HeroClipListFields().find(role.field); list != HeroClipListFields().end())
+      hero.*(list->second) = role.clips;
+  }
+  for (const auto& [name, value] : model.tunables)
+    if (auto it = HeroTunableFields().find(name); it != HeroTunableFields().end()) hero.*(it->second) = value;
+  GameObject* object = hero.gameObject();
+  hero.aniHero = object->GetComponent<platform::Animation>();
+  if (GameObject* collider = object->FindChild("myCollider")) hero.myCollider = collider;
+  if (GameObject* probe = object->FindChild("pointCheckRay")) hero.pointCheckRay = probe;
+  if (GameObject* start = object->FindChild("pointShowHero")) hero.pointShowHero = start;
+}
+
+std::string RoleClip(const ModelDesign& model, std::string_view field) {
+  const ModelRole* role = model.FindRole(field);
+  return role && !role->clips.empty() ? role->clips.front() : std::string();
+}
+
+PursuerClips PursuerClipNames(const ModelDesign& model) {
+  return {RoleClip(model, "aniRun"),  RoleClip(model, "aniJump"),   RoleClip(model, "aniFall"),
+          RoleClip(model, "aniStan"), RoleClip(model, "aniAttack"), RoleClip(model, "aniIdleStart")};
+}
+
+GameObject* CharacterTemplates::Find(std::string_view code) const {
+  for (GameObject* model : models)
+    if (model->name() == code) return model;
+  return nullptr;
+}
+
+GameObject* CharacterTemplates::FindPickup(std::string_view code) const {
+  const std::string name = std::string(code) + kPickupSuffix;
+  for (GameObject* pickup : pickups)
+    if (pickup->name() == name) return pickup;
+  return nullptr;
+}
+
+CharacterTemplates BuildCharacterTemplates(const CharacterContent& content) {
+  CharacterTemplates templates;
+  for (const ModelDesign& model : content.models) {
+    if (model.kind == ModelKind::camera) continue;
+    templates.models.push_back(BuildModelTemplate(model));
+    if (model.kind == ModelKind::item) templates.pickups.push_back(BuildPickupTemplate(model));
+  }
+  return templates;
+}
+
+}  // namespace content

@@ -1,0 +1,411 @@
+// Reading and checking of the character content: each model file with its clip folders, then the
+// cross-checks of attachment rules against the bodies they name.
+#include "content/CharacterContentValidator.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "content/ContentFileReader.h"
+#include "platform/AnimationClipLoader.h"
+#include "platform/ContentError.h"
+
+namespace content {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+const std::vector<std::pair<std::string_view, ModelKind>>& KindNames() {
+  static const std::vector<std::pair<std::string_view, ModelKind>> names = {
+      {"runner", ModelKind::runner}, {"pursuer", ModelKind::pursuer}, {"prop", ModelKind::prop},
+      {"camera", ModelKind::camera}, {"item", ModelKind::item}};
+  return names;
+}
+
+const std::vector<std::pair<std::string_view, PrimitiveKind>>& PrimitiveNames() {
+  static const std::vector<std::pair<std::string_view, PrimitiveKind>> names = {
+      {"box", PrimitiveKind::box},   {"wedge", PrimitiveKind::wedge}, {"cylinder", PrimitiveKind::cylinder},
+      {"cone", PrimitiveKind::cone}, {"ball", PrimitiveKind::ball},   {"quad", PrimitiveKind::quad}};
+  return names;
+}
+
+bool Positive(platform::Vec3 v) { return v.x > 0.0f && v.y > 0.0f && v.z > 0.0f; }
+
+// The object names a model's template gets: clips may only animate these paths.
+std::set<std::string> ObjectPaths(const ModelDesign& model) {
+  std::set<std::string> paths{""};
+  std::vector<std::pair<std::string, std::string>> nodePaths;  // name, path
+  auto pathOf = [&](const std::string& node) -> std::string {
+    for (const auto& [name, path] : nodePaths)
+      if (name == node) return path;
+    return {};
+  };
+  for (const ModelNode& node : model.nodes) {
+    std::string parent = node.parent.empty() ? std::string() : pathOf(node.parent);
+    std::string path = parent.empty() ? node.name : parent + "/" + node.name;
+    nodePaths.emplace_back(node.name, path);
+    paths.insert(path);
+  }
+  for (std::size_t i = 0; i < model.parts.size(); ++i) {
+    const ModelPart& part = model.parts[i];
+    std::string name = part.name.empty() ? "part" + std::to_string(i) : part.name;
+    std::string parent = part.node.empty() ? std::string() : pathOf(part.node);
+    paths.insert(parent.empty() ? name : parent + "/" + name);
+  }
+  if (model.collider) paths.insert("myCollider");
+  if (model.probe) paths.insert("pointCheckRay");
+  return paths;
+}
+
+class ModelReader {
+ public:
+  ModelReader(const fs::path& dir, FileReader& reader) : dir_(dir), r_(reader) {}
+
+  void Read(const json& root, ModelDesign& model) {
+    if (!r_.IsObject(root, "")) return;
+    r_.OnlyKeys(root, "", {"code", "kind", "nodes", "parts", "collider", "probe", "clipFolders", "roles",
+                           "defaultClip", "attachments", "pickupScale", "animator", "tunables", "comment"});
+    model.file = r_.file();
+    if (r_.String(root, "code", "", model.code, true) && model.code.empty()) r_.Problem("/code", "must not be empty");
+    r_.Enum(root, "kind", "", KindNames(), model.kind, true);
+    r_.Array(root, "nodes", "", false, [&](const json& v, const std::string& p) { Node(v, p, model); });
+    r_.Array(root, "parts", "", false, [&](const json& v, const std::string& p) { Part(v, p, model); });
+    Collider(root, model);
+    platform::Vec3 probe(0.0f);
+    if (r_.Vector3(root, "probe", "", probe)) model.probe = probe;
+    ClipFolders(root, model);
+    CheckClipPaths(model);
+    Roles(root, model);
+    if (r_.String(root, "defaultClip", "", model.defaultClip) && !model.FindClip(model.defaultClip))
+      r_.Problem("/defaultClip", "no clip named \"" + model.defaultClip + "\" in the model's clip folders");
+    r_.Array(root, "attachments", "", false, [&](const json& v, const std::string& p) { Attachment(v, p, model); });
+    if (r_.Number(root, "pickupScale", "", model.pickupScale) && model.pickupScale <= 0.0f)
+      r_.Problem("/pickupScale", "must be positive");
+    if (const json* animator = r_.Field(root, "animator", "", false)) Animator(*animator, "/animator", model);
+    if (const json* tunables = r_.Field(root, "tunables", "", false)) Tunables(*tunables, model);
+    CheckKind(root, model);
+  }
+
+  std::vector<ContentProblem>& clipProblems() { return clipProblems_; }
+
+ private:
+  void Node(const json& v, const std::string& p, ModelDesign& model) {
+    if (!r_.IsObject(v, p)) return;
+    r_.OnlyKeys(v, p, {"name", "parent", "position", "rotation", "comment"});
+    ModelNode node;
+    if (!r_.String(v, "name", p, node.name, true)) return;
+    if (node.name.empty() || node.name.find('/') != std::string::npos) {
+      r_.Problem(p + "/name", "a bone name must be non-empty and without '/'");
+      return;
+    }
+    if (node.name == "myCollider" || node.name == "pointCheckRay") {
+      r_.Problem(p + "/name", "\"" + node.name + "\" is the name of the collider or probe child");
+      return;
+    }
+    if (model.FindNode(node.name)) {
+      r_.Problem(p + "/name", "duplicate bone \"" + node.name + "\"");
+      return;
+    }
+    if (r_.String(v, "parent", p, node.parent) && !node.parent.empty() && !model.FindNode(node.parent))
+      r_.Problem(p + "/parent", "unknown bone \"" + node.parent + "\" (a bone's parent comes before it)");
+    r_.Vector3(v, "position", p, node.position);
+    r_.Vector3(v, "rotation", p, node.rotation);
+    model.nodes.push_back(std::move(node));
+  }
+
+  void Part(const json& v, const std::string& p, ModelDesign& model) {
+    if (!r_.IsObject(v, p)) return;
+    r_.OnlyKeys(v, p, {"name", "bone", "primitive", "position", "scale", "rotation", "colour", "sides", "detail",
+                       "unlit", "active", "comment"});
+    ModelPart part;
+    r_.String(v, "name", p, part.name);
+    if (part.name.find('/') != std::string::npos) r_.Problem(p + "/name", "a part name must not contain '/'");
+    // Models attach by the first descendant of a bone's name: a part of that name would catch them.
+    if (!part.name.empty() && model.FindNode(part.name))
+      r_.Problem(p + "/name", "\"" + part.name + "\" is the name of a bone");
+    if (r_.String(v, "bone", p, part.node) && !part.node.empty() && !model.FindNode(part.node))
+      r_.Problem(p + "/bone", "unknown bone \"" + part.node + "\"");
+    r_.Enum(v, "primitive", p, PrimitiveNames(), part.primitive, true);
+    r_.Vector3(v, "position", p, part.position);
+    if (r_.Vector3(v, "scale", p, part.scale) && !Positive(part.scale))
+      r_.Problem(p + "/scale", "every size must be positive");
+    r_.Vector3(v, "rotation", p, part.rotation);
+    r_.Colour(v, "colour", p, part.colour, true);
+    if (r_.Int(v, "sides", p, part.sides) && (part.sides < 3 || part.sides > 32))
+      r_.Problem(p + "/sides", "a round primitive has 3 to 32 sides, not " + std::to_string(part.sides));
+    if (r_.Int(v, "detail", p, part.detail) && (part.detail < 0 || part.detail > 2))
+      r_.Problem(p + "/detail", "a ball's detail is 0 to 2, not " + std::to_string(part.detail));
+    r_.Bool(v, "unlit", p, part.unlit);
+    r_.Bool(v, "active", p, part.active);
+    model.parts.push_back(std::move(part));
+  }
+
+  void Collider(const json& root, ModelDesign& model) {
+    const json* value = r_.Field(root, "collider", "", false);
+    if (!value || !r_.IsObject(*value, "/collider")) return;
+    r_.OnlyKeys(*value, "/collider", {"position", "scale", "comment"});
+    ModelCollider collider;
+    r_.Vector3(*value, "position", "/collider", collider.position, true);
+    if (r_.Vector3(*value, "scale", "/collider", collider.scale, true) && !Positive(collider.scale))
+      r_.Problem("/collider/scale", "every size must be positive");
+    model.collider = collider;
+  }
+
+  void ClipFolders(const json& root, ModelDesign& model) {
+    std::vector<std::string> folders;
+    r_.StringList(root, "clipFolders", "", folders);
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+      const fs::path folder = dir_ / folders[i];
+      std::error_code error;
+      if (!fs::is_directory(folder, error)) {
+        r_.Problem("/clipFolders/" + std::to_string(i), "no clip folder \"" + folders[i] + "\"");
+        continue;
+      }
+      std::vector<fs::path> files;
+      for (const auto& entry : fs::directory_iterator(folder, error))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+      std::sort(files.begin(), files.end());
+      for (const fs::path& file : files) Clip(folders[i] + "/" + file.filename().string(), file, model);
+    }
+  }
+
+  void Clip(const std::string& relative, const fs::path& file, ModelDesign& model) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+      platform::ClipPtr clip = platform::AnimationClipLoader::FromJson(text.str(), relative);
+      if (model.FindClip(clip->name())) {
+        clipProblems_.push_back({relative, "/name", "a second clip named \"" + clip->name() + "\" in this model"});
+        return;
+      }
+      model.clips.push_back(std::move(clip));
+      clipFiles_.push_back(relative);
+    } catch (const platform::ContentError& error) {
+      std::string reason = error.what();
+      if (reason.rfind(relative + ": ", 0) == 0) reason = reason.substr(relative.size() + 2);
+      clipProblems_.push_back({relative, "/", reason});
+    }
+  }
+
+  // A curve on a path the template does not have would silently animate nothing.
+  void CheckClipPaths(const ModelDesign& model) {
+    const std::set<std::string> paths = ObjectPaths(model);
+    for (std::size_t c = 0; c < model.clips.size(); ++c) {
+      const auto& curves = model.clips[c]->curves();
+      for (std::size_t i = 0; i < curves.size(); ++i) {
+        const std::string at = "/curves/" + std::to_string(i);
+        if (!paths.count(curves[i].path))
+          clipProblems_.push_back({clipFiles_[c], at + "/path", "unknown bone \"" + curves[i].path + "\" in model " +
+                                                                    model.code});
+        if (curves[i].property == platform::CurveProperty::color ||
+            curves[i].property == platform::CurveProperty::alpha)
+          clipProblems_.push_back({clipFiles_[c], at + "/property",
+                                   "model parts have no colour to animate; switch parts with \"active\""});
+      }
+    }
+  }
+
+  void Roles(const json& root, ModelDesign& model) {
+    const json* roles = r_.Field(root, "roles", "", false);
+    const std::vector<character_names::RoleField>* expected = nullptr;
+    if (model.kind == ModelKind::runner) expected = &character_names::RunnerRoles();
+    if (model.kind == ModelKind::pursuer) expected = &character_names::PursuerRoles();
+    if (!expected) {
+      if (roles) r_.Problem("/roles", "only runner and pursuer models have clip roles");
+      return;
+    }
+    if (!roles) {
+      r_.Problem("/roles", "missing field");
+      return;
+    }
+    if (!r_.IsObject(*roles, "/roles")) return;
+    for (auto it = roles->begin(); it != roles->end(); ++it) {
+      bool known = std::any_of(expected->begin(), expected->end(), [&](const auto& f) { return it.key() == f.field; });
+      if (!known) r_.Problem("/roles/" + it.key(), "unknown role");
+    }
+    for (const auto& field : *expected) {
+      const std::string p = std::string("/roles/") + field.field;
+      auto it = roles->find(field.field);
+      if (it == roles->end()) {
+        r_.Problem(p, "no clip for this role");
+        continue;
+      }
+      ModelRole role{field.field, {}};
+      if (field.isList) {
+        if (!it->is_array() || it->empty()) {
+          r_.Problem(p, "wrong type: expected a list of at least one clip name");
+          continue;
+        }
+        for (std::size_t i = 0; i < it->size(); ++i) RoleClip((*it)[i], p + "/" + std::to_string(i), model, role);
+      } else {
+        RoleClip(*it, p, model, role);
+      }
+      model.roles.push_back(std::move(role));
+    }
+  }
+
+  void RoleClip(const json& value, const std::string& p, const ModelDesign& model, ModelRole& role) {
+    if (!value.is_string()) {
+      r_.Problem(p, "wrong type: expected a clip name");
+      return;
+    }
+    const std::string name = value.get<std::string>();
+    if (!model.FindClip(name)) r_.Problem(p, "no clip named \"" + name + "\" in the model's clip folders");
+    role.clips.push_back(name);
+  }
+
+  void Attachment(const json& v, const std::string& p, ModelDesign& model) {
+    if (!r_.IsObject(v, p)) return;
+    r_.OnlyKeys(v, p, {"codeBody", "bone", "localPoint", "localAngle", "localScale", "comment"});
+    ModelAttachment rule;
+    r_.String(v, "codeBody", p, rule.codeBody, true);
+    r_.String(v, "bone", p, rule.bone, true);
+    r_.Vector3(v, "localPoint", p, rule.localPoint);
+    r_.Vector3(v, "localAngle", p, rule.localAngle);
+    if (r_.Vector3(v, "localScale", p, rule.localScale) && !Positive(rule.localScale))
+      r_.Problem(p + "/localScale", "every factor must be positive");
+    model.attachments.push_back(std::move(rule));
+  }
+
+  void Animator(const json& v, const std::string& p, ModelDesign& model) {
+    if (!r_.IsObject(v, p)) return;
+    r_.OnlyKeys(v, p, {"states", "default", "transitions", "comment"});
+    AnimatorDesign design;
+    r_.Array(v, "states", p, true, [&](const json& s, const std::string& sp) {
+      if (!r_.IsObject(s, sp)) return;
+      r_.OnlyKeys(s, sp, {"name", "clip", "speed", "unscaledTime", "comment"});
+      AnimatorStateDesign state;
+      r_.String(s, "name", sp, state.name, true);
+      if (r_.String(s, "clip", sp, state.clip, true) && !model.FindClip(state.clip))
+        r_.Problem(sp + "/clip", "no clip named \"" + state.clip + "\" in the model's clip folders");
+      r_.Number(s, "speed", sp, state.speed);
+      r_.Bool(s, "unscaledTime", sp, state.unscaledTime);
+      design.states.push_back(std::move(state));
+    });
+    if (design.states.empty()) r_.Problem(p + "/states", "an animator needs at least one state");
+    auto known = [&](const std::string& name) {
+      return std::any_of(design.states.begin(), design.states.end(), [&](const auto& s) { return s.name == name; });
+    };
+    if (r_.String(v, "default", p, design.defaultState) && !known(design.defaultState))
+      r_.Problem(p + "/default", "unknown state \"" + design.defaultState + "\"");
+    r_.Array(v, "transitions", p, false, [&](const json& t, const std::string& tp) {
+      if (!r_.IsObject(t, tp)) return;
+      r_.OnlyKeys(t, tp, {"from", "to", "trigger", "exitTime", "canTransitionToSelf", "comment"});
+      AnimatorTransitionDesign transition;
+      if (r_.String(t, "from", tp, transition.from, true) && transition.from != "Any State" && !known(transition.from))
+        r_.Problem(tp + "/from", "unknown state \"" + transition.from + "\"");
+      if (r_.String(t, "to", tp, transition.to, true) && !known(transition.to))
+        r_.Problem(tp + "/to", "unknown state \"" + transition.to + "\"");
+      r_.String(t, "trigger", tp, transition.trigger);
+      r_.Bool(t, "canTransitionToSelf", tp, transition.canTransitionToSelf);
+      float exitTime = 1.0f;
+      if (r_.Number(t, "exitTime", tp, exitTime)) transition.exitTime = exitTime;
+      if (transition.trigger.empty() && !transition.exitTime)
+        r_.Problem(tp, "a transition needs a trigger or an exit time");
+      design.transitions.push_back(std::move(transition));
+    });
+    model.animator = std::move(design);
+  }
+
+  void Tunables(const json& v, ModelDesign& model) {
+    if (model.kind != ModelKind::runner) {
+      r_.Problem("/tunables", "only runner models have tunables");
+      return;
+    }
+    if (!r_.IsObject(v, "/tunables")) return;
+    const auto& names = character_names::RunnerTunables();
+    for (auto it = v.begin(); it != v.end(); ++it) {
+      const std::string p = "/tunables/" + it.key();
+      if (std::find(names.begin(), names.end(), it.key()) == names.end())
+        r_.Problem(p, "unknown tunable");
+      else if (!it->is_number())
+        r_.Problem(p, "wrong type: expected a number");
+      else
+        model.tunables.emplace_back(it.key(), it->get<float>());
+    }
+  }
+
+  void CheckKind(const json& root, const ModelDesign& model) {
+    const bool body = model.kind == ModelKind::runner || model.kind == ModelKind::pursuer;
+    if (body) RequireBones(character_names::BodyBones(), model);
+    if (model.kind == ModelKind::runner) {
+      RequireBones(character_names::AttachmentBones(), model);
+      // A present but broken field has reported its own fault.
+      if (!root.contains("collider")) r_.Problem("/collider", "missing field");
+      if (!root.contains("probe")) r_.Problem("/probe", "missing field");
+    }
+    if (model.kind == ModelKind::item && model.attachments.empty())
+      r_.Problem("/attachments", "an item model needs at least one attachment rule");
+    if (model.kind != ModelKind::item && !model.attachments.empty())
+      r_.Problem("/attachments", "only item models have attachment rules");
+    if (model.kind == ModelKind::camera && !root.contains("animator"))
+      r_.Problem("/animator", "missing field");
+  }
+
+  void RequireBones(const std::vector<std::string>& bones, const ModelDesign& model) {
+    for (const std::string& bone : bones)
+      if (!model.FindNode(bone)) r_.Problem("/nodes", "the body lacks the bone \"" + bone + "\"");
+  }
+
+ private:
+  const fs::path& dir_;
+  FileReader& r_;
+  std::vector<std::string> clipFiles_;  // parallel to the model's clips
+  std::vector<ContentProblem> clipProblems_;  // against the clip files, reported after the model's
+};
+
+void CheckAttachments(CharacterContent& content, std::vector<ContentProblem>& problems) {
+  for (const ModelDesign& model : content.models)
+    for (std::size_t i = 0; i < model.attachments.size(); ++i) {
+      const ModelAttachment& rule = model.attachments[i];
+      const std::string path = "/attachments/" + std::to_string(i);
+      const ModelDesign* body = content.Find(rule.codeBody);
+      if (!body || (body->kind != ModelKind::runner && body->kind != ModelKind::pursuer)) {
+        problems.push_back({model.file, path + "/codeBody", "no character body \"" + rule.codeBody + "\""});
+        continue;
+      }
+      if (!body->FindNode(rule.bone))
+        problems.push_back({model.file, path + "/bone", "unknown bone \"" + rule.bone + "\" on body " + rule.codeBody});
+    }
+}
+
+}  // namespace
+
+CharacterContentReadResult ReadCharacterContent(const fs::path& charactersDir) {
+  CharacterContentReadResult result;
+  std::error_code error;
+  if (!fs::is_directory(charactersDir, error)) {
+    result.problems.push_back({charactersDir.string(), "/", "no character content folder"});
+    return result;
+  }
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(charactersDir, error))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  std::set<std::string> codes;
+  for (const fs::path& file : files) {
+    FileReader reader(file.filename().string(), result.problems);
+    json root;
+    if (!reader.Parse(file, root)) continue;
+    ModelDesign model;
+    ModelReader modelReader(charactersDir, reader);
+    modelReader.Read(root, model);
+    for (auto& problem : modelReader.clipProblems()) result.problems.push_back(std::move(problem));
+    if (!model.code.empty() && !codes.insert(model.code).second)
+      reader.Problem("/code", "the code \"" + model.code + "\" is used by another model file");
+    result.content.models.push_back(std::move(model));
+  }
+  CheckAttachments(result.content, result.problems);
+  return result;
+}
+
+std::vector<ContentProblem> ValidateCharacterContent(const fs::path& charactersDir) {
+  return ReadCharacterContent(charactersDir).problems;
+}
+
+}  // namespace content

@@ -1,0 +1,142 @@
+// Family names to files through fontconfig; faces opened by FreeType and HarfBuzz on first use.
+#include "platform/FontLibrary.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <charconv>
+#include <strings.h>
+
+#include "platform/FontFace.h"
+#include "platform/Log.h"
+
+namespace platform {
+
+namespace {
+
+// Whether the pattern lists the family among its names (fonts carry several, e.g. localised).
+bool HasFamily(FcPattern* pattern, const std::string& family) {
+  FcChar8* name = nullptr;
+  for (int n = 0; FcPatternGetString(pattern, FC_FAMILY, n, &name) == FcResultMatch; ++n) {
+    if (strcasecmp(reinterpret_cast<const char*>(name), family.c_str()) == 0) return true;
+  }
+  return false;
+}
+
+FontLibrary::SlotResolver slotResolver = nullptr;
+
+}  // namespace
+
+void FontLibrary::SetSlotResolver(SlotResolver resolver) { slotResolver = resolver; }
+
+const Font& FontLibrary::FontOfSlot(int slot) {
+  static const Font kDefault{"Noto Sans", 0};
+  return slotResolver != nullptr ? slotResolver(slot) : kDefault;
+}
+
+FontLibrary::FontLibrary() {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) {
+    Log().error("fonts: FreeType failed to start; texts will not be drawn");
+    return;
+  }
+  freetype_ = library;
+  faceByFont_.reserve(32);
+}
+
+FontLibrary::~FontLibrary() {
+  faces_.clear();  // faces before the library that made them
+  if (freetype_ != nullptr) FT_Done_FreeType(freetype_);
+}
+
+std::optional<FontFile> FontLibrary::Resolve(const std::string& family) {
+  if (FcInit() == FcFalse) return std::nullopt;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (match == nullptr) return std::nullopt;
+
+  std::optional<FontFile> found;
+  FcChar8* path = nullptr;
+  FcChar8* name = nullptr;
+  int index = 0;
+  if (HasFamily(match, family) && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+    FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    FcPatternGetString(match, FC_FAMILY, 0, &name);
+    found = FontFile{reinterpret_cast<const char*>(path), index,
+                     name != nullptr ? reinterpret_cast<const char*>(name) : family};
+  }
+  FcPatternDestroy(match);
+  return found;
+}
+
+int FontLibrary::Open(const FontFile& file) {
+  if (freetype_ == nullptr) return -1;
+  auto face = std::make_unique<FontFace>();
+  face->file = file;
+  if (FT_New_Face(freetype_, file.path.c_str(), file.index, &face->freetype) != 0) {
+    face->freetype = nullptr;
+    Log().warn("fonts: cannot open face {} of '{}'", file.index, file.path);
+    return -1;
+  }
+  hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.path.c_str());
+  if (blob == nullptr) {
+    Log().warn("fonts: cannot read '{}' for shaping", file.path);
+    return -1;
+  }
+  hb_face_t* shapingFace = hb_face_create(blob, static_cast<unsigned>(file.index));
+  hb_blob_destroy(blob);
+  face->harfbuzz = hb_font_create(shapingFace);
+  hb_face_destroy(shapingFace);
+  faces_.push_back(std::move(face));
+  return static_cast<int>(faces_.size()) - 1;
+}
+
+int FontLibrary::Face(const Font& font) {
+  keyScratch_.assign(font.family);
+  keyScratch_ += '#';
+  char digits[16];
+  const auto written = std::to_chars(digits, digits + sizeof digits, font.faceIndex);
+  keyScratch_.append(digits, written.ptr);
+  if (auto it = faceByFont_.find(keyScratch_); it != faceByFont_.end()) return it->second;
+
+  int id = -1;
+  if (std::optional<FontFile> file = Resolve(font.family)) {
+    if (font.faceIndex != 0) file->index = font.faceIndex;
+    // Two families can name the same face of one file: open it once.
+    for (std::size_t i = 0; i < faces_.size() && id < 0; ++i) {
+      if (faces_[i]->file.path == file->path && faces_[i]->file.index == file->index) id = static_cast<int>(i);
+    }
+    if (id < 0) id = Open(*file);
+  } else {
+    Log().warn("fonts: family '{}' is not installed; its texts use the fallback fonts", font.family);
+  }
+  faceByFont_.emplace(keyScratch_, id);
+  return id;
+}
+
+std::span<const int> FontLibrary::FallbackChain(const Font& font) {
+  const int primary = Face(font);
+  if (auto it = chainByFace_.find(primary); it != chainByFace_.end()) return it->second;
+  std::vector<int> chain;
+  if (primary >= 0) chain.push_back(primary);
+  for (const char* family : kFallbackFamilies) {
+    const int face = Face(Font{family, 0});
+    if (face >= 0 && std::find(chain.begin(), chain.end(), face) == chain.end()) chain.push_back(face);
+  }
+  return chainByFace_.emplace(primary, std::move(chain)).first->second;
+}
+
+std::uint32_t FontLibrary::GlyphIndex(int face, char32_t codepoint) const {
+  if (face < 0 || face >= FaceCount()) return 0;
+  hb_codepoint_t glyph = 0;
+  return hb_font_get_nominal_glyph(FaceAt(face).harfbuzz, codepoint, &glyph) ? glyph : 0;
+}
+
+const FontFile& FontLibrary::File(int face) const { return FaceAt(face).file; }
+
+}  // namespace platform
