@@ -39,14 +39,6 @@ constexpr Vec2 kMiddle{0.5f, 0.5f};
 constexpr Vec2 kLeft{0.0f, 0.5f};
 constexpr Vec2 kRight{1.0f, 0.5f};
 
-// Poses of the camera, relative to its rig at the runner's height: in front of the runner
-// looking back at it in the menu, behind and above it looking down the track in the run.
-constexpr Vec3 kMenuPosition{2.4f, 2.2f, 6.5f};
-constexpr Vec3 kMenuAngles{10.0f, 200.0f, 0.0f};
-constexpr Vec3 kRunPosition{0.0f, 8.0f, -12.0f};
-constexpr Vec3 kRunAngles{14.0f, 0.0f, 0.0f};
-constexpr float kPlaySeconds = 1.2f;
-
 Animator* AddPanelAnimator(GameObject& object) {
   auto* animator = object.AddComponent<Animator>();
   animator->AddState("Idle", std::make_shared<AnimationClip>("Idle", 1.0f, WrapMode::loop));
@@ -60,37 +52,6 @@ Animator* AddPanelAnimator(GameObject& object) {
   animator->AddTransition({Animator::kAnyState, "Open", "TriOpen"});
   animator->AddTransition({Animator::kAnyState, "Close", "TriClose"});
   return animator;
-}
-
-// The camera's animator: TriReset shows the menu view, TriPlay moves behind the runner and
-// starts the run (StartMainGame on the page) at the end of the move.
-void AddCameraAnimator(GameObject& camera) {
-  auto* animator = camera.AddComponent<Animator>();
-  auto menu = std::make_shared<AnimationClip>(kCameraMenuState, 4.0f, WrapMode::loop);
-  menu->AddCurve("", CurveProperty::localPosition,
-                 {Keyframe(0.0f, kMenuPosition), Keyframe(2.0f, kMenuPosition + Vec3(0.0f, 0.15f, 0.0f)),
-                  Keyframe(4.0f, kMenuPosition)},
-                 Interpolation::smooth);
-  menu->AddCurve("", CurveProperty::localEulerAngles, {Keyframe(0.0f, kMenuAngles), Keyframe(4.0f, kMenuAngles)});
-  auto play = std::make_shared<AnimationClip>(kCameraPlayState, kPlaySeconds, WrapMode::clampForever);
-  play->AddCurve("", CurveProperty::localPosition,
-                 {Keyframe(0.0f, kMenuPosition), Keyframe(0.6f, Vec3(4.0f, 5.0f, -2.0f)),
-                  Keyframe(kPlaySeconds, kRunPosition)},
-                 Interpolation::smooth);
-  play->AddCurve("", CurveProperty::localEulerAngles,
-                 {Keyframe(0.0f, kMenuAngles), Keyframe(0.6f, Vec3(12.0f, 300.0f, 0.0f)),
-                  Keyframe(kPlaySeconds, kRunAngles + Vec3(0.0f, 360.0f, 0.0f))},
-                 Interpolation::smooth);
-  play->AddEvent(kPlaySeconds, "StartMainGame");
-  auto run = std::make_shared<AnimationClip>(kCameraRunState, 1.0f, WrapMode::loop);
-  run->AddCurve("", CurveProperty::localPosition, {Keyframe(0.0f, kRunPosition), Keyframe(1.0f, kRunPosition)});
-  run->AddCurve("", CurveProperty::localEulerAngles, {Keyframe(0.0f, kRunAngles), Keyframe(1.0f, kRunAngles)});
-  animator->AddState(kCameraMenuState, menu);
-  animator->AddState(kCameraPlayState, play);
-  animator->AddState(kCameraRunState, run);
-  animator->AddTransition({Animator::kAnyState, kCameraMenuState, "TriReset", false, 1.0f, true});
-  animator->AddTransition({kCameraMenuState, kCameraPlayState, "TriPlay"});
-  animator->AddTransition({kCameraPlayState, kCameraRunState, "", true, 1.0f});
 }
 
 // A counter with its icon: the label and, beside it, the parent of its gain effects.
@@ -499,7 +460,6 @@ GameObject* Particles(GameObject* parent, const char* name, float rate, float li
 
 PageMainGame& BuildMainPage(GameObject& camera, GameObject& canvas) {
   auto& page = *camera.AddComponent<PageMainGame>();
-  AddCameraAnimator(camera);
   GameObject& main = *canvas.FindChild("ContainMainGame");
   page.containMainGame = &main;
   BuildMenuLayer(page, main, &camera);
