@@ -22,7 +22,6 @@ constexpr double kMenuReady = 6.0;  // loading done, the menu shown
 HeroController& Hero() { return *Modules::mainCharacter->GetComponent<HeroController>(); }
 PageMainGame& Page() { return *PageMainGame::OnMainCamera(); }
 bool Active(const Modules::ObjectRef& ref) { return ref.Get() != nullptr && ref->activeInHierarchy(); }
-bool Active(const PageMainGame::ObjectRef& ref) { return ref.Get() != nullptr && ref->activeInHierarchy(); }
 
 void Click(const char* name) {
   GameObject* object = GameObject::Find(name);
