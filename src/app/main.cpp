@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -21,6 +22,9 @@
 #include "platform/Screenshot.h"
 #include "platform/StandardEngine.h"
 #include "platform/Window.h"
+#include "sim/Bot.h"
+#include "sim/Scenario.h"
+#include "sim/Simulator.h"
 
 namespace {
 
@@ -36,6 +40,10 @@ struct Options {
   std::uint64_t seed = 0;
   std::string profile;
   bool checkContent = false;
+  std::string scenario;
+  std::string trace;
+  bool bot = false;
+  bool acceptRevives = false;
   bool silent = false;
   std::string screenshot;
 };
@@ -87,6 +95,11 @@ int main(int argc, char** argv) {
   app.add_flag("--check-content", options.checkContent, "Validate the game's content, report every fault and exit");
   app.add_option("--screenshot", options.screenshot, "Write the picture of the last frame to this PNG file")
       ->excludes("--headless");
+  app.add_option("--scenario", options.scenario, "Scenario file (JSON): fields, settings, inputs and trace requests")
+      ->check(CLI::ExistingFile);
+  app.add_option("--trace", options.trace, "Write the trace as JSON lines to this file");
+  app.add_flag("--bot", options.bot, "Let the built-in bot play");
+  app.add_flag("--accept-revives", options.acceptRevives, "The bot buys revives when it has the keys")->needs("--bot");
   CLI11_PARSE(app, argc, argv);
   if (!options.screenshot.empty() && options.frames < 0 && options.seconds < 0.0) options.frames = 1;
 
@@ -100,11 +113,36 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
+  sim::Scenario scenario;
+  if (!options.scenario.empty()) {
+    auto read = sim::ReadScenario(options.scenario);
+    for (const auto& problem : read.problems)
+      std::fprintf(stderr, "scenario error: %s: %s\n", options.scenario.c_str(), problem.ToString().c_str());
+    if (!read.problems.empty()) return 1;
+    scenario = std::move(read.scenario);
+  }
+  std::ofstream traceFile;
+  if (!options.trace.empty()) {
+    traceFile.open(options.trace, std::ios::binary | std::ios::trunc);
+    if (!traceFile) {
+      std::fprintf(stderr, "cannot write the trace to %s\n", options.trace.c_str());
+      return 1;
+    }
+  }
+
   platform::Random::Seed(options.seed);
   std::unique_ptr<platform::Window> window;  // outlives the engine, whose renderer uses its context
   platform::Engine engine;
   const bool sound = !options.headless && !options.silent;
   platform::AddStandardSystems(engine, {options.profile, sound ? platform::AudioOutput::device : platform::AudioOutput::none});
+  auto& simulator = engine.AddSystem<sim::Simulator>(std::move(scenario), traceFile.is_open() ? &traceFile : nullptr,
+                                                      static_cast<float>(options.frameTime));
+  std::unique_ptr<sim::Bot> bot;
+  if (options.bot) {
+    bot = std::make_unique<sim::Bot>(sim::BotOptions{options.acceptRevives, true});
+    simulator.SetBot(bot.get());
+  }
+  simulator.ApplyBeforeStart();
   auto* device = engine.FindSystem<platform::DeviceServices>();
   if (!options.headless && !OpenWindow(engine, window)) {
     std::fprintf(stderr, "no window could be opened (try --headless)\n");
@@ -147,5 +185,6 @@ int main(int argc, char** argv) {
     }
   }
   platform::Log().info("stopped after {} s of game time", platform::Time::TimeSinceStart());
+  if (bot) platform::Log().info("bot: {} runs started, {} revives bought", bot->runsStarted(), bot->revivesAccepted());
   return 0;
 }

@@ -8,11 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "content/CharacterContentLoader.h"
+#include "content/CharacterContentValidator.h"
+#include "content/MainPageScene.h"
 #include "content/SoundBank.h"
 #include "content/TrackContentLoader.h"
 #include "content/TrackContentValidator.h"
 #include "cosmetic/ChangeHeightFog.h"
 #include "cosmetic/RunEffectPanel.h"
+#include "core/Modules.h"
 #include "core/ModulesResources.h"
 #include "core/TypeItems.h"
 #include "frontend/CheckActiveMain.h"
@@ -23,6 +27,7 @@
 #include "frontend/PageMainGame.h"
 #include "localisation/AllLanguages.h"
 #include "localisation/LanguageResources.h"
+#include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
@@ -33,7 +38,10 @@
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
+#include "progression/SkisController.h"
+#include "rivals/EnemyController.h"
 #include "rivals/LoadListEnemy.h"
+#include "runner/HeroController.h"
 #include "track/CreatePoolTerrains.h"
 #include "track/CameraController.h"
 #include "track/HighItemsController.h"
@@ -51,8 +59,12 @@ namespace {
 class MainGameSetUp : public ComponentT<MainGameSetUp> {
  public:
   Ref<GameObject> containMainGame{"containMainGame"};
+  Ref<GameObject> mainCamera{"mainCamera"};
 
-  void Start() override { containMainGame->SetActive(true); }
+  void Start() override {
+    containMainGame->SetActive(true);
+    mainCamera->SetActive(true);
+  }
 
   const char* TypeName() const override { return "MainGameSetUp"; }
 };
@@ -89,6 +101,55 @@ void LoadTrackIntoPool(CreatePoolTerrains& pool) {
   LoadedSchedulerTunables() = result.content.scheduler;
 }
 
+// The characters, boards, power-up models, police car and camera animation read while loading;
+// their templates live as long as the process, like the track's.
+struct LoadedCharacters {
+  CharacterContent content;
+  CharacterTemplates templates;
+};
+
+LoadedCharacters& Characters() {
+  static LoadedCharacters loaded;
+  return loaded;
+}
+
+// Builds every character template and gives the runner and the pursuer their controllers, the
+// board its catalogue entry; publishes the character and board lists.
+void LoadCharacters() {
+  CharacterContentReadResult result = ReadCharacterContent(ContentFolder() / "characters");
+  if (!result.problems.empty()) {
+    for (const auto& problem : result.problems) Log().error("character content: {}", problem.ToString());
+    return;
+  }
+  LoadedCharacters& loaded = Characters();
+  loaded.content = std::move(result.content);
+  loaded.templates = BuildCharacterTemplates(loaded.content);
+  Modules::listHeroUse.clear();
+  Modules::listSkisUse.clear();
+  for (const ModelDesign& model : loaded.content.models) {
+    GameObject* templ = loaded.templates.Find(model.code);
+    if (templ == nullptr) continue;
+    if (model.kind == ModelKind::runner) {
+      ConfigureHero(model, *templ->AddComponent<HeroController>());
+      templ->GetComponent<HeroController>()->codeBody = model.code;
+      Modules::listHeroUse.emplace_back(templ);
+    } else if (model.kind == ModelKind::pursuer) {
+      auto* enemy = templ->AddComponent<EnemyController>();
+      const PursuerClips clips = PursuerClipNames(model);
+      enemy->aniEnemy = templ->GetComponent<Animation>();
+      enemy->aniRun = clips.aniRun;
+      enemy->aniJump = clips.aniJump;
+      enemy->aniFall = clips.aniFall;
+      enemy->aniStan = clips.aniStan;
+      enemy->aniAttack = clips.aniAttack;
+      enemy->aniIdleStart = clips.aniIdleStart;
+    } else if (model.code == "Skis") {
+      templ->AddComponent<SkisController>()->idSkis = "001";
+      Modules::listSkisUse.emplace_back(templ);
+    }
+  }
+}
+
 // A persistent root object: it survives the switch to the game scene.
 GameObject* CreatePersistent(const char* name) {
   GameObject* object = GameObject::Create(name);
@@ -117,6 +178,7 @@ void BuildLoadingScene() {
   // The loading scene runs once per process: the pools it makes live until the end.
   GameObject* poolTerrains = CreatePersistent(kPoolTerrainsName);
   LoadTrackIntoPool(*poolTerrains->AddComponent<CreatePoolTerrains>());
+  LoadCharacters();
   GameObject* poolOthers = CreatePersistent(kPoolOthersName);
   poolOthers->AddComponent<HighItemsController>();
 
@@ -167,10 +229,13 @@ void FillStandInResources(ListResourcesGame& resources) {
 #undef TRUNDELO_BANK_CLIP
 }
 
-// The camera behind and above the runner, looking down the track; it follows once the menu's
-// camera animation has played. Its fog thins during a balloon flight.
-void BuildMainCamera() {
-  GameObject* object = GameObject::Create(kMainCameraName);
+// The camera on its rig (placed at the runner's height), behind and above the runner looking
+// down the track; it follows once the menu's camera animation has played. Its fog thins during a
+// balloon flight. It carries the main page, so it stays off until the page may be created.
+GameObject* BuildMainCamera() {
+  GameObject* rig = GameObject::Create("CameraRig");
+  GameObject* object = GameObject::Create(kMainCameraName, rig);
+  object->SetActive(false);
   object->AddComponent<Camera>();
   ApplyToScheduler(LoadedSchedulerTunables(), *object->AddComponent<TerrainController>());
   auto* follow = object->AddComponent<CameraController>();
@@ -178,11 +243,35 @@ void BuildMainCamera() {
   follow->originAngle = Vec3(14.0f, 0.0f, 0.0f);
   follow->ResetPointAngle();
   object->AddComponent<ChangeHeightFog>()->SetEnabled(false);
+  return object;
+}
+
+// The page's templates from the character content: pursuer, police car and power-up models, and
+// the camera's menu-to-run animation.
+void GiveCharactersToPage(PageMainGame& page, GameObject& camera) {
+  const LoadedCharacters& loaded = Characters();
+  for (const ModelDesign& model : loaded.content.models) {
+    if (model.kind == ModelKind::camera && model.animator) AddAnimator(model, camera);
+    GameObject* templ = loaded.templates.Find(model.code);
+    if (templ == nullptr) continue;
+    if (model.kind == ModelKind::pursuer) page.enemyLeft = templ;
+    if (model.code == "PoliceCar") page.policeCar = templ;
+    if (model.code == "ShoeLeft") page.itemShoeLeft = templ;
+    if (model.code == "ShoeRight") page.itemShoeRight = templ;
+    if (model.code == "Magnet") page.itemMagnet = templ;
+    if (model.code == "Rocket") page.itemRocket = templ;
+    if (model.code == "Cable") page.itemCable = templ;
+  }
+  // The pursuer waits behind the runner's start mark; the police car stands beside the track.
+  page.pointStartEnemyLeft = Vec3(1.5f, 0.0f, -7.0f);
+  page.pointPoliceCar = Vec3(-5.5f, 0.0f, -4.0f);
 }
 
 void BuildMainGameScene() {
-  BuildMainCamera();
+  GameObject* camera = BuildMainCamera();
   GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  canvas->AddComponent<RectTransform>();
   GameObject* wait = GameObject::Create("TextWaitAMoment", canvas);
   auto* waitText = wait->AddComponent<Text>();
 
@@ -205,9 +294,14 @@ void BuildMainGameScene() {
   // 3. and 4. The main page: created, then started, once the resources are out.
   GameObject* containMain = GameObject::Create(kContainMainGameName, canvas);
   containMain->SetActive(false);
+  containMain->AddComponent<RectTransform>()->Stretch();
   containMain->AddComponent<CheckActiveMain>();
-  GameObject::Create("PageMainGame", containMain)->AddComponent<PageMainGame>();
-  GameObject::Create("MainGameSetUp")->AddComponent<MainGameSetUp>()->containMainGame = containMain;
+  PageMainGame& page = BuildMainPage(*camera, *canvas);
+  page.parentCam = camera->parent();
+  GiveCharactersToPage(page, *camera);
+  auto* setUp = GameObject::Create("MainGameSetUp")->AddComponent<MainGameSetUp>();
+  setUp->containMainGame = containMain;
+  setUp->mainCamera = camera;
 
   auto* debug = GameObject::Create("DebugController", canvas);
   auto* debugText = GameObject::Create("TextDebug", debug)->AddComponent<Text>();

@@ -40,7 +40,7 @@ TEST_F(HeroCollisionCrash, EachCrashKindHasItsStateClipAndSaveMeDelay) {
     challengePanel->SetActive(true);
     Modules::distanceEnemy = 2;
     hero->Invoke("UpdateFarEnemy", 0.5f);
-    const int offersBefore = Logged("MessageSaveMe.StartShowMessage");
+    saveMeOffer->mesShow = false;
     hero->ColliderWithBarrier(c.kind);
 
     EXPECT_EQ(Modules::statusGame, StatusGame::over);
@@ -58,7 +58,7 @@ TEST_F(HeroCollisionCrash, EachCrashKindHasItsStateClipAndSaveMeDelay) {
     Step(0.2f);
     EXPECT_TRUE(SaveMeShown());
     EXPECT_TRUE(saveMeAnimator->IsInState("Open"));
-    EXPECT_EQ(Logged("MessageSaveMe.StartShowMessage"), offersBefore + 1);
+    EXPECT_TRUE(saveMeOffer->mesShow) << "the offer's countdown runs";
     Modules::statusGame = StatusGame::play;
   }
 }
@@ -100,7 +100,8 @@ TEST_F(HeroCollisionCrash, ACrashDuringALaneChangeSlidesTheRunnerBackToItsLane) 
   EXPECT_EQ(hero->statusHero, StatusHero::fallA);  // no second crash on the way
   Step(1.0f);
   EXPECT_TRUE(SaveMeShown());
-  EXPECT_EQ(Logged("MessageSaveMe.StartShowMessage"), 1);  // offered once
+  EXPECT_TRUE(saveMeOffer->mesShow);
+  EXPECT_EQ(saveMeOffer->textKey->text(), "1") << "offered once, at the first revive's price";
 }
 
 TEST_F(HeroCollisionCrash, AHeadOnTouchOfAnObjectWithoutABarrierDescriptionIsHarmless) {

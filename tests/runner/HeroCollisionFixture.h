@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "frontend/MessageSaveMe.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
 #include "frontend/PanelShowUseItem.h"
 #include "platform/Animator.h"
 #include "platform/Log.h"
@@ -88,6 +90,7 @@ class HeroCollisionFixture : public RunnerFixture {
   bool Crashed() const { return Modules::statusGame == StatusGame::over; }
 
   GameObject* saveMeBox = nullptr;  // Modules::mesSaveMeBox
+  MessageSaveMe* saveMeOffer = nullptr;
   platform::Animator* saveMeAnimator = nullptr;
   GameObject* crackPanel = nullptr;      // Modules::panelCrackGlass
   GameObject* challengePanel = nullptr;  // Modules::panelChallenge
@@ -109,7 +112,10 @@ class HeroCollisionFixture : public RunnerFixture {
     saveMeAnimator->AddState("Closed", std::make_shared<platform::AnimationClip>("Closed", 0.5f));
     saveMeAnimator->AddState("Open", std::make_shared<platform::AnimationClip>("Open", 0.5f));
     saveMeAnimator->AddTransition({platform::Animator::kAnyState, "Open", "TriOpen"});
-    saveMeBox->AddComponent<MessageSaveMe>();
+    saveMeOffer = saveMeBox->AddComponent<MessageSaveMe>();
+    saveMeOffer->iconCooldown = GameObject::Create("IconCooldown", saveMeBox)->AddComponent<platform::Image>();
+    saveMeOffer->textKey = GameObject::Create("TextKey", saveMeBox)->AddComponent<platform::Text>();
+    saveMeOffer->totalTextKey = GameObject::Create("TotalTextKey", saveMeBox)->AddComponent<platform::Text>();
     saveMeBox->SetActive(false);
     Modules::mesSaveMeBox = saveMeBox;
     crackPanel = GameObject::Create("PanelCrackGlass", mainPage);

@@ -1,0 +1,217 @@
+#include "sim/Bot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Modules.h"
+#include "core/ModulesLifecycle.h"
+#include "frontend/PageMainGame.h"
+#include "frontend/MessageSaveMe.h"
+#include "frontend/RunDialogs.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/PhysicsComponents.h"
+#include "platform/Time.h"
+#include "runner/HeroController.h"
+#include "sim/Simulator.h"
+#include "track/BarrierInformation.h"
+#include "track/ItemInformation.h"
+#include "track/TerrainController.h"
+
+namespace sim {
+
+using platform::GameObject;
+using platform::Vec3;
+
+namespace {
+
+constexpr float kLaneWidth = 5.0f;
+constexpr float kJumpClear = 2.6f;      // an obstacle lower than this above the feet is jumped
+constexpr float kRollClear = 1.4f;      // an obstacle whose underside is higher than this is rolled under
+constexpr float kReactSeconds = 0.55f;  // how far ahead (in time) an obstacle calls for action
+constexpr float kActSeconds = 0.35f;    // jumps and rolls wait until the obstacle is this close
+constexpr double kMenuWait = 1.0;
+constexpr double kOverWait = 2.5;
+
+HeroController* Runner() {
+  GameObject* hero = Modules::mainCharacter.Get();
+  return hero != nullptr ? hero->GetComponent<HeroController>() : nullptr;
+}
+
+TerrainController* Track() {
+  platform::Camera* camera = platform::Camera::Main();
+  return camera != nullptr ? camera->gameObject()->GetComponent<TerrainController>() : nullptr;
+}
+
+// World units the track slides toward the runner per second.
+float TrackSpeed(const TerrainController& track) {
+  return std::max(1.0f, track.numEditSpeed * Modules::speedGame * Modules::speedAddMoreUse);
+}
+
+int LaneOf(float x) { return std::clamp(static_cast<int>(std::lround(x / kLaneWidth)), -1, 1) + 1; }
+
+}  // namespace
+
+Bot::Bot(BotOptions options) : options_(options) {
+  obstacles_.reserve(256);
+  barriers_.reserve(256);
+  items_.reserve(256);
+  runSeconds_.reserve(64);
+}
+
+void Bot::Think(Simulator& simulator) {
+  if (simulator.clock() < waitUntil_) return;
+  switch (Modules::statusGame) {
+    case StatusGame::menu: InMenu(simulator); return;
+    case StatusGame::over: AfterCrash(simulator); return;
+    case StatusGame::play: break;
+    default: return;
+  }
+  overSince_ = -1.0;
+  if (runStart_ < 0.0) runStart_ = simulator.clock();
+  HeroController* hero = Runner();
+  TerrainController* track = Track();
+  if (hero == nullptr || track == nullptr) return;
+  const float heroY = hero->transform().position().y;
+  Scan(TrackSpeed(*track) * (kReactSeconds + 0.6f) + 6.0f, heroY);
+  ChooseMove(simulator, std::clamp(hero->numberLaneNew, -1, 1) + 1, heroY);
+}
+
+// The obstacles and pickups of the shown segments ahead of the runner, by lane.
+void Bot::Scan(float lookAhead, float heroY) {
+  obstacles_.clear();
+  lanes_ = {};
+  TerrainController* track = Track();
+  if (track == nullptr) return;
+  for (const auto& ref : track->listShowTerrain) {
+    TerrainInformation* segment = ref.Get();
+    if (segment == nullptr || !segment->gameObject()->activeInHierarchy()) continue;
+    barriers_.clear();
+    segment->gameObject()->GetComponentsInChildren(barriers_);
+    for (const BarrierInformation* barrier : barriers_) {
+      const auto* collider = barrier->gameObject()->GetComponent<platform::Collider>();
+      if (collider != nullptr && (!collider->enabled() || collider->isTrigger)) continue;
+      const Vec3 p = barrier->transform().position();
+      const Vec3 s = barrier->transform().lossyScale();
+      const float nearZ = p.z - s.z * 0.5f, farZ = p.z + s.z * 0.5f;
+      if (farZ < -1.0f || nearZ > lookAhead) continue;
+      if (p.y + s.y * 0.5f < heroY - 0.5f) continue;  // below the feet: ground-like
+      for (int lane = 0; lane < 3; ++lane) {
+        const float laneX = static_cast<float>(lane - 1) * kLaneWidth;
+        if (std::abs(p.x - laneX) > s.x * 0.5f + 0.6f) continue;
+        obstacles_.push_back({nearZ, farZ, p.y - s.y * 0.5f - heroY, p.y + s.y * 0.5f - heroY, lane,
+                              barrier->typeBarrier == TypeBarrier::neverFall,
+                              barrier->typeBarrier == TypeBarrier::slowSpeed});
+      }
+    }
+    items_.clear();
+    segment->gameObject()->GetComponentsInChildren(items_);
+    for (const ItemInformation* item : items_) {
+      const Vec3 p = item->transform().position();
+      if (p.z > 0.0f && p.z < lookAhead && std::abs(p.y - heroY) < 3.0f) ++lanes_[LaneOf(p.x)].pickups;
+    }
+  }
+  for (const Obstacle& obstacle : obstacles_) {
+    LaneView& view = lanes_[obstacle.lane];
+    if (obstacle.farZ > 0.0f && (view.first == nullptr || obstacle.nearZ < view.first->nearZ)) view.first = &obstacle;
+  }
+}
+
+bool Bot::LaneClear(int lane, float within, float heroY) const {
+  (void)heroY;
+  for (const Obstacle& obstacle : obstacles_)
+    if (obstacle.lane == lane && !obstacle.ramp && obstacle.farZ > -1.5f && obstacle.nearZ < within) return false;
+  return true;
+}
+
+void Bot::ChooseMove(Simulator& simulator, int lane, float heroY) {
+  TerrainController* track = Track();
+  HeroController* hero = Runner();
+  if (track == nullptr || hero == nullptr) return;
+  const float speed = TrackSpeed(*track);
+  const Obstacle* ahead = lanes_[lane].first;
+  const bool danger = ahead != nullptr && !ahead->ramp && !ahead->slowOnly && ahead->nearZ < speed * kReactSeconds + 4.0f;
+  if (!danger) {
+    // Drift toward the lane with the most pickups when it is clear.
+    int best = lane;
+    for (int other : {lane - 1, lane + 1}) {
+      if (other < 0 || other > 2) continue;
+      if (lanes_[other].pickups > lanes_[best].pickups + 1 && LaneClear(other, speed * 1.0f, heroY)) best = other;
+    }
+    if (best != lane && hero->doneMoveLeftRight) simulator.Swipe(best < lane ? "left" : "right");
+    return;
+  }
+  const float actAt = speed * kActSeconds + 2.0f;
+  // Low obstacles are jumped and overhead bars rolled under, once they are close enough.
+  if (ahead->top < kJumpClear) {
+    if (ahead->nearZ < actAt && hero->doneJumpHero) simulator.Swipe("up");
+    return;
+  }
+  if (ahead->bottom > kRollClear) {
+    if (ahead->nearZ < actAt && !hero->isDown) simulator.Swipe("down");
+    return;
+  }
+  // A wall or a train: another lane, the nearer side first.
+  for (int other : {lane - 1, lane + 1}) {
+    if (other < 0 || other > 2 || !LaneClear(other, ahead->farZ + 2.0f, heroY)) continue;
+    if (hero->doneMoveLeftRight) simulator.Swipe(other < lane ? "left" : "right");
+    return;
+  }
+  // Cornered: the hoverboard absorbs the hit, or a jump onto what lies ahead.
+  if (Modules::totalSkis > 0 && !Modules::useSkis && hero->CheckAniAllowSkis()) {
+    simulator.Tap(platform::Vec2(240.0f, 400.0f));
+    simulator.Tap(platform::Vec2(240.0f, 400.0f));
+    return;
+  }
+  if (ahead->nearZ < actAt && hero->doneJumpHero) simulator.Swipe("up");
+}
+
+void Bot::InMenu(Simulator& simulator) {
+  runStart_ = -1.0;
+  GameObject* main = Modules::containMainGame.Get();
+  if (main == nullptr || !main->activeInHierarchy()) return;
+  PageMainGame* page = PageMainGame::OnMainCamera();
+  if (page == nullptr || !page->containUIMenu || !page->containUIMenu->activeInHierarchy()) return;
+  if (!page->CheckNoMessageShow()) {
+    if (GameObject* rate = page->rateBox.Get(); rate != nullptr && rate->activeInHierarchy())
+      rate->SetActive(false);
+    return;
+  }
+  ++runsStarted_;
+  simulator.Tap(platform::Vec2(240.0f, 400.0f));
+  waitUntil_ = simulator.clock() + kMenuWait;
+}
+
+void Bot::AfterCrash(Simulator& simulator) {
+  if (overSince_ < 0.0) {
+    overSince_ = simulator.clock();
+    if (runStart_ >= 0.0) runSeconds_.push_back(simulator.clock() - runStart_);
+    runStart_ = -1.0;
+  }
+  GameObject* saveMe = Modules::mesSaveMeBox.Get();
+  if (saveMe != nullptr && saveMe->activeInHierarchy()) {
+    auto* offer = saveMe->GetComponent<MessageSaveMe>();
+    if (offer != nullptr && offer->mesShow) {
+      if (options_.acceptRevives && Modules::totalKey >= Modules::RevivePrice()) {
+        ++revivesAccepted_;
+        offer->ButtonSaveMeClick();
+      } else {
+        offer->PanelOutsideClick();
+      }
+      waitUntil_ = simulator.clock() + 0.5;
+      overSince_ = -1.0;
+      return;
+    }
+  }
+  if (GameObject* gift = Modules::bonusFirstBox.Get(); gift != nullptr && gift->activeInHierarchy()) {
+    if (auto* dialog = gift->GetComponent<MessageBonusFirst>()) dialog->ButtonCloseBox();
+    return;
+  }
+  if (!options_.restartRuns || simulator.clock() - overSince_ < kOverWait) return;
+  // The end-of-run pages: back to the menu for the next run.
+  if (PageMainGame* page = PageMainGame::OnMainCamera()) page->ResetGame();
+  overSince_ = -1.0;
+  waitUntil_ = simulator.clock() + kMenuWait;
+}
+
+}  // namespace sim

@@ -1,0 +1,197 @@
+// Whole runs of the real game through scenarios: from the menu into a run, the tutorial, a crash
+// and its save-me offer, paid revives, declining into the first-game-over gift, pause and the
+// resume countdown, the next target passing a rival, and traces that repeat exactly.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frontend/MessagePauseGame.h"
+#include "frontend/MessageSaveMe.h"
+#include "frontend/PageMainGame.h"
+#include "frontend/RunDialogs.h"
+#include "platform/Button.h"
+#include "platform/Time.h"
+#include "runner/HeroController.h"
+#include "GameRun.h"
+
+namespace {
+
+using platform::GameObject;
+
+constexpr double kMenuReady = 6.0;  // loading done, the menu shown
+
+HeroController& Hero() { return *Modules::mainCharacter->GetComponent<HeroController>(); }
+PageMainGame& Page() { return *PageMainGame::OnMainCamera(); }
+bool Active(const Modules::ObjectRef& ref) { return ref.Get() != nullptr && ref->activeInHierarchy(); }
+
+void Click(const char* name) {
+  GameObject* object = GameObject::Find(name);
+  ASSERT_NE(object, nullptr) << name;
+  ASSERT_TRUE(object->GetComponent<platform::Button>()->Click()) << name;
+}
+
+// A scenario that skips the tutorial and taps to play once the menu is up.
+std::string PlayScenario(const std::string& extraModules = "") {
+  return R"({"modules": {"gameGuide": "NO")" + extraModules + R"(},
+             "inputs": [{"at": 6.0, "do": "tap"}],
+             "trace": {"fields": ["statusGame"]}})";
+}
+
+bool Playing() { return Modules::statusGame == StatusGame::play; }
+
+TEST(WholeRun, TheTapToPlayStartsARunFromTheMenu) {
+  GameRun run(PlayScenario());
+  run.RunUntil(kMenuReady - 0.1);
+  ASSERT_EQ(Modules::statusGame, StatusGame::menu);
+  ASSERT_NE(Modules::mainCharacter.Get(), nullptr) << "the menu shows the character";
+  EXPECT_TRUE(Active(Page().containUIMenu));
+  ASSERT_TRUE(run.RunUntil(12.0, Playing)) << "the run never started";
+  EXPECT_TRUE(Active(Page().containUIPlay));
+  EXPECT_FALSE(Active(Page().containUIMenu));
+  EXPECT_EQ(Hero().statusHero, StatusHero::run);
+  const std::string trace = run.Trace();
+  const auto start = trace.find("\"statusGame\":" + std::to_string(static_cast<int>(StatusGame::start)));
+  const auto play = trace.find("\"statusGame\":" + std::to_string(static_cast<int>(StatusGame::play)));
+  EXPECT_NE(start, std::string::npos);
+  EXPECT_LT(start, play) << "start comes before play";
+  // The track slides and the score grows.
+  const float score = Modules::scorePlayer;
+  run.RunUntil(run.Clock() + 2.0);
+  EXPECT_GT(Modules::scorePlayer, score);
+}
+
+TEST(WholeRun, TheTutorialStepsThroughItsSwipesToItsEnd) {
+  GameRun run(R"({"modules": {"gameGuide": "YES", "totalHeadStart": 0},
+                  "inputs": [{"at": 6.0, "do": "tap"}]})");
+  ASSERT_TRUE(run.RunUntil(12.0, Playing));
+  EXPECT_TRUE(Active(Modules::panelGameGuide));
+  EXPECT_EQ(Modules::distanceEnemy, 2);
+  const char* swipes[] = {"left", "right", "up", "down"};
+  for (int step = 0; step < 4; ++step) {
+    EXPECT_EQ(Modules::stepGuide, step);
+    run.simulator->Swipe(swipes[step]);
+    run.RunUntil(run.Clock() + 1.5);
+    EXPECT_EQ(Modules::stepGuide, step + 1) << "after the " << swipes[step] << " swipe";
+  }
+  run.simulator->Tap(platform::Vec2(240.0f, 400.0f));
+  run.RunUntil(run.Clock() + 0.1);
+  run.simulator->Tap(platform::Vec2(240.0f, 400.0f));
+  run.RunUntil(run.Clock() + 0.3);
+  EXPECT_EQ(Modules::stepGuide, 5);
+  EXPECT_EQ(Modules::gameGuide, "NO");
+  run.RunUntil(run.Clock() + 1.2);
+  EXPECT_FALSE(Active(Modules::panelGameGuide)) << "the guide goes a second after the end";
+}
+
+TEST(WholeRun, ACrashOffersTheSaveMeDialogAfterItsDelay) {
+  GameRun run(PlayScenario());
+  ASSERT_TRUE(run.RunUntil(12.0, Playing));
+  run.RunUntil(run.Clock() + 1.0);
+  Hero().ColliderWithBarrier(TypeFalling::front);
+  const double crash = run.Clock();
+  EXPECT_EQ(Hero().statusHero, StatusHero::fallA);
+  run.RunUntil(crash + 0.9);
+  EXPECT_FALSE(Active(Modules::mesSaveMeBox)) << "too early";
+  run.RunUntil(crash + 1.2);
+  EXPECT_TRUE(Active(Modules::mesSaveMeBox));
+  EXPECT_EQ(Modules::mesSaveMeBox->GetComponent<MessageSaveMe>()->textKey->text(), "1");
+}
+
+TEST(WholeRun, RevivesCostOneKeyThenTwo) {
+  GameRun run(PlayScenario(R"(, "totalKey": 10)"));
+  ASSERT_TRUE(run.RunUntil(12.0, Playing));
+  for (const int price : {1, 2}) {
+    run.RunUntil(run.Clock() + 1.0);
+    const int keys = Modules::totalKey;
+    Hero().ColliderWithBarrier(TypeFalling::front);
+    ASSERT_TRUE(run.RunUntil(run.Clock() + 3.0, [] { return Active(Modules::mesSaveMeBox); }));
+    auto& offer = *Modules::mesSaveMeBox->GetComponent<MessageSaveMe>();
+    EXPECT_EQ(offer.textKey->text(), std::to_string(price));
+    run.RunUntil(run.Clock() + 0.2);
+    offer.ButtonSaveMeClick();
+    EXPECT_EQ(Modules::totalKey, keys - price);
+    ASSERT_TRUE(run.RunUntil(run.Clock() + 5.0, Playing)) << "the revive returns to play";
+  }
+}
+
+TEST(WholeRun, DecliningGivesTheFirstGameOverGiftOnceThenTheRunEnds) {
+  GameRun run(PlayScenario(R"(, "bonusFirst": 0, "totalCoin": 100)"));
+  ASSERT_TRUE(run.RunUntil(12.0, Playing));
+  run.RunUntil(run.Clock() + 1.0);
+  Hero().ColliderWithBarrier(TypeFalling::back);
+  ASSERT_TRUE(run.RunUntil(run.Clock() + 3.0, [] { return Active(Modules::mesSaveMeBox); }));
+  Modules::mesSaveMeBox->GetComponent<MessageSaveMe>()->PanelOutsideClick();
+  EXPECT_FALSE(Active(Modules::mesSaveMeBox));
+  EXPECT_TRUE(Active(Modules::bonusFirstBox));
+  EXPECT_EQ(Modules::bonusFirst, 1);
+  EXPECT_EQ(Modules::totalCoin, 5100);
+  EXPECT_FALSE(Active(Modules::containHighScore) || Active(Modules::containAchievement))
+      << "the end pages wait for the gift dialog";
+  Modules::bonusFirstBox->GetComponent<MessageBonusFirst>()->ButtonCloseBox();
+  run.RunUntil(run.Clock() + 3.0);
+  EXPECT_TRUE(Active(Modules::containHighScore) || Active(Modules::containAchievement));
+}
+
+TEST(WholeRun, PauseStopsTheRunAndTheResumeCountsThreeTwoOne) {
+  GameRun run(PlayScenario());
+  ASSERT_TRUE(run.RunUntil(12.0, Playing));
+  Click("ButtonPause");
+  EXPECT_EQ(platform::Time::TimeScale(), 0.0f);
+  const float score = Modules::scorePlayer;
+  run.RunUntil(run.Clock() + 1.0);
+  EXPECT_EQ(Modules::scorePlayer, score) << "nothing moves while paused";
+  Click("ButtonResume");
+  GameObject* countdown = Page().mesCountTime.Get();
+  ASSERT_TRUE(countdown->activeInHierarchy());
+  std::string shown;
+  while (platform::Time::TimeScale() == 0.0f && run.Clock() < 30.0) {
+    run.RunUntil(run.Clock() + 0.1);
+    for (const auto& child : countdown->children())
+      if (auto* number = child->GetComponent<UpdateCountTime>()) {
+        const std::string digit = std::to_string(number->timeBegin);
+        if (shown.empty() || shown.back() != digit.back()) shown += digit;
+      }
+  }
+  EXPECT_EQ(platform::Time::TimeScale(), 1.0f);
+  EXPECT_EQ(shown.substr(0, 3), "321");
+  EXPECT_FALSE(countdown->activeInHierarchy());
+}
+
+TEST(WholeRun, TheNextTargetIsARivalThatTheRunPasses) {
+  GameRun run(PlayScenario());
+  run.RunUntil(kMenuReady - 0.5);
+  Modules::fbHighScore = {40.0f};
+  Modules::fbNameEnemy = {"Ilse"};
+  Modules::fbAvatarEnemy = {"Null"};
+  ASSERT_TRUE(run.RunUntil(12.0, Playing));
+  run.RunUntil(run.Clock() + 1.5);
+  ASSERT_TRUE(Active(Modules::panelHighScoreNow));
+  auto* name = Modules::panelHighScoreNow->FindDescendant("TextHighScore")->GetComponent<platform::Text>();
+  EXPECT_EQ(name->text(), "ILSE");
+  EXPECT_FLOAT_EQ(Modules::totalScoreNow, 40.0f);
+  ASSERT_TRUE(run.RunUntil(run.Clock() + 30.0, [] { return Modules::scorePlayer > 45.0f; }));
+  run.RunUntil(run.Clock() + 0.5);
+  EXPECT_TRUE(Modules::fbHighScore.empty()) << "the rival passed leaves the list";
+}
+
+TEST(WholeRun, TheSameSeedAndScenarioGiveTheSameTrace) {
+  const std::string scenario = R"({"modules": {"gameGuide": "NO"},
+      "trace": {"fields": ["scorePlayer", "coinPlayer", "hero.position", "hero.lane", "hero.statusHero",
+                           "hero.mesAniRunNow", "pursuer.position"], "every": 20}})";
+  const sim::BotOptions bot{false, true};
+  std::string first, second;
+  {
+    GameRun run(scenario, 7, &bot);
+    run.RunUntil(45.0);
+    first = run.Trace();
+  }
+  {
+    GameRun run(scenario, 7, &bot);
+    run.RunUntil(45.0);
+    second = run.Trace();
+  }
+  EXPECT_GT(first.size(), 1000u);
+  EXPECT_EQ(first, second);
+}
+
+}  // namespace
