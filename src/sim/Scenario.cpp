@@ -13,7 +13,7 @@ namespace sim {
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 const std::vector<std::pair<std::string, InputKind>> kInputKinds = {
     {"tap", InputKind::tap},         {"swipe", InputKind::swipe},   {"doubleTap", InputKind::doubleTap},

@@ -95,8 +95,10 @@ TEST_F(GameSceneSetUpTest, StoredValuesLoadAtCreationResourcesAtStartThenTheMain
   EXPECT_FALSE(containMain->activeSelf());
 
   Seen atAwake, atStart;
-  containMain->FindDescendant("PageMainGame")->AddComponent<MainPageProbe>(atAwake, atStart);
-  EXPECT_FALSE(atAwake.called);  // not created while its container is off
+  GameObject* camera = GameObject::Find("CameraRig")->FindChild(content::kMainCameraName);
+  ASSERT_NE(camera, nullptr);
+  camera->AddComponent<MainPageProbe>(atAwake, atStart);
+  EXPECT_FALSE(atAwake.called);  // the page's camera is off until the resources are out
   engine.Frame(0.01f);
 
   ASSERT_TRUE(atAwake.called);
@@ -109,7 +111,7 @@ TEST_F(GameSceneSetUpTest, StoredValuesLoadAtCreationResourcesAtStartThenTheMain
   EXPECT_TRUE(atStart.pageCreated);
   EXPECT_TRUE(atStart.music);
   EXPECT_TRUE(containMain->activeInHierarchy());
-  EXPECT_NE(containMain->GetComponentInChildren<PageMainGame>(), nullptr);
+  EXPECT_NE(camera->GetComponent<PageMainGame>(), nullptr) << "the main page sits on the main camera";
 }
 
 TEST_F(GameSceneSetUpTest, EverySoundOfTheSharedHolderIsTheSynthesisedClipOfItsName) {

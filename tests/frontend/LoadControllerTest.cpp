@@ -252,14 +252,15 @@ TEST_F(LoadControllerTest, TheLoadingSceneEndsInMainGameWithThePoolsPublished) {
   EXPECT_EQ(Modules::poolOthers->rootList(), RootList::persistent);
 
   // The game scene's main camera carries the scheduler with the content's scene lists; the main
-  // page's reset lays the track from the pool there.
-  ASSERT_EQ(Camera::Main(), GameObject::Find(content::kMainCameraName)->GetComponent<Camera>());
+  // page's reset (at its start, the next frame) lays the track from the pool there.
+  engine.Frame(kFrame);
+  ASSERT_NE(Camera::Main(), nullptr);
+  EXPECT_EQ(Camera::Main()->gameObject()->name(), content::kMainCameraName);
   auto* terrain = Camera::Main()->gameObject()->GetComponent<TerrainController>();
   ASSERT_NE(terrain, nullptr);
   EXPECT_FALSE(terrain->listIndexScenesNormal.empty());
   EXPECT_FALSE(terrain->listIndexScenesBonus.empty());
   EXPECT_NE(Camera::Main()->gameObject()->GetComponent<CameraController>(), nullptr);
-  terrain->ResetTerrain();
   EXPECT_EQ(static_cast<int>(terrain->listShowTerrain.size()), terrain->maxShowTerrainFront);
   for (const auto& segment : terrain->listShowTerrain) EXPECT_TRUE(segment->gameObject()->activeInHierarchy());
 }

@@ -70,13 +70,19 @@ class LanguageDialogFixture : public testing::Test {
     engine.AddSystem<AudioSystem>(std::move(backend), 8);
 
     mainPage = GameObject::Create("MainGame");
-    page = GameObject::Create("MainCamera", mainPage)->AddComponent<PageMainGame>();
+    GameObject* pageObject = GameObject::Create("MainCamera", mainPage);
+    pageObject->SetActive(false);
+    page = pageObject->AddComponent<PageMainGame>();
+    page->textTapToPlay = GameObject::Create("TextTapToPlay", mainPage)->AddComponent<Text>();
+    page->SetEnabled(false);  // only its language refresh is under test, not its own input
+    pageObject->SetActive(true);
     Modules::containMainGame = mainPage;
 
     settingBox = GameObject::Create("MessageSetting");
     setting = settingBox->AddComponent<MessageSetting>();
     pauseBox = GameObject::Create("MessagePauseGame");
     pause = pauseBox->AddComponent<MessagePauseGame>();
+    pause->textSetting = GameObject::Create("TextSetting", pauseBox)->AddComponent<Text>();
     pauseBox->SetActive(false);  // the pause dialog is hidden while the menu shows
 
     BuildListDialog();

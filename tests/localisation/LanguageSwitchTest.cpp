@@ -62,16 +62,14 @@ TEST_F(LanguageSwitchTest, SetsSavesRefreshesTheScreensThenCloses) {
   const int save = PositionOf(messages, "'SaveSetLanguage' is not saved");
   const int lastSave = PositionOf(messages, "'SaveCurvedWorld' is not saved");
   const int settings = PositionOf(messages, "MessageSetting.StartShowMessage");
-  const int pauseDialog = PositionOf(messages, "MessagePauseGame.UpdateLanguages");
-  const int mainPageRefresh = PositionOf(messages, "PageMainGame.ChangeAllLanguage");
   ASSERT_GE(save, 0);
   ASSERT_GE(settings, 0);
-  ASSERT_GE(pauseDialog, 0) << "the hidden pause dialog is refreshed too";
-  ASSERT_GE(mainPageRefresh, 0);
   EXPECT_LT(save, lastSave);
   EXPECT_LT(lastSave, settings) << "all settings are saved before the screens refresh";
-  EXPECT_LT(settings, pauseDialog);
-  EXPECT_LT(pauseDialog, mainPageRefresh);
+  const auto& texts = localisation::AllLanguages::Get();
+  EXPECT_EQ(pause->textSetting->text(), localisation::Text(texts.playSetting, 4))
+      << "the hidden pause dialog is refreshed too";
+  EXPECT_EQ(page->textTapToPlay->text(), localisation::Text(texts.menuTapToPlay, 4));
 
   EXPECT_TRUE(animator->IsTriggerSet("TriClose"));
   EXPECT_EQ(PlayerWithButtonSound(), 0);
