@@ -477,12 +477,17 @@ def shot(folder, name, speed, real_keys, base_y, wrap="once", events=None):
 
 
 RUN, JUMP, POWER, SIDE, ONE = 1.75, 5.25, 6.0, 2.25, 3.0
-# Air time of a jump with the runner's default tunables, at 60 frames a second: the rise of 5
-# units at 2 units a second slowing to 1.33 (3.6 s), the 0.2 s hold at the top, the fall from 5
-# units with the downward push of 7 x game speed 0.78 x 2 (0.4 s). The sneaker jump rises 7 units
-# and holds 0.5 s. Change these with the runner's jump tunables and run the script again.
-AIR_NORMAL = 4.2
-AIR_POWER = 6.1
+# The runner's own tunables: a lane change of 5 units at 14 units a second (0.36 s), a jump rising
+# 5 units at 14 slowing to 9.3 (0.45 s), the rides rising 20 units at 12 a second, the push-back
+# at 10 a second, the balloon climbing at 20.
+RUNNER_TUNABLES = {"speedMoveLeftRight": 7, "speedJumpNormal": 7, "speedJumpPower": 7,
+                   "speedJumpJumper": 6, "speedJumpRocket": 6, "speedJumpCable": 6, "speedJumpBonus": 6,
+                   "speedMoveBack": 5, "speedBalloonFly": 10}
+# Air time of a jump with those tunables at 60 frames a second: the rise (0.45 s), the 0.2 s hold
+# at the top and the fall with the downward push of 7 x game speed x 2 (about 0.35 s). The sneaker
+# jump rises 7 units and holds 0.5 s. Change these with the tunables and run the script again.
+AIR_NORMAL = 1.0
+AIR_POWER = 1.6
 
 
 def runner_clips():
@@ -922,7 +927,8 @@ def main():
         "comment": "The street runner: cap, hoodie, backpack. Feet at the root; the collider's bottom on the root.",
         "code": "N01", "kind": "runner", "nodes": runner_nodes, "parts": runner_parts(),
         "collider": {"position": [0, 1.2, 0], "scale": [0.8, 2.4, 0.6]}, "probe": [0, 1.2, 0],
-        "clipFolders": ["clips/N01"], "roles": runner_roles(), "defaultClip": "N01IdleMenu"})
+        "clipFolders": ["clips/N01"], "roles": runner_roles(), "defaultClip": "N01IdleMenu",
+        "tunables": RUNNER_TUNABLES})
 
     inspector_nodes = skeleton(INSPECTOR)
     set_body(inspector_nodes)

@@ -96,6 +96,7 @@ void AddPhysics(const ModelDesign& model, GameObject* root) {
     SetLayerIfDefined(root, "VOD-Hero");
     auto* body = root->AddComponent<platform::Rigidbody>();
     body->freezeRotation = true;
+    body->freezePositionZ = true;  // the track slides toward the runner, which never moves along z
   }
 }
 

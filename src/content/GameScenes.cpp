@@ -229,12 +229,12 @@ void FillStandInResources(ListResourcesGame& resources) {
 #undef TRUNDELO_BANK_CLIP
 }
 
-// The camera on its rig (placed at the runner's height), behind and above the runner looking
-// down the track; it follows once the menu's camera animation has played. Its fog thins during a
-// balloon flight. It carries the main page, so it stays off until the page may be created.
-GameObject* BuildMainCamera() {
-  GameObject* rig = GameObject::Create("CameraRig");
-  GameObject* object = GameObject::Create(kMainCameraName, rig);
+// The main camera, the child "MainCamera" of the main page's container as on every page: behind
+// and above the runner looking down the track, following once the menu's camera animation has
+// played; its fog thins during a balloon flight. It carries the main page, so it stays off until
+// the page may be created.
+GameObject* BuildMainCamera(GameObject& containMain) {
+  GameObject* object = GameObject::Create(kMainCameraName, &containMain);
   object->SetActive(false);
   object->AddComponent<Camera>();
   ApplyToScheduler(LoadedSchedulerTunables(), *object->AddComponent<TerrainController>());
@@ -268,7 +268,6 @@ void GiveCharactersToPage(PageMainGame& page, GameObject& camera) {
 }
 
 void BuildMainGameScene() {
-  GameObject* camera = BuildMainCamera();
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<Canvas>();
   canvas->AddComponent<RectTransform>();
@@ -296,8 +295,8 @@ void BuildMainGameScene() {
   containMain->SetActive(false);
   containMain->AddComponent<RectTransform>()->Stretch();
   containMain->AddComponent<CheckActiveMain>();
+  GameObject* camera = BuildMainCamera(*containMain);
   PageMainGame& page = BuildMainPage(*camera, *canvas);
-  page.parentCam = camera->parent();
   GiveCharactersToPage(page, *camera);
   auto* setUp = GameObject::Create("MainGameSetUp")->AddComponent<MainGameSetUp>();
   setUp->containMainGame = containMain;

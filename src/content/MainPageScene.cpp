@@ -118,7 +118,7 @@ void PowerUpColumn(GameObject* container, const char* name, float x) {
 GameObject* ItemButtonTemplate() {
   GameObject* button = GameObject::CreateTemplate("PanelShowBuyItems");
   button->AddComponent<RectTransform>()->Place(kBottomRight, Vec2(96.0f, 96.0f), Vec2(-64.0f, 170.0f));
-  AddImage(*button, palette::kSun, "RoundedButton");
+  AddImage(*button, palette::kSun, "RoundedButton")->raycastTarget = true;
   button->AddComponent<ButtonItemBuy>();
   button->AddComponent<Button>()->AddOnClick(button, "ClickButton");
   auto* body = button->AddComponent<Rigidbody2D>();
@@ -257,7 +257,7 @@ void BuildPlayLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
   page.containUIPlay = play;
   // The touch area under every in-run control: presses, holds and releases become swipes.
   GameObject* touch = Fill(play, "PlayArea");
-  AddImage(*touch, palette::kClear);
+  AddImage(*touch, palette::kClear)->raycastTarget = true;
   auto* trigger = touch->AddComponent<EventTrigger>();
   trigger->onPointerDown.push_back({camera, "InputButtonDown", {}});
   trigger->onPointerHeld.push_back({camera, "InputButtonStay", {}});

@@ -27,6 +27,7 @@ GameObject* Fill(GameObject* parent, const std::string& name) {
 Image* AddImage(GameObject& object, Vec4 colour, const std::string& sprite) {
   auto* image = object.AddComponent<Image>();
   image->SetColor(colour);
+  image->raycastTarget = false;  // decoration lets presses through; controls opt in
   if (!sprite.empty()) {
     auto named = std::make_shared<Sprite>();
     named->name = sprite;
@@ -55,7 +56,7 @@ Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size,
 Button* ButtonTo(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
                  GameObject* target, const std::string& method, Vec4 colour) {
   GameObject* object = Rect(parent, name, anchor, size, position);
-  AddImage(*object, colour, "RoundedButton");
+  AddImage(*object, colour, "RoundedButton")->raycastTarget = true;
   auto* button = object->AddComponent<Button>();
   if (target != nullptr) button->AddOnClick(target, method);
   return button;
@@ -86,7 +87,7 @@ Animator* AddDialogAnimator(GameObject& dialog) {
 
 GameObject* Dialog(GameObject* parent, const std::string& name, Vec2 size) {
   GameObject* dialog = Fill(parent, name);
-  AddImage(*dialog, palette::kShade);
+  AddImage(*dialog, palette::kShade)->raycastTarget = true;  // an open dialog takes every press
   AddImage(*Rect(dialog, "Panel", Vec2(0.5f), size), palette::kPanel, "RoundedPanel");
   AddDialogAnimator(*dialog);
   dialog->SetActive(false);

@@ -35,6 +35,7 @@ platform::GameObject* Rect(platform::GameObject* parent, const std::string& name
                            platform::Vec2 size, platform::Vec2 position = platform::Vec2(0.0f));
 // An element stretched over its parent.
 platform::GameObject* Fill(platform::GameObject* parent, const std::string& name);
+// A decorative image: it does not catch presses (controls set raycastTarget themselves).
 platform::Image* AddImage(platform::GameObject& object, platform::Vec4 colour, const std::string& sprite = {});
 platform::Text* AddLabel(platform::GameObject& object, int fontSize, platform::Vec4 colour,
                          platform::UiAnchor alignment = platform::UiAnchor::middleCenter);

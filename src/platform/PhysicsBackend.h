@@ -65,6 +65,7 @@ struct BodyBackend {
   bool kinematic = false;
   bool useGravity = true;
   bool freezeRotation = false;
+  bool freezePositionZ = false;
   float mass = 1.0f;
   float drag = 0.0f;
   float friction = 0.5f;

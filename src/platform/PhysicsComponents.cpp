@@ -110,7 +110,8 @@ Rigidbody::Rigidbody(const Rigidbody& original)
       isKinematic(original.isKinematic),
       useGravity(original.useGravity),
       interpolate(original.interpolate),
-      freezeRotation(original.freezeRotation) {}
+      freezeRotation(original.freezeRotation),
+      freezePositionZ(original.freezePositionZ) {}
 
 Rigidbody::~Rigidbody() { Leave(); }
 

@@ -131,6 +131,7 @@ class Rigidbody final : public ComponentT<Rigidbody> {
   bool useGravity = true;
   bool interpolate = false;      // stored for the renderer; the simulation ignores it
   bool freezeRotation = false;   // no rotation from contacts (the runner)
+  bool freezePositionZ = false;  // contacts never move it along z (the runner stays at z = 0)
 
   Vec3 velocity() const;
   void SetVelocity(Vec3 velocity);

@@ -531,6 +531,7 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody& rigidbody) {
   btRigidBody& body = *bb.body;
   bb.useGravity = rigidbody.useGravity;
   bb.freezeRotation = rigidbody.freezeRotation;
+  bb.freezePositionZ = rigidbody.freezePositionZ;
   bb.mass = rigidbody.mass > 0.0f ? rigidbody.mass : 1.0f;
   bb.drag = std::clamp(rigidbody.drag, 0.0f, 1.0f);
   if (!bb.solids.empty()) {
@@ -565,6 +566,7 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody& rigidbody) {
   body.setGravity(gravity ? ToBt(gravity_) : btVector3(0, 0, 0));
   body.setAngularFactor(bb.freezeRotation ? 0.0f : 1.0f);
   if (bb.freezeRotation) body.setAngularVelocity(btVector3(0, 0, 0));
+  body.setLinearFactor(btVector3(1, 1, bb.freezePositionZ ? 0.0f : 1.0f));
   body.setDamping(bb.drag, 0.05f);
   body.updateInertiaTensor();
 }
@@ -632,7 +634,8 @@ void PhysicsWorld::SyncBody(Rigidbody& rigidbody, bool forStep) {
     for (Collider* trigger : bb.triggers) ReaddStandalone(*trigger);  // their pairs depend on it
     bb.writtenPosition = Vec3(std::nanf(""));  // take the transform's pose below
   } else if (rigidbody.mass != bb.mass || rigidbody.useGravity != bb.useGravity ||
-             rigidbody.freezeRotation != bb.freezeRotation || rigidbody.drag != bb.drag ||
+             rigidbody.freezeRotation != bb.freezeRotation || rigidbody.freezePositionZ != bb.freezePositionZ ||
+             rigidbody.drag != bb.drag ||
              (!bb.solids.empty() && (bb.solids.front()->friction != bb.friction ||
                                      bb.solids.front()->bounciness != bb.bounciness))) {
     ApplyBodySettings(rigidbody);

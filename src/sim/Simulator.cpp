@@ -14,6 +14,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
+#include "platform/UiEventSystem.h"
 #include "rivals/EnemyController.h"
 #include "runner/HeroController.h"
 #include "sim/Bot.h"
@@ -137,13 +138,19 @@ void Simulator::ApplyFields() {
 }
 
 void Simulator::OnPhase(platform::EnginePhase phase, float deltaTime) {
+  // Pointer events are handed over at the end of a frame: the input system takes them in at the
+  // start of the next one, and the UI dispatches them in that same frame, as from a window.
+  if (phase == platform::EnginePhase::frameEnd) {
+    FeedPointer();
+    return;
+  }
   if (phase != platform::EnginePhase::frameStart) return;
+  (void)deltaTime;  // scaled: zero while paused, when the simulator's clock still runs
   ++frame_;
-  if (frame_ > 0) clock_ += static_cast<double>(deltaTime > 0.0f ? frameTime_ : 0.0f);
+  clock_ = static_cast<double>(frame_) * static_cast<double>(frameTime_);
   ApplyFields();
   RunDueInputs();
   if (bot_ != nullptr && !GestureRunning()) bot_->Think(*this);
-  FeedPointer();
   TraceFrame();
 }
 
@@ -218,10 +225,8 @@ void Simulator::Press(Vec2 point, double holdSeconds) {
 }
 
 void Simulator::Back() {
-  if (platform::InputSystem* input = Input()) {
-    input->KeyDown(platform::Key::escape);
-    input->KeyUp(platform::Key::escape);
-  }
+  pointerQueue_.push_back({frame_, PointerStep::Kind::backDown, Vec2(0.0f)});
+  pointerQueue_.push_back({frame_ + 1, PointerStep::Kind::backUp, Vec2(0.0f)});
 }
 
 void Simulator::FeedPointer() {
@@ -236,11 +241,24 @@ void Simulator::FeedPointer() {
       pointerQueue_[kept++] = step;
       continue;
     }
+    // As from a window: the raw input in screen pixels, the UI's in canvas pixels.
     const Vec2 screen = ToScreen(step.point);
+    platform::UiEventSystem* ui = platform::Engine::Get().FindSystem<platform::UiEventSystem>();
     switch (step.kind) {
-      case PointerStep::Kind::down: input->PointerDown(0, screen); break;
-      case PointerStep::Kind::move: input->PointerMove(0, screen); break;
-      case PointerStep::Kind::up: input->PointerUp(0, screen); break;
+      case PointerStep::Kind::down:
+        input->PointerDown(0, screen);
+        if (ui != nullptr) ui->PointerDown(0, step.point);
+        break;
+      case PointerStep::Kind::move:
+        input->PointerMove(0, screen);
+        if (ui != nullptr) ui->PointerMove(0, step.point);
+        break;
+      case PointerStep::Kind::up:
+        input->PointerUp(0, screen);
+        if (ui != nullptr) ui->PointerUp(0, step.point);
+        break;
+      case PointerStep::Kind::backDown: input->KeyDown(platform::Key::escape); break;
+      case PointerStep::Kind::backUp: input->KeyUp(platform::Key::escape); break;
     }
   }
   pointerQueue_.resize(kept);
@@ -284,6 +302,7 @@ void Simulator::WriteLine(const char* event) {
   line_ += "\",\"statusGame\":";
   line_ += std::to_string(static_cast<int>(Modules::statusGame));
   for (const std::string& name : scenario_.trace.fields) {
+    if (name == "statusGame") continue;  // always written, as a number
     line_ += ',';
     AppendJsonString(line_, name);
     line_ += ':';

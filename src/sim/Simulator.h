@@ -46,10 +46,11 @@ class Simulator : public platform::EngineSystem {
   int failedInputs() const { return failedInputs_; }
 
  private:
+  // One step of a gesture (or of the back key), handed to the input at the end of its frame.
   struct PointerStep {
     std::int64_t frame;
-    enum class Kind : std::uint8_t { down, move, up } kind;
-    platform::Vec2 point;  // reference pixels
+    enum class Kind : std::uint8_t { down, move, up, backDown, backUp } kind;
+    platform::Vec2 point;  // reference pixels (pointer steps)
   };
 
   void ApplyFields();

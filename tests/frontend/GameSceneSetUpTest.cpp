@@ -95,7 +95,7 @@ TEST_F(GameSceneSetUpTest, StoredValuesLoadAtCreationResourcesAtStartThenTheMain
   EXPECT_FALSE(containMain->activeSelf());
 
   Seen atAwake, atStart;
-  GameObject* camera = GameObject::Find("CameraRig")->FindChild(content::kMainCameraName);
+  GameObject* camera = containMain->FindChild(content::kMainCameraName);
   ASSERT_NE(camera, nullptr);
   camera->AddComponent<MainPageProbe>(atAwake, atStart);
   EXPECT_FALSE(atAwake.called);  // the page's camera is off until the resources are out

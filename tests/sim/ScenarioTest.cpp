@@ -20,7 +20,7 @@ TEST(Scenario, ReadsEverySectionAndOrdersInputsByTime) {
       {"at": 5, "do": "swipe", "direction": "left"},
       {"at": 1.5, "do": "tap"},
       {"at": 5, "do": "press", "x": 40, "y": 760, "hold": 0.3},
-      {"at": 6, "do": "call", "object": "Main Camera", "method": "ClickPlayGame", "arg": true},
+      {"at": 6, "do": "call", "object": "MainCamera", "method": "ClickPlayGame", "arg": true},
       {"at": 7, "do": "modules", "operation": "HandleReborn"},
       {"at": 8, "do": "button", "object": "ButtonPause"},
       {"at": 9, "do": "doubleTap"},

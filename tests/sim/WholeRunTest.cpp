@@ -3,6 +3,11 @@
 // resume countdown, the next target passing a rival, and traces that repeat exactly.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "frontend/MessagePauseGame.h"
@@ -174,24 +179,35 @@ TEST(WholeRun, TheNextTargetIsARivalThatTheRunPasses) {
   EXPECT_TRUE(Modules::fbHighScore.empty()) << "the rival passed leaves the list";
 }
 
+// Two runs of the game binary with the same seed, scenario and a fresh profile each write the same
+// trace, byte for byte (the bot plays, so lanes, jumps, pickups and crashes all take part).
 TEST(WholeRun, TheSameSeedAndScenarioGiveTheSameTrace) {
-  const std::string scenario = R"({"modules": {"gameGuide": "NO"},
+  testing_support::TempFolder folder;
+  const std::filesystem::path scenario = folder.Path() / "bot.json";
+  std::ofstream(scenario) << R"({"modules": {"gameGuide": "NO"},
       "trace": {"fields": ["scorePlayer", "coinPlayer", "hero.position", "hero.lane", "hero.statusHero",
                            "hero.mesAniRunNow", "pursuer.position"], "every": 20}})";
-  const sim::BotOptions bot{false, true};
-  std::string first, second;
-  {
-    GameRun run(scenario, 7, &bot);
-    run.RunUntil(45.0);
-    first = run.Trace();
+  std::string traces[2];
+  for (int run = 0; run < 2; ++run) {
+    const std::filesystem::path trace = folder.Path() / ("trace" + std::to_string(run) + ".jsonl");
+    const std::filesystem::path profile = folder.Path() / ("profile" + std::to_string(run));
+    const std::string command = std::string("ALSOFT_DRIVERS=null '") + TRUNDELO_BINARY +
+                                "' --headless --seed 7 --seconds 45 --bot --scenario '" + scenario.string() +
+                                "' --trace '" + trace.string() + "' --profile '" + profile.string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(trace);
+    traces[run].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  {
-    GameRun run(scenario, 7, &bot);
-    run.RunUntil(45.0);
-    second = run.Trace();
+  EXPECT_GT(traces[0].size(), 1000u);
+  EXPECT_NE(traces[0].find("\"event\":\"statusGame\",\"statusGame\":2"), std::string::npos) << "the bot played";
+  // Report the first line that differs, not the whole trace.
+  std::istringstream a(traces[0]), b(traces[1]);
+  std::string lineA, lineB;
+  for (int line = 1; std::getline(a, lineA); ++line) {
+    ASSERT_TRUE(std::getline(b, lineB)) << "the second trace ends at line " << line;
+    ASSERT_EQ(lineA, lineB) << "line " << line;
   }
-  EXPECT_GT(first.size(), 1000u);
-  EXPECT_EQ(first, second);
+  EXPECT_FALSE(std::getline(b, lineB)) << "the second trace is longer";
 }
 
 }  // namespace
