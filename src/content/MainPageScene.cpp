@@ -13,6 +13,7 @@
 #include "frontend/RunDialogs.h"
 #include "localisation/MessageSetting.h"
 #include "online/PageAchievement.h"
+#include "online/PageHighScore.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
@@ -444,7 +445,9 @@ void BuildPageContainers(PageMainGame& page, GameObject& canvas) {
     container->SetActive(false);
     page.*ref = container;
   }
+  // Each page's own camera carries its page component, as on the main page.
   GameObject::Create("MainCamera", page.containAchievement.Get())->AddComponent<PageAchievement>();
+  GameObject::Create("MainCamera", page.containHighScore.Get())->AddComponent<PageHighScore>();
 }
 
 GameObject* Particles(GameObject* parent, const char* name, float rate, float lifetime) {

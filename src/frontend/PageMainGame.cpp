@@ -113,9 +113,12 @@ void PageMainGame::RegisterMethods(platform::MethodTable& table) {
   table.Add("ButtonRateClick", &PageMainGame::ButtonRateClick);
 }
 
+// The main camera is the child "MainCamera" of the main page's container; it is found there even
+// while another page is shown and the container is off.
 PageMainGame* PageMainGame::OnMainCamera() {
-  platform::Camera* camera = platform::Camera::Main();
-  return camera != nullptr ? camera->gameObject()->GetComponent<PageMainGame>() : nullptr;
+  GameObject* container = Modules::containMainGame.Get();
+  GameObject* camera = container != nullptr ? container->FindChild("MainCamera") : nullptr;
+  return camera != nullptr ? camera->GetComponent<PageMainGame>() : nullptr;
 }
 
 // ---- Creation and start ----
@@ -302,7 +305,29 @@ void PageMainGame::Update() {
     return;
   }
   BackKey();
+  KeyboardCommands();
   if (mesAniStart) StepStartAnimation();
+}
+
+// Desktop keys stand in for the gestures: arrows or WASD are the four swipes, space is the double
+// tap (the hoverboard), P pauses; Enter taps to play in the menu.
+void PageMainGame::KeyboardCommands() {
+  using platform::Input;
+  using platform::Key;
+  if (Modules::statusGame == StatusGame::menu) {
+    if (Input::GetKeyDown(Key::enter) && containUIMenu->activeInHierarchy() && CheckNoMessageShow())
+      ClickPlayGame(true);
+    return;
+  }
+  if (Modules::statusGame != StatusGame::play) return;
+  HeroController* hero = Modules::mainCharacter ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
+  if (hero == nullptr) return;
+  if (Input::GetKeyDown(Key::left) || Input::GetKeyDown(Key::a)) hero->MoveLeft(true);
+  if (Input::GetKeyDown(Key::right) || Input::GetKeyDown(Key::d)) hero->MoveRight(true);
+  if (Input::GetKeyDown(Key::up) || Input::GetKeyDown(Key::w)) hero->MoveUp(true);
+  if (Input::GetKeyDown(Key::down) || Input::GetKeyDown(Key::s)) hero->MoveDown(true);
+  if (Input::GetKeyDown(Key::space)) hero->UseSkis();
+  if (Input::GetKeyDown(Key::p) && CheckNoMessageShow()) ButtonPauseGameClick();
 }
 
 void PageMainGame::BackKey() {

@@ -141,6 +141,7 @@ class PageMainGame : public platform::ComponentT<PageMainGame> {
   void StepStartAnimation();
   void StartPlay();
   void BackKey();
+  void KeyboardCommands();
   void RecogniseSwipe(platform::Vec2 position);
   void ShowCounterGain(int total, int& shown, platform::GameObject& parent, const char* update);
   platform::GameObject* Character() const;

@@ -73,6 +73,11 @@ void Bot::Think(Simulator& simulator) {
   TerrainController* track = Track();
   if (hero == nullptr || track == nullptr) return;
   const float heroY = hero->transform().position().y;
+  // After a stumble the world stands still until the runner jumps or changes lanes.
+  if (Modules::speedAddMoreUse < 1.0f && hero->doneJumpHero && hero->doneMoveLeftRight) {
+    simulator.Swipe("up");
+    return;
+  }
   Scan(TrackSpeed(*track) * (kReactSeconds + 0.6f) + 6.0f, heroY);
   ChooseMove(simulator, std::clamp(hero->numberLaneNew, -1, 1) + 1, heroY);
 }

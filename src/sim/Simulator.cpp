@@ -11,6 +11,7 @@
 #include "frontend/PageMainGame.h"
 #include "online/ModulesAds.h"
 #include "platform/Button.h"
+#include "platform/ContentError.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
@@ -149,8 +150,14 @@ void Simulator::OnPhase(platform::EnginePhase phase, float deltaTime) {
   ++frame_;
   clock_ = static_cast<double>(frame_) * static_cast<double>(frameTime_);
   ApplyFields();
-  RunDueInputs();
-  if (bot_ != nullptr && !GestureRunning()) bot_->Think(*this);
+  // A scenario or the bot meeting broken content is reported like a failing callback.
+  try {
+    RunDueInputs();
+    if (bot_ != nullptr && !GestureRunning()) bot_->Think(*this);
+  } catch (const platform::ContentError& error) {
+    platform::Log().error("simulator at {:.3f} s: {}", clock_, error.what());
+    ++failedInputs_;
+  }
   TraceFrame();
 }
 
