@@ -28,7 +28,7 @@ namespace {
 constexpr float kLaneWidth = 5.0f;
 constexpr float kJumpClear = 2.6f;      // an obstacle lower than this above the feet is jumped
 constexpr float kRollClear = 1.4f;      // an obstacle whose underside is higher than this is rolled under
-constexpr float kReactSeconds = 0.55f;  // how far ahead (in time) an obstacle calls for action
+constexpr float kReactSeconds = 0.9f;  // how far ahead (in time) an obstacle calls for action
 constexpr float kActSeconds = 0.35f;    // jumps and rolls wait until the obstacle is this close
 constexpr double kMenuWait = 1.0;
 constexpr double kOverWait = 2.5;
