@@ -11,6 +11,7 @@
 #include "content/CharacterContentLoader.h"
 #include "content/CharacterContentValidator.h"
 #include "content/MainPageScene.h"
+#include "content/SceneWidgets.h"
 #include "content/SoundBank.h"
 #include "content/TrackContentLoader.h"
 #include "content/TrackContentValidator.h"
@@ -36,6 +37,7 @@
 #include "platform/Image.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
+#include "platform/RectMask.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "progression/SkisController.h"
@@ -60,10 +62,16 @@ class MainGameSetUp : public ComponentT<MainGameSetUp> {
  public:
   Ref<GameObject> containMainGame{"containMainGame"};
   Ref<GameObject> mainCamera{"mainCamera"};
+  Ref<GameObject> waitLabel{"waitLabel"};  // shown while the game scene sets itself up
 
   void Start() override {
     containMainGame->SetActive(true);
     mainCamera->SetActive(true);
+  }
+  void Update() override {
+    // The main page has started by now: the wait label has done its job.
+    if (GameObject* label = waitLabel.Get()) label->SetActive(false);
+    SetEnabled(false);
   }
 
   const char* TypeName() const override { return "MainGameSetUp"; }
@@ -271,8 +279,7 @@ void BuildMainGameScene() {
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<Canvas>();
   canvas->AddComponent<RectTransform>();
-  GameObject* wait = GameObject::Create("TextWaitAMoment", canvas);
-  auto* waitText = wait->AddComponent<Text>();
+  auto* waitText = widgets::Label(canvas, "TextWaitAMoment", Vec2(0.5f, 1.0f), Vec2(300.0f, 30.0f), Vec2(0.0f, -180.0f), 18);
 
   // 1. The start-up data, switched on once its reference is set: its creation loads everything.
   GameObject* startUp = GameObject::Create("LoadDataGame");
@@ -301,9 +308,14 @@ void BuildMainGameScene() {
   auto* setUp = GameObject::Create("MainGameSetUp")->AddComponent<MainGameSetUp>();
   setUp->containMainGame = containMain;
   setUp->mainCamera = camera;
+  setUp->waitLabel = waitText->gameObject();
 
-  auto* debug = GameObject::Create("DebugController", canvas);
-  auto* debugText = GameObject::Create("TextDebug", debug)->AddComponent<Text>();
+  // The frame-rate lines: only the newest shows, in a one-line window at the bottom left.
+  auto* debug = widgets::Rect(canvas, "DebugController", Vec2(0.0f), Vec2(120.0f, 16.0f), Vec2(64.0f, 10.0f));
+  debug->AddComponent<RectMask>();
+  auto* debugText = widgets::Label(debug, "TextDebug", Vec2(0.5f), Vec2(120.0f, 16.0f), Vec2(0.0f), 12);
+  debugText->alignment = UiAnchor::lowerLeft;
+  debugText->bestFit = false;
   debug->SetActive(false);
   debug->AddComponent<DebugController>()->textDebug = debugText;
   debug->SetActive(true);

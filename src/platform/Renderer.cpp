@@ -188,7 +188,6 @@ void Renderer::Impl::Gather() {
       GameObject* object = stack.back();
       stack.pop_back();
       if (!object->activeInHierarchy() || object->destroyPending()) continue;
-      bool isCanvas = false;
       for (const auto& component : object->components()) {
         if (!component->enabled()) continue;
         Component* c = component.get();
@@ -199,11 +198,11 @@ void Renderer::Impl::Gather() {
         } else if (auto* cam = dynamic_cast<const Camera*>(c)) {
           if (!camera && cam->isMain) camera = cam;
         } else if (auto* canvas = dynamic_cast<const Canvas*>(c)) {
-          canvases.push_back(canvas);
-          isCanvas = true;
+          // The UI pass walks a root canvas's own tree; 3-D objects inside a page's container
+          // (its camera, the characters) are still found by this walk.
+          if (canvas->isRootCanvas()) canvases.push_back(canvas);
         }
       }
-      if (isCanvas) continue;  // the UI pass walks a canvas's own tree
       const auto& children = object->children();
       for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
     }
