@@ -15,6 +15,7 @@
 #include "cosmetic/ShadowFixed.h"
 #include "frontend/MessagePauseGame.h"
 #include "frontend/ModulesInput.h"
+#include "frontend/RunDialogs.h"
 #include "localisation/AllLanguages.h"
 #include "localisation/LanguageResources.h"
 #include "localisation/MessageSetting.h"
@@ -482,7 +483,9 @@ void PageMainGame::ButtonChallengeClick() {
 
 void PageMainGame::ButtonRateClick() {
   PlayButtonSound();
-  OpenDialog(*rateBox);
+  GameObject& rate = *rateBox;
+  Require<MessageRate>(rate, "MessageRate").StartShowMessage();
+  OpenDialog(rate);
 }
 
 // ---- Next target and menu counters ----

@@ -14,6 +14,7 @@
 #include "frontend/MessageSaveMe.h"
 #include "frontend/PageMainGame.h"
 #include "frontend/RunDialogs.h"
+#include "localisation/AllLanguages.h"
 #include "platform/Button.h"
 #include "platform/Time.h"
 #include "runner/HeroController.h"
@@ -135,6 +136,49 @@ TEST(WholeRun, DecliningGivesTheFirstGameOverGiftOnceThenTheRunEnds) {
   Modules::bonusFirstBox->GetComponent<MessageBonusFirst>()->ButtonCloseBox();
   run.RunUntil(run.Clock() + 3.0);
   EXPECT_TRUE(Active(Modules::containHighScore) || Active(Modules::containAchievement));
+}
+
+TEST(WholeRun, TooFewKeysOpenTheBuyKeysDialogAndAFailedApplyEndsTheRun) {
+  GameRun run(PlayScenario(R"(, "totalKey": 0, "bonusFirst": 1)"));
+  ASSERT_TRUE(run.RunUntil(12.0, Playing));
+  run.RunUntil(run.Clock() + 1.0);
+  Hero().ColliderWithBarrier(TypeFalling::front);
+  ASSERT_TRUE(run.RunUntil(run.Clock() + 3.0, [] { return Active(Modules::mesSaveMeBox); }));
+  run.RunUntil(run.Clock() + 0.2);
+  Modules::mesSaveMeBox->GetComponent<MessageSaveMe>()->ButtonSaveMeClick();
+  ASSERT_TRUE(Active(Modules::mesNotEnoughKey));
+  EXPECT_EQ(Page().textNeedKeys->text(),
+            localisation::Text(localisation::AllLanguages::Get().playKeyNeed, Modules::indexLanguage) + " 1");
+  EXPECT_EQ(Page().textTotalKeySave->text(), "0");
+  Modules::mesNotEnoughKey->GetComponent<MessageBuyKeys>()->ButtonApply();
+  EXPECT_FALSE(Active(Modules::mesNotEnoughKey));
+  EXPECT_EQ(Modules::statusGame, StatusGame::over);
+  run.RunUntil(run.Clock() + 3.0);
+  EXPECT_TRUE(Active(Modules::containHighScore) || Active(Modules::containAchievement)) << "the run has ended";
+}
+
+TEST(WholeRun, TheRatePromptIsOfferedFromTheThirdLaunchUntilTheGameIsRated) {
+  struct Case {
+    int launches;
+    int rated;
+    bool offered;
+  };
+  for (const Case& c : {Case{5, 0, true}, Case{1, 0, false}, Case{5, 1, false}}) {
+    SCOPED_TRACE(std::to_string(c.launches) + " launches, rated " + std::to_string(c.rated));
+    GameRun run(R"({"modules": {"gameGuide": "NO", "clickRate": )" + std::to_string(c.rated) +
+                R"(}, "settings": {"SaveTotalUseGame": )" + std::to_string(c.launches) + "}}");
+    const bool shown = run.RunUntil(10.0, [] {
+      const PageMainGame* page = PageMainGame::OnMainCamera();
+      return page != nullptr && Active(page->rateBox);
+    });
+    EXPECT_EQ(shown, c.offered);
+    if (!shown) continue;
+    auto& prompt = *Page().rateBox->GetComponent<MessageRate>();
+    EXPECT_EQ(prompt.textTitle->text(), localisation::Text(localisation::AllLanguages::Get().menuRate, 0));
+    prompt.ButtonCloseClick();
+    run.RunUntil(run.Clock() + 0.5);
+    EXPECT_FALSE(Active(Page().rateBox));
+  }
 }
 
 TEST(WholeRun, PauseStopsTheRunAndTheResumeCountsThreeTwoOne) {
