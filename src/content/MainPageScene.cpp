@@ -253,6 +253,19 @@ void BuildMenuLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
   page.butShareVideo = share;
 }
 
+// The reward panel: a glow, then the reward's icon, its amount ("x500") and its title.
+GameObject* RewardPanel(GameObject* parent) {
+  GameObject* panel = Rect(parent, "PanelBonus", kMiddle, Vec2(320.0f, 140.0f), Vec2(0.0f, 120.0f));
+  AddImage(*Rect(panel, "Glow", kMiddle, Vec2(320.0f, 140.0f)), Vec4(1.0f, 0.85f, 0.3f, 0.3f), "Glow");
+  GameObject* holder = Rect(panel, "Reward", kMiddle, Vec2(300.0f, 120.0f));
+  AddImage(*Rect(holder, "Icon", kLeft, Vec2(72.0f), Vec2(50.0f, 0.0f)), palette::kPaper);
+  Label(holder, "Amount", kMiddle, Vec2(140.0f, 60.0f), Vec2(40.0f, -10.0f), 40, palette::kSun);
+  Label(holder, "Title", kTop, Vec2(280.0f, 34.0f), Vec2(0.0f, -10.0f), 22);
+  AddPanelAnimator(*panel);
+  panel->SetActive(false);
+  return panel;
+}
+
 void BuildPlayLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
   GameObject* play = Fill(&main, "ContainUIPlay");
   page.containUIPlay = play;
@@ -312,11 +325,11 @@ void BuildPlayLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
   crack->SetActive(false);
   page.panelCrackGlass = crack;
   page.panelBGEffectBonus = BonusRoadBackground(play);
+  page.panelBonus = RewardPanel(play);
   page.panelTextEffectBonus = BonusRoadBanner(play);
   for (auto [name, ref] : {std::pair{"PanelViewEnemy", &PageMainGame::panelViewEnemy},
                            std::pair{"PanelTextEffectWinLose", &PageMainGame::panelTextEffectWinLose},
-                           std::pair{"ParentResultOnline", &PageMainGame::parentResultOnline},
-                           std::pair{"PanelBonus", &PageMainGame::panelBonus}}) {
+                           std::pair{"ParentResultOnline", &PageMainGame::parentResultOnline}}) {
     GameObject* panel = Rect(play, name, kMiddle, Vec2(300.0f, 120.0f));
     panel->SetActive(false);
     page.*ref = panel;

@@ -1,6 +1,8 @@
 // Reading the accepted mission and challenge records into the run counters.
 #include "progression/ModulesMissions.h"
 
+#include "frontend/PageMainGame.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -86,8 +88,10 @@ int RoundCoins(int amount) {
 }
 
 // The main page rebuilds its in-run item buttons after a head-start or booster reward.
+// A reward of head starts or score boosters during a run shows at once on the item buttons.
 void RebuildItemButtons() {
-  platform::Log().debug("PageMainGame.ReCreateButtonItemBuys: the in-run item buttons' rebuild is not built yet");
+  if (PageMainGame* page = PageMainGame::OnMainCamera(); page != nullptr && statusGame == StatusGame::play)
+    page->ReCreateButtonItemBuys();
 }
 
 }  // namespace

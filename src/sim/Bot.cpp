@@ -10,6 +10,7 @@
 #include "frontend/RunDialogs.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/PhysicsComponents.h"
 #include "platform/Time.h"
 #include "runner/HeroController.h"
@@ -29,7 +30,7 @@ constexpr float kLaneWidth = 5.0f;
 constexpr float kJumpClear = 2.6f;      // an obstacle lower than this above the feet is jumped
 constexpr float kRollClear = 1.4f;      // an obstacle whose underside is higher than this is rolled under
 constexpr float kReactSeconds = 0.9f;  // how far ahead (in time) an obstacle calls for action
-constexpr float kActSeconds = 0.35f;    // jumps and rolls wait until the obstacle is this close
+constexpr float kActSeconds = 0.45f;    // jumps and rolls wait until the obstacle is this close
 constexpr double kMenuWait = 1.0;
 constexpr double kOverWait = 2.5;
 
@@ -190,7 +191,18 @@ void Bot::InMenu(Simulator& simulator) {
 void Bot::AfterCrash(Simulator& simulator) {
   if (overSince_ < 0.0) {
     overSince_ = simulator.clock();
-    if (runStart_ >= 0.0) runSeconds_.push_back(simulator.clock() - runStart_);
+    if (runStart_ >= 0.0) {
+      runSeconds_.push_back(simulator.clock() - runStart_);
+      const HeroController* hero = Runner();
+      const int lane = hero != nullptr ? std::clamp(hero->numberLaneNew, -1, 1) + 1 : 1;
+      const Obstacle* last = lanes_[lane].first;
+      platform::Log().info("bot: the run ended after {:.1f} s in lane {}; the obstacle it last saw there: {}",
+                           runSeconds_.back(), lane - 1,
+                           last ? fmt::format("{:.1f} ahead, from {:.1f} to {:.1f} above the feet{}{}", last->nearZ,
+                                              last->bottom, last->top, last->ramp ? ", a ramp" : "",
+                                              last->slowOnly ? ", slowing" : "")
+                                : std::string("none"));
+    }
     runStart_ = -1.0;
   }
   GameObject* saveMe = Modules::mesSaveMeBox.Get();

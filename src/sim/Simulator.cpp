@@ -1,6 +1,8 @@
 #include "sim/Simulator.h"
 
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "content/GameScenes.h"
@@ -10,6 +12,7 @@
 #include "core/ModulesSave.h"
 #include "frontend/PageMainGame.h"
 #include "online/ModulesAds.h"
+#include "progression/ModulesMissions.h"
 #include "platform/Button.h"
 #include "platform/ContentError.h"
 #include "platform/GameObject.h"
@@ -109,6 +112,25 @@ Simulator::Simulator(Scenario scenario, std::ostream* trace, float frameTime)
   RegisterOperation("UpdateIndexRunTerrain", plain("UpdateIndexRunTerrain", Modules::UpdateIndexRunTerrain));
   RegisterOperation("SaveSettingValue", plain("SaveSettingValue", Modules::SaveSettingValue));
   RegisterOperation("CheckShowAds", plain("CheckShowAds", Modules::CheckShowAds));
+  // BonusMissionsChallenge(index, title, value[, x, y, z]): a reward shown at the point.
+  RegisterOperation("BonusMissionsChallenge", [](const std::vector<std::string>& args) {
+    if (args.size() != 3 && args.size() != 6) {
+      platform::Log().error("scenario: BonusMissionsChallenge takes index, title, value and optionally x, y, z");
+      return false;
+    }
+    int index = 0, value = 0;
+    platform::Vec3 at(0.0f);
+    try {
+      index = std::stoi(args[0]);
+      value = std::stoi(args[2]);
+      if (args.size() == 6) at = platform::Vec3(std::stof(args[3]), std::stof(args[4]), std::stof(args[5]));
+    } catch (const std::logic_error&) {
+      platform::Log().error("scenario: BonusMissionsChallenge's index, value and point must be numbers");
+      return false;
+    }
+    Modules::BonusMissionsChallenge(index, args[1], value, at);
+    return true;
+  });
 }
 
 Simulator::~Simulator() = default;

@@ -181,6 +181,17 @@ TEST(WholeRun, TheRatePromptIsOfferedFromTheThirdLaunchUntilTheGameIsRated) {
   }
 }
 
+TEST(WholeRun, AScenarioCallsModulesOperationsByNameWithTheirArguments) {
+  GameRun run(R"({"modules": {"gameGuide": "NO", "totalCoin": 10},
+                  "inputs": [{"at": 7, "do": "modules", "operation": "BonusMissionsChallenge", "args": [0, "Mission", 500]},
+                             {"at": 7, "do": "modules", "operation": "BonusMissionsChallenge", "args": [1]},
+                             {"at": 7, "do": "modules", "operation": "NoSuchOperation"}]})");
+  run.RunUntil(7.5);
+  EXPECT_EQ(Modules::totalCoin, 510);
+  EXPECT_TRUE(Modules::panelBonus->activeSelf()) << "the reward panel is shown";
+  EXPECT_EQ(run.simulator->failedInputs(), 2) << "a wrong argument count and an unknown operation are refused";
+}
+
 TEST(WholeRun, PauseStopsTheRunAndTheResumeCountsThreeTwoOne) {
   GameRun run(PlayScenario());
   ASSERT_TRUE(run.RunUntil(12.0, Playing));
