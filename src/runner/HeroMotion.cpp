@@ -8,6 +8,7 @@
 #include "core/ModulesLifecycle.h"
 #include "core/ModulesSave.h"
 #include "cosmetic/ShadowFixed.h"
+#include "frontend/PageMainGame.h"
 #include "frontend/PanelShowUseItem.h"
 #include "localisation/AllLanguages.h"
 #include "localisation/LanguageResources.h"
@@ -659,5 +660,5 @@ void HeroController::AdvanceGuide(GuideAction action) {
 
 void HeroController::RemoveGuide() {
   Modules::panelGameGuide->SetActive(false);
-  platform::Log().debug("HeroController.RemoveGuide: the main page's mission and challenge panels are not built yet");
+  if (PageMainGame* page = PageMainGame::OnMainCamera()) page->ShowMissionsChallenge();
 }
