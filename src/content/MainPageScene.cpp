@@ -354,7 +354,8 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
   offer->textKey = Label(revive->gameObject(), "TextKey", kMiddle, Vec2(120.0f, 50.0f), Vec2(20.0f, 0.0f), 32,
                          palette::kInk);
   offer->totalTextKey = Label(savePanel, "TotalTextKey", kTopRight, Vec2(100.0f, 30.0f), Vec2(-60.0f, -80.0f), 18);
-  offer->textButUpVideo = Label(savePanel, "TextButUpVideo", kBottom, Vec2(10.0f), Vec2(0.0f, 0.0f), 10);
+  offer->textButUpVideo = Label(savePanel, "TextButUpVideo", kBottom, Vec2(300.0f, 20.0f), Vec2(0.0f, 14.0f), 13,
+                                 Vec4(1.0f, 1.0f, 1.0f, 0.45f));  // the share button's caption, shown disabled
   offer->butShareVideo = page.butShareVideo.Get();
   page.mesSaveMeBox = saveMe;
 
@@ -395,7 +396,8 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
                           "ButtonHomeClick", palette::kCoral);
   home->AddOnClick(camera, "ResetGame");
   pauseDialog->textGoHome = Label(home->gameObject(), "Text", kMiddle, Vec2(200.0f, 44.0f), Vec2(0.0f), 24);
-  pauseDialog->textButUpVideo = Label(pausePanel, "TextButUpVideo", kBottom, Vec2(10.0f), Vec2(0.0f), 10);
+  pauseDialog->textButUpVideo = Label(pausePanel, "TextButUpVideo", kBottom, Vec2(300.0f, 20.0f), Vec2(0.0f, 14.0f), 13,
+                                      Vec4(1.0f, 1.0f, 1.0f, 0.45f));
   pauseDialog->butShareVideo = page.butShareVideo.Get();
   GameObject* countdown = Fill(dialogs, "MesCountTime");
   auto* count = countdown->AddComponent<MessageTimeCount>();

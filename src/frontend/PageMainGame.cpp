@@ -328,7 +328,8 @@ void PageMainGame::KeyboardCommands() {
   if (Input::GetKeyDown(Key::up) || Input::GetKeyDown(Key::w)) hero->MoveUp(true);
   if (Input::GetKeyDown(Key::down) || Input::GetKeyDown(Key::s)) hero->MoveDown(true);
   if (Input::GetKeyDown(Key::space)) hero->UseSkis();
-  if (Input::GetKeyDown(Key::p) && CheckNoMessageShow()) ButtonPauseGameClick();
+  // P pauses, and so does the window losing the focus, as a phone pauses when it is put away.
+  if ((Input::GetKeyDown(Key::p) || Input::focusLostThisFrame()) && CheckNoMessageShow()) ButtonPauseGameClick();
 }
 
 void PageMainGame::BackKey() {

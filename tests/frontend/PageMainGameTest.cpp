@@ -124,6 +124,14 @@ TEST_F(PageMainGameTest, TheBackKeyPausesInPlayButNotWhileADialogIsOpen) {
   EXPECT_TRUE(Page().mesPauseGame->activeSelf());
 }
 
+TEST_F(PageMainGameTest, LosingTheWindowFocusPausesTheRun) {
+  StartPlaying();
+  Input().FocusChanged(false);
+  Frame();
+  EXPECT_EQ(platform::Time::TimeScale(), 0.0f);
+  EXPECT_TRUE(Page().mesPauseGame->activeSelf());
+}
+
 // The item buttons of a run stand where the stock puts them.
 TEST(PageMainGameItemButtons, StandByTheStockOfHeadStartsAndScoreBoosters) {
   struct Case {
