@@ -16,6 +16,7 @@
 #include "content/TrackContentLoader.h"
 #include "content/TrackContentValidator.h"
 #include "cosmetic/ChangeHeightFog.h"
+#include "cosmetic/ShadowFixed.h"
 #include "cosmetic/RunEffectPanel.h"
 #include "core/Modules.h"
 #include "core/ModulesResources.h"
@@ -36,6 +37,8 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Layers.h"
+#include "platform/Mesh.h"
+#include "platform/MeshRenderer.h"
 #include "platform/Log.h"
 #include "platform/RectMask.h"
 #include "platform/RectTransform.h"
@@ -121,6 +124,20 @@ LoadedCharacters& Characters() {
   return loaded;
 }
 
+// The runner's fake shadow: a dark disc on whatever floor lies under its probe point.
+void GiveRunnerAShadow(GameObject& runner) {
+  GameObject* disc = GameObject::CreateTemplate("FakeShadow");
+  disc->transform().localScale = Vec3(1.6f, 1.0f, 1.2f);
+  auto* mesh = disc->AddComponent<MeshRenderer>();
+  mesh->mesh = std::make_shared<Mesh>(MeshPrimitives::Disc(Vec4(0.0f, 0.0f, 0.0f, 1.0f)));
+  mesh->tint = Vec4(1.0f, 1.0f, 1.0f, 0.35f);  // see-through
+  mesh->unlit = true;
+  auto* shadow = runner.AddComponent<ShadowFixed>();
+  shadow->fakeShadow = disc;
+  shadow->pointRaycast = runner.FindDescendant("pointCheckRay");
+  shadow->colliderAllow = (1u << kLayerTerrain) | (1u << kLayerBarrier);
+}
+
 // Builds every character template and gives the runner and the pursuer their controllers, the
 // board its catalogue entry; publishes the character and board lists.
 void LoadCharacters() {
@@ -139,6 +156,7 @@ void LoadCharacters() {
     if (templ == nullptr) continue;
     if (model.kind == ModelKind::runner) {
       ConfigureHero(model, *templ->AddComponent<HeroController>());
+      GiveRunnerAShadow(*templ);
       templ->GetComponent<HeroController>()->codeBody = model.code;
       Modules::listHeroUse.emplace_back(templ);
     } else if (model.kind == ModelKind::pursuer) {
@@ -250,7 +268,9 @@ GameObject* BuildMainCamera(GameObject& containMain) {
   follow->originPoint = Vec3(0.0f, 8.0f, -12.0f);
   follow->originAngle = Vec3(14.0f, 0.0f, 0.0f);
   follow->ResetPointAngle();
-  object->AddComponent<ChangeHeightFog>()->SetEnabled(false);
+  auto* fog = object->AddComponent<ChangeHeightFog>();
+  fog->matBGFakeCity = kBackdropMaterial;
+  fog->SetEnabled(false);
   return object;
 }
 

@@ -19,6 +19,7 @@ inline constexpr const char* kPoolOthersName = "PoolOthers";            // persi
 inline constexpr const char* kProgressBarName = "ImgProgress";
 inline constexpr const char* kListResourcesName = "ListResources";      // resources and the rival list
 inline constexpr const char* kContainMainGameName = "ContainMainGame";  // the main page's container
+inline constexpr const char* kBackdropMaterial = "BGFakeCity";  // the distant city, faded in flights
 inline constexpr const char* kMainCameraName = "MainCamera";  // child of the main page's container
 
 // The game's layers: the ground, barrier colliders, the runner, night-only scenery.

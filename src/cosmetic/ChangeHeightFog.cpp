@@ -5,7 +5,17 @@
 
 #include "core/Modules.h"
 #include "platform/Camera.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Materials.h"
+
+namespace {
+// The backdrop's material takes the colour, so that the renderer draws the fade.
+void PaintBackdrop(const std::string& material, platform::Vec4 colour) {
+  if (material.empty()) return;
+  if (auto* materials = platform::Engine::Get().FindSystem<platform::Materials>()) materials->SetColor(material, colour);
+}
+}  // namespace
 
 void ChangeHeightFog::ResetValue() {
   if (auto* camera = gameObject()->GetComponent<platform::Camera>()) {
@@ -13,6 +23,7 @@ void ChangeHeightFog::ResetValue() {
     camera->fogEnd = fogOrigin.y;
   }
   colorBGFakeCity = colorOrigin;
+  PaintBackdrop(matBGFakeCity, colorBGFakeCity);
 }
 
 void ChangeHeightFog::FixedUpdate() {
@@ -25,4 +36,5 @@ void ChangeHeightFog::FixedUpdate() {
   }
   colorBGFakeCity = colorOrigin;
   colorBGFakeCity.a = std::max(1.0f - k, 0.0f);
+  PaintBackdrop(matBGFakeCity, colorBGFakeCity);
 }
