@@ -166,8 +166,7 @@ GameObject* BonusRoadBanner(GameObject* parent) {
 // The full-screen background effect of the bonus road: it covers the screen ("Show"), then opens.
 GameObject* BonusRoadBackground(GameObject* parent) {
   GameObject* effect = Fill(parent, "BGEffectBonus");
-  Image* cover = AddImage(*effect, Vec4(1.0f, 0.85f, 0.35f, 0.0f), "BonusRays");
-  (void)cover;
+  AddImage(*effect, Vec4(1.0f, 0.85f, 0.35f, 0.0f), "BonusRays");
   auto* animator = effect->AddComponent<Animator>();
   auto rise = std::make_shared<AnimationClip>("BGEffectBonusRoadRise", 0.5f, WrapMode::clampForever);
   rise->AddCurve("", CurveProperty::alpha, {Keyframe(0.0f, 0.0f), Keyframe(0.5f, 1.0f)});

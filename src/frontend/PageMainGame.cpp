@@ -321,7 +321,7 @@ void PageMainGame::KeyboardCommands() {
     return;
   }
   if (Modules::statusGame != StatusGame::play) return;
-  HeroController* hero = Modules::mainCharacter ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
+  HeroController* hero = HeroController::Running();
   if (hero == nullptr) return;
   if (Input::GetKeyDown(Key::left) || Input::GetKeyDown(Key::a)) hero->MoveLeft(true);
   if (Input::GetKeyDown(Key::right) || Input::GetKeyDown(Key::d)) hero->MoveRight(true);

@@ -40,10 +40,6 @@ Vec2 TouchPosition() {
 float ScreenWidthScale() { return static_cast<float>(platform::Screen::width()) / Modules::KTCScenes.x; }
 float ScreenHeightScale() { return static_cast<float>(platform::Screen::height()) / Modules::KTCScenes.y; }
 
-HeroController* Runner() {
-  GameObject* hero = Modules::mainCharacter.Get();
-  return hero != nullptr ? hero->GetComponent<HeroController>() : nullptr;
-}
 
 }  // namespace
 
@@ -52,7 +48,7 @@ HeroController* Runner() {
 void PageMainGame::InputButtonDown() {
   const Vec2 p = TouchPosition();
   if (glm::distance(oldTap, p) <= ScreenWidthScale() * kDoubleTapReferencePixels) {
-    if (HeroController* hero = Runner()) hero->UseSkis();
+    if (HeroController* hero = HeroController::Running()) hero->UseSkis();
     ResetDoubleTap();
   } else {
     oldTap = p;
@@ -84,7 +80,7 @@ void PageMainGame::RecogniseSwipe(Vec2 p) {
     name = p.x - startPos.x > 0.0f ? "right" : "left";
   }
   const bool checkMoreMove = oldSwipe.empty();
-  if (HeroController* hero = Runner()) {
+  if (HeroController* hero = HeroController::Running()) {
     const std::string_view swipe = name;
     if (swipe == "up") hero->MoveUp(checkMoreMove);
     else if (swipe == "down") hero->MoveDown(checkMoreMove);

@@ -26,10 +26,6 @@ platform::Text* ChildText(GameObject& object, const char* name) {
   return child != nullptr ? child->GetComponent<platform::Text>() : nullptr;
 }
 
-HeroController* Runner() {
-  GameObject* hero = Modules::mainCharacter.Get();
-  return hero != nullptr ? hero->GetComponent<HeroController>() : nullptr;
-}
 
 }  // namespace
 
@@ -66,7 +62,7 @@ void ButtonItemBuy::ClickHeadStart() {
   Modules::totalHeadStart -= 1;
   Modules::SaveHeadStart();
   ShowStock(Modules::totalHeadStart);
-  if (HeroController* hero = Runner())
+  if (HeroController* hero = HeroController::Running())
     hero->RunFunctionItem(TypeItems::hoverbike, hero->transform().position().x, true);
 }
 
@@ -75,7 +71,7 @@ void ButtonItemBuy::ClickScoreBooster() {
   Modules::totalScoreBooster -= 1;
   Modules::SaveScoreBooster();
   ShowStock(Modules::totalScoreBooster);
-  if (HeroController* hero = Runner())
+  if (HeroController* hero = HeroController::Running())
     hero->RunFunctionItem(TypeItems::scoreBooster, hero->transform().position().x, true);
 }
 

@@ -1,6 +1,7 @@
 // The runner's methods callable by name (timed calls, animation events, scene bindings).
 #include "runner/HeroController.h"
 
+#include "core/Modules.h"
 #include "platform/MethodRegistry.h"
 
 void HeroController::RegisterMethods(platform::MethodTable& table) {
@@ -19,4 +20,9 @@ void HeroController::RegisterMethods(platform::MethodTable& table) {
   // balloon and bonus road
   table.Add("DestroyBalloon", &HeroController::DestroyBalloon);
   table.Add("CheckEffectBonusDone", &HeroController::CheckEffectBonusDone);
+}
+
+HeroController* HeroController::Running() {
+  platform::GameObject* hero = Modules::mainCharacter.Get();
+  return hero != nullptr ? hero->GetComponent<HeroController>() : nullptr;
 }

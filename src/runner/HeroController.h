@@ -41,6 +41,9 @@ class HeroController : public platform::ComponentT<HeroController> {
   const char* TypeName() const override { return "HeroController"; }
   static void RegisterMethods(platform::MethodTable& table);
 
+  // The controller of the running character (Modules::mainCharacter), or nullptr.
+  static HeroController* Running();
+
   // ---------------------------------------------------------------- catalogue (character page)
   std::string idHero = "001";
   std::string codeBody = "N01";

@@ -34,10 +34,6 @@ constexpr float kActSeconds = 0.45f;    // jumps and rolls wait until the obstac
 constexpr double kMenuWait = 1.0;
 constexpr double kOverWait = 2.5;
 
-HeroController* Runner() {
-  GameObject* hero = Modules::mainCharacter.Get();
-  return hero != nullptr ? hero->GetComponent<HeroController>() : nullptr;
-}
 
 TerrainController* Track() {
   platform::Camera* camera = platform::Camera::Main();
@@ -70,7 +66,7 @@ void Bot::Think(Simulator& simulator) {
   }
   overSince_ = -1.0;
   if (runStart_ < 0.0) runStart_ = simulator.clock();
-  HeroController* hero = Runner();
+  HeroController* hero = HeroController::Running();
   TerrainController* track = Track();
   if (hero == nullptr || track == nullptr) return;
   const float heroY = hero->transform().position().y;
@@ -80,7 +76,7 @@ void Bot::Think(Simulator& simulator) {
     return;
   }
   Scan(TrackSpeed(*track) * (kReactSeconds + 0.6f) + 6.0f, heroY);
-  ChooseMove(simulator, std::clamp(hero->numberLaneNew, -1, 1) + 1, heroY);
+  ChooseMove(simulator, std::clamp(hero->numberLaneNew, -1, 1) + 1);
 }
 
 // The obstacles and pickups of the shown segments ahead of the runner, by lane.
@@ -123,16 +119,15 @@ void Bot::Scan(float lookAhead, float heroY) {
   }
 }
 
-bool Bot::LaneClear(int lane, float within, float heroY) const {
-  (void)heroY;
+bool Bot::LaneClear(int lane, float within) const {
   for (const Obstacle& obstacle : obstacles_)
     if (obstacle.lane == lane && !obstacle.ramp && obstacle.farZ > -1.5f && obstacle.nearZ < within) return false;
   return true;
 }
 
-void Bot::ChooseMove(Simulator& simulator, int lane, float heroY) {
+void Bot::ChooseMove(Simulator& simulator, int lane) {
   TerrainController* track = Track();
-  HeroController* hero = Runner();
+  HeroController* hero = HeroController::Running();
   if (track == nullptr || hero == nullptr) return;
   const float speed = TrackSpeed(*track);
   const Obstacle* ahead = lanes_[lane].first;
@@ -142,7 +137,7 @@ void Bot::ChooseMove(Simulator& simulator, int lane, float heroY) {
     int best = lane;
     for (int other : {lane - 1, lane + 1}) {
       if (other < 0 || other > 2) continue;
-      if (lanes_[other].pickups > lanes_[best].pickups + 1 && LaneClear(other, speed * 1.0f, heroY)) best = other;
+      if (lanes_[other].pickups > lanes_[best].pickups + 1 && LaneClear(other, speed * 1.0f)) best = other;
     }
     if (best != lane && hero->doneMoveLeftRight) simulator.Swipe(best < lane ? "left" : "right");
     return;
@@ -159,7 +154,7 @@ void Bot::ChooseMove(Simulator& simulator, int lane, float heroY) {
   }
   // A wall or a train: another lane, the nearer side first.
   for (int other : {lane - 1, lane + 1}) {
-    if (other < 0 || other > 2 || !LaneClear(other, ahead->farZ + 2.0f, heroY)) continue;
+    if (other < 0 || other > 2 || !LaneClear(other, ahead->farZ + 2.0f)) continue;
     if (hero->doneMoveLeftRight) simulator.Swipe(other < lane ? "left" : "right");
     return;
   }
@@ -193,7 +188,7 @@ void Bot::AfterCrash(Simulator& simulator) {
     overSince_ = simulator.clock();
     if (runStart_ >= 0.0) {
       runSeconds_.push_back(simulator.clock() - runStart_);
-      const HeroController* hero = Runner();
+      const HeroController* hero = HeroController::Running();
       const int lane = hero != nullptr ? std::clamp(hero->numberLaneNew, -1, 1) + 1 : 1;
       const Obstacle* last = lanes_[lane].first;
       platform::Log().info("bot: the run ended after {:.1f} s in lane {}; the obstacle it last saw there: {}",

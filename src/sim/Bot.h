@@ -47,8 +47,8 @@ class Bot {
   };
 
   void Scan(float lookAhead, float heroY);
-  void ChooseMove(Simulator& simulator, int lane, float heroY);
-  bool LaneClear(int lane, float within, float heroY) const;
+  void ChooseMove(Simulator& simulator, int lane);
+  bool LaneClear(int lane, float within) const;
   void InMenu(Simulator& simulator);
   void AfterCrash(Simulator& simulator);
 

@@ -73,10 +73,6 @@ void AppendJsonString(std::string& out, const std::string& text) {
   out += '"';
 }
 
-HeroController* Runner() {
-  GameObject* hero = Modules::mainCharacter.Get();
-  return hero != nullptr ? hero->GetComponent<HeroController>() : nullptr;
-}
 
 GameObject* Pursuer() {
   PageMainGame* page = PageMainGame::OnMainCamera();
@@ -344,7 +340,7 @@ void Simulator::WriteLine(const char* event) {
 std::string Simulator::ValueOf(const std::string& name) const {
   std::string out;
   if (name.rfind("hero.", 0) == 0) {
-    const HeroController* hero = Runner();
+    const HeroController* hero = HeroController::Running();
     if (hero == nullptr) return "null";
     if (name == "hero.statusHero") return std::to_string(static_cast<int>(hero->statusHero));
     if (name == "hero.lane") return std::to_string(hero->numberLaneOld);
