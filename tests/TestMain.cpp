@@ -37,6 +37,12 @@ class KnownStart : public testing::EmptyTestEventListener {
 // parses its configuration files, once per process, outside our control.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
+// GCC 12's sanitizer runtime takes a dynamic TLS block whose start lies 16 bytes past a page
+// boundary for an old glibc layout and reads a bogus range from before it; the leak checker's
+// scan then crashes now and then at exit in tests that load the GL driver. Its TLS interception
+// is only needed for that layout, long gone from glibc.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 int main(int argc, char** argv) {
   KeepGlDriverLoaded();
   testing::InitGoogleTest(&argc, argv);
