@@ -23,10 +23,14 @@
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "platform/RequiredParts.h"
 
 namespace Modules {
 
 namespace {
+
+using platform::RequiredComponent;
+using platform::RequiredChild;
 
 using platform::GameObject;
 using platform::Vec2;
@@ -48,18 +52,7 @@ constexpr int kBonusRoadMessage = 2;
 constexpr platform::Vec4 kBonusRoadEndColor{1.0f, 0.59f, 0.0f, 1.0f};
 constexpr const char* kBonusRoadState = "TextEffectBonusRoadRun";
 
-template <class T>
-T& Require(GameObject& object, const char* what) {
-  T* found = object.GetComponent<T>();
-  if (!found) throw platform::ContentError("'" + object.name() + "' has no " + what);
-  return *found;
-}
 
-GameObject& RequireChild(GameObject& object, const char* path) {
-  GameObject* child = object.FindChild(path);
-  if (!child) throw platform::ContentError("'" + object.name() + "' has no child '" + path + "'");
-  return *child;
-}
 
 GameObject& ChildAt(GameObject& object, int index) {
   if (index >= object.transform().childCount())
@@ -131,7 +124,7 @@ int ChooseSlot(const GameObject& contain) {
 }
 
 void ReopenPanel(PanelShowUseItem& panel, TypeItems codeItem) {
-  auto& animator = Require<platform::Animator>(*panel.gameObject(), "Animator");
+  auto& animator = RequiredComponent<platform::Animator>(*panel.gameObject(), "Animator");
   animator.ResetTrigger("TriOpen");
   animator.ResetTrigger("TriClose");
   animator.SetTrigger("TriOpen");
@@ -148,14 +141,14 @@ GameObject& CreatePanel(GameObject& contain, int slot, TypeItems codeItem) {
 }
 
 void FillPanel(GameObject& panel, TypeItems codeItem, const platform::SpriteRef& icon) {
-  Require<platform::Image>(RequireChild(panel, "Icon"), "Image").sprite = icon;
-  Require<platform::Image>(RequireChild(panel, "RunTime"), "Image").SetFillAmount(1.0f);
-  auto& number = Require<platform::Text>(RequireChild(panel, "Number"), "Text");
+  RequiredComponent<platform::Image>(RequiredChild(panel, "Icon"), "Image").sprite = icon;
+  RequiredComponent<platform::Image>(RequiredChild(panel, "RunTime"), "Image").SetFillAmount(1.0f);
+  auto& number = RequiredComponent<platform::Text>(RequiredChild(panel, "Number"), "Text");
   if (codeItem == TypeItems::hoverboard)
     SetNumberText(number, "", totalSkis - 1);  // the boards left after the one in use
   else
     number.SetText("");
-  Require<platform::Animator>(panel, "Animator").SetTrigger("TriOpen");
+  RequiredComponent<platform::Animator>(panel, "Animator").SetTrigger("TriOpen");
 }
 
 // --- Sounds ------------------------------------------------------------------------------------
@@ -200,7 +193,7 @@ void ShowPanelEffectAddPoint(int pointAdd, Vec3 location, GameObject& parent, fl
   GameObject* copy = GameObject::Instantiate(*panelEffectAddPoint, &parent);
   copy->AddComponent<DestroyAfterTime>()->Arm(timeDestroy);  // armed first: it goes even if content is missing
   PlaceLocally(*copy, location);
-  SetNumberText(Require<platform::Text>(RequireChild(*copy, "TextXPoint"), "Text"), "+", pointAdd);
+  SetNumberText(RequiredComponent<platform::Text>(RequiredChild(*copy, "TextXPoint"), "Text"), "+", pointAdd);
 }
 
 void PlayAudioClipFree(const platform::AudioClipPtr& audio, bool typeCoin) {
@@ -232,15 +225,15 @@ void ShowMessageBonusRoad(int typeMessage) {
   GameObject& banner = *panelTextEffectBonus;
   banner.SetActive(true);
   GameObject& lines = ChildAt(banner, 1);
-  auto& top = Require<platform::Text>(ChildAt(lines, 0), "Text");
-  auto& bottom = Require<platform::Text>(ChildAt(lines, 1), "Text");
+  auto& top = RequiredComponent<platform::Text>(ChildAt(lines, 0), "Text");
+  auto& bottom = RequiredComponent<platform::Text>(ChildAt(lines, 1), "Text");
   // Both lines' gradients end in orange.
-  Require<Gradient>(ChildAt(lines, 0), "Gradient").EndColor = kBonusRoadEndColor;
-  Require<Gradient>(ChildAt(lines, 1), "Gradient").EndColor = kBonusRoadEndColor;
+  RequiredComponent<Gradient>(ChildAt(lines, 0), "Gradient").EndColor = kBonusRoadEndColor;
+  RequiredComponent<Gradient>(ChildAt(lines, 1), "Gradient").EndColor = kBonusRoadEndColor;
   const auto& texts = localisation::AllLanguages::Get();
   localisation::ShowMessage(top, texts.playBonus, indexLanguage, localisation::FontList::titles);
   localisation::ShowMessage(bottom, texts.playRoad, indexLanguage, localisation::FontList::titles);
-  Require<platform::Animator>(banner, "Animator").Play(kBonusRoadState);
+  RequiredComponent<platform::Animator>(banner, "Animator").Play(kBonusRoadState);
 }
 
 GameObject* SetModelUseItem(GameObject& tran, std::string_view codeBody, const GameObject& itemAdd,

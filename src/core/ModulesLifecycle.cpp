@@ -22,6 +22,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Text.h"
+#include "platform/RequiredParts.h"
 #include "progression/ModulesMissions.h"
 #include "progression/PageOpenMysteryBox.h"
 #include "rivals/EnemyController.h"
@@ -36,6 +37,9 @@
 namespace Modules {
 namespace {
 
+using platform::RequiredComponent;
+using platform::RequiredChild;
+
 using platform::ContentError;
 using platform::GameObject;
 
@@ -49,21 +53,12 @@ int SaturatingAdd(int value, int amount) {
   return amount > 0 ? INT_MAX : INT_MIN;
 }
 
-GameObject& RequireChild(GameObject& parent, std::string_view name) {
-  if (GameObject* child = parent.FindChild(name)) return *child;
-  throw ContentError(fmt::format("'{}' has no child '{}'", parent.name(), name));
-}
 
-template <class T>
-T& RequireComponent(const GameObject& object, const char* typeName) {
-  if (T* component = object.GetComponent<T>()) return *component;
-  throw ContentError(fmt::format("'{}' has no {}", object.name(), typeName));
-}
 
-HeroController& Hero() { return RequireComponent<HeroController>(*mainCharacter, "HeroController"); }
+HeroController& Hero() { return RequiredComponent<HeroController>(*mainCharacter, "HeroController"); }
 
 // The main camera is the child "MainCamera" of the main page's container, as on every page.
-GameObject& MainCamera() { return RequireChild(*containMainGame, "MainCamera"); }
+GameObject& MainCamera() { return RequiredChild(*containMainGame, "MainCamera"); }
 
 // The pursuer the main page created for this run: it lives under the main page's container.
 EnemyController& Pursuer() {
@@ -76,7 +71,7 @@ template <class Page>
 void SwitchToPage(const ObjectRef& container, const char* pageName) {
   container->SetActive(true);
   containMainGame->SetActive(false);
-  RequireComponent<Page>(RequireChild(*container, "MainCamera"), pageName).CallStart();
+  RequiredComponent<Page>(RequiredChild(*container, "MainCamera"), pageName).CallStart();
 }
 
 void DestroyChildren(GameObject& parent) {
@@ -88,9 +83,9 @@ void ResetGuide() {
   if (gameGuide != "YES") return;
   stepGuide = 0;
   for (const auto& child : panelGameGuide->children()) child->SetActive(true);
-  RequireComponent<platform::Text>(RequireChild(*panelGameGuide, "TextGuide"), "Text").SetText("Swipe left");
-  RequireChild(*panelGameGuide, "ArrowGuide").transform().SetRotation(platform::Quat(1.0f, 0.0f, 0.0f, 0.0f));
-  RequireComponent<platform::Image>(RequireChild(*panelGameGuide, "IconItemBuy"), "Image").SetEnabled(false);
+  RequiredComponent<platform::Text>(RequiredChild(*panelGameGuide, "TextGuide"), "Text").SetText("Swipe left");
+  RequiredChild(*panelGameGuide, "ArrowGuide").transform().SetRotation(platform::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+  RequiredComponent<platform::Image>(RequiredChild(*panelGameGuide, "IconItemBuy"), "Image").SetEnabled(false);
 }
 
 void PlayReviveEffects() {
@@ -118,7 +113,7 @@ void ClearAroundHero() {
     if (auto* barrier = object->GetComponent<BarrierInformation>();
         barrier != nullptr && barrier->parentBarrier && !barrier->neverDestroy) {
       GameObject& parent = *barrier->parentBarrier;
-      RequireComponent<BarrierController>(parent, "BarrierController").ResetBarrier();
+      RequiredComponent<BarrierController>(parent, "BarrierController").ResetBarrier();
       parent.SetActive(false);
     }
     if (auto* item = object->GetComponent<ItemInformation>(); item != nullptr) {
@@ -146,7 +141,7 @@ void ResetGame() {
   ResetMissions();
   ResetChallenge();
   if (panelCrackGlass) panelCrackGlass->SetActive(false);
-  RequireComponent<LoadListEnemy>(*listResources, "LoadListEnemy").CallStart();
+  RequiredComponent<LoadListEnemy>(*listResources, "LoadListEnemy").CallStart();
   for (const ObjectRef* panel : {&panelHighScoreNow, &panelViewEnemy, &panelBonus, &panelBGEffectBonus,
                                  &panelTextEffectBonus, &panelTextEffectWinLose, &parentResultOnline}) {
     (*panel)->SetActive(false);
@@ -155,7 +150,7 @@ void ResetGame() {
   DestroyChildren(*containButtonBuy);
   DestroyChildren(*containMesItems);
   textXPointPlay->SetText(fmt::format("x{}", xPointPlayer));
-  RequireComponent<HighItemsController>(*poolOthers, "HighItemsController").ResetAllItems();
+  RequiredComponent<HighItemsController>(*poolOthers, "HighItemsController").ResetAllItems();
   startViewOnline = false;
 }
 
@@ -200,7 +195,7 @@ void ShowBonusFirst() {
   bonusFirst = 1;
   SaveBonusWinFirst();
   bonusFirstBox->SetActive(true);
-  RequireComponent<platform::Animator>(*bonusFirstBox, "Animator").SetTrigger("TriOpen");
+  RequiredComponent<platform::Animator>(*bonusFirstBox, "Animator").SetTrigger("TriOpen");
 }
 
 void HandleGameOver() {
@@ -222,7 +217,7 @@ void HandleGameOver() {
 }
 
 void UpdateIndexRunTerrain() {
-  TerrainController& terrain = RequireComponent<TerrainController>(MainCamera(), "TerrainController");
+  TerrainController& terrain = RequiredComponent<TerrainController>(MainCamera(), "TerrainController");
   const platform::Vec4 point = terrain.GetPointRunTerrain();
   ApplyResumePoint(point, terrain.listCodeTerrain);
 }

@@ -32,6 +32,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/Time.h"
 #include "platform/WebClient.h"
+#include "platform/RequiredParts.h"
 #include "rivals/EnemyController.h"
 #include "runner/HeroController.h"
 #include "track/CameraController.h"
@@ -41,6 +42,8 @@ using platform::GameObject;
 using platform::Vec3;
 
 namespace {
+
+using platform::RequiredComponent;
 
 constexpr float kStartWalkSpeed = 7.5f;   // units per second toward the start marks
 constexpr float kAvatarRetrySeconds = 1.0f;
@@ -70,12 +73,6 @@ std::string UpperCase(std::string text) {
   return text;
 }
 
-template <class T>
-T& Require(GameObject& object, const char* what) {
-  T* component = object.GetComponent<T>();
-  if (component == nullptr) throw platform::ContentError("'" + object.name() + "' carries no " + what);
-  return *component;
-}
 
 }  // namespace
 
@@ -210,8 +207,8 @@ void PageMainGame::ResetGame() {
   SetCount(*textTotalKeys, Modules::totalKey);
   Modules::ResetGame();
   GameObject& camera = *platform::Camera::Main()->gameObject();
-  Require<TerrainController>(camera, "TerrainController").ResetTerrain();
-  Require<CameraController>(camera, "CameraController").CallStart();
+  RequiredComponent<TerrainController>(camera, "TerrainController").ResetTerrain();
+  RequiredComponent<CameraController>(camera, "CameraController").CallStart();
   if (auto* fog = camera.GetComponent<ChangeHeightFog>()) {
     fog->ResetValue();
     fog->SetEnabled(false);
@@ -282,7 +279,7 @@ void PageMainGame::StartMainGame() {
 void PageMainGame::SetupCharacterStart() {
   Modules::PlayAudioClipFree(Modules::audioSurprise, false);
   GameObject& character = *Modules::mainCharacter;
-  auto& hero = Require<HeroController>(character, "HeroController");
+  auto& hero = RequiredComponent<HeroController>(character, "HeroController");
   Modules::RemoveModelUseItem(character, "Skis");
   pointHeroTarget = character.transform().position();
   const Vec3 mark = hero.pointShowHero ? hero.pointShowHero->transform().position() : pointHeroTarget;
@@ -372,11 +369,11 @@ void PageMainGame::StartPlay() {
 }
 
 void PageMainGame::SetupCharacterPlay() {
-  auto& hero = Require<HeroController>(*Modules::mainCharacter, "HeroController");
+  auto& hero = RequiredComponent<HeroController>(*Modules::mainCharacter, "HeroController");
   hero.SetupShowMenu(0);
   hero.ReStart();
   if (GameObject* pursuer = createEnemyLeft.Get())
-    Require<EnemyController>(*pursuer, "EnemyController").ReStart(false);
+    RequiredComponent<EnemyController>(*pursuer, "EnemyController").ReStart(false);
 }
 
 void PageMainGame::AudoHideChallenge() {
@@ -438,7 +435,7 @@ void PageMainGame::ButtonPauseGameClick() {
   PlayButtonSound();
   GameObject& pause = *mesPauseGame;
   OpenDialog(pause);
-  Require<MessagePauseGame>(pause, "MessagePauseGame").UpdateLanguages();
+  RequiredComponent<MessagePauseGame>(pause, "MessagePauseGame").UpdateLanguages();
   platform::Time::SetTimeScale(0.0f);
 }
 
@@ -446,7 +443,7 @@ void PageMainGame::ButtonSettingClick() {
   PlayButtonSound();
   GameObject& setting = *mesSetting;
   setting.SetActive(true);
-  Require<MessageSetting>(setting, "MessageSetting").StartShowMessage();
+  RequiredComponent<MessageSetting>(setting, "MessageSetting").StartShowMessage();
   if (platform::Animator* animator = AnimatorOf(setting)) animator->SetTrigger("TriOpen");
 }
 
@@ -457,7 +454,7 @@ void PageMainGame::ButtonRankingClick() {
   page.SetActive(true);
   GameObject* camera = page.FindDescendant("MainCamera");
   if (camera == nullptr) throw platform::ContentError("the results page has no 'MainCamera'");
-  Require<PageAchievement>(*camera, "PageAchievement").CallStart();
+  RequiredComponent<PageAchievement>(*camera, "PageAchievement").CallStart();
 }
 
 void PageMainGame::ButtonOnlineClick() { PlayButtonSound(); }
@@ -485,7 +482,7 @@ void PageMainGame::ButtonChallengeClick() {
 void PageMainGame::ButtonRateClick() {
   PlayButtonSound();
   GameObject& rate = *rateBox;
-  Require<MessageRate>(rate, "MessageRate").StartShowMessage();
+  RequiredComponent<MessageRate>(rate, "MessageRate").StartShowMessage();
   OpenDialog(rate);
 }
 
