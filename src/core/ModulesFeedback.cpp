@@ -211,6 +211,8 @@ void PlayAudioClipFree(const platform::AudioClipPtr& audio, bool typeCoin) {
   player->Play();
 }
 
+void PlayButtonSound() { PlayAudioClipFree(audioButton, false); }
+
 void PlayAudioClipLoop(const platform::AudioClipPtr& audio, GameObject& tran) {
   auto* player = tran.GetComponent<platform::AudioSource>();
   if (!player) player = tran.AddComponent<platform::AudioSource>();

@@ -28,6 +28,8 @@ void ShowPanelEffectAddPoint(int pointAdd, platform::Vec3 location, platform::Ga
 // less than 0.5 s apart climbs in pitch from minPitchCoin by numChangePith up to maxPitchCoin.
 // Nothing plays without a clip, with the effects switched off, or without a usable player.
 void PlayAudioClipFree(const platform::AudioClipPtr& audio, bool typeCoin);
+// The button press sound (`audioButton`) through PlayAudioClipFree.
+void PlayButtonSound();
 
 // Plays `audio` looping from its start on the sound player of `tran` (added when it has none),
 // at the music volume volumeBackground: the music always plays, "off" is volume 0.

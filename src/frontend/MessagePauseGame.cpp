@@ -55,7 +55,7 @@ void MessagePauseGame::ButtonCloseClick() {
   if (count == nullptr) throw platform::ContentError("the resume countdown carries no MessageTimeCount");
   count->effectTimeShow = effectCount.Get();
   count->StartCount();
-  Modules::PlayAudioClipFree(Modules::audioButton, false);
+  Modules::PlayButtonSound();
 }
 
 void MessagePauseGame::ButtonHomeClick() {

@@ -46,7 +46,7 @@ void MessageSaveMe::FixedUpdate() {
 
 void MessageSaveMe::ButtonSaveMeClick() {
   if (tunTime >= totalTime) return;
-  Modules::PlayAudioClipFree(Modules::audioButton, false);
+  Modules::PlayButtonSound();
   if (!Modules::HandleReborn()) {
     platform::GameObject& buyKeys = *Modules::mesNotEnoughKey;
     buyKeys.SetActive(true);

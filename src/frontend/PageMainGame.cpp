@@ -64,7 +64,6 @@ void OpenDialog(GameObject& dialog) {
   if (platform::Animator* animator = AnimatorOf(dialog)) animator->SetTrigger("TriOpen");
 }
 
-void PlayButtonSound() { Modules::PlayAudioClipFree(Modules::audioButton, false); }
 
 void SetCount(platform::Text& text, long long value) { text.SetText(std::to_string(value)); }
 
@@ -432,7 +431,7 @@ void PageMainGame::UpdateNeedKeys(long long total) {
 }
 
 void PageMainGame::ButtonPauseGameClick() {
-  PlayButtonSound();
+  Modules::PlayButtonSound();
   GameObject& pause = *mesPauseGame;
   OpenDialog(pause);
   RequiredComponent<MessagePauseGame>(pause, "MessagePauseGame").UpdateLanguages();
@@ -440,7 +439,7 @@ void PageMainGame::ButtonPauseGameClick() {
 }
 
 void PageMainGame::ButtonSettingClick() {
-  PlayButtonSound();
+  Modules::PlayButtonSound();
   GameObject& setting = *mesSetting;
   setting.SetActive(true);
   RequiredComponent<MessageSetting>(setting, "MessageSetting").StartShowMessage();
@@ -448,7 +447,7 @@ void PageMainGame::ButtonSettingClick() {
 }
 
 void PageMainGame::ButtonRankingClick() {
-  PlayButtonSound();
+  Modules::PlayButtonSound();
   containMainGame->SetActive(false);
   GameObject& page = *containAchievement;
   page.SetActive(true);
@@ -457,30 +456,30 @@ void PageMainGame::ButtonRankingClick() {
   RequiredComponent<PageAchievement>(*camera, "PageAchievement").CallStart();
 }
 
-void PageMainGame::ButtonOnlineClick() { PlayButtonSound(); }
+void PageMainGame::ButtonOnlineClick() { Modules::PlayButtonSound(); }
 
 void PageMainGame::ButtonSkisMenuClick() {
-  PlayButtonSound();
+  Modules::PlayButtonSound();
   OpenDialog(*getSkisBox);
 }
 
 void PageMainGame::ButtonKeyMenuClick() {
-  PlayButtonSound();
+  Modules::PlayButtonSound();
   OpenDialog(*getKeysBox);
 }
 
 void PageMainGame::ButtonMissionsClick() {
-  PlayButtonSound();
+  Modules::PlayButtonSound();
   OpenDialog(*missionsBox);
 }
 
 void PageMainGame::ButtonChallengeClick() {
-  PlayButtonSound();
+  Modules::PlayButtonSound();
   OpenDialog(*challengeBox);
 }
 
 void PageMainGame::ButtonRateClick() {
-  PlayButtonSound();
+  Modules::PlayButtonSound();
   GameObject& rate = *rateBox;
   RequiredComponent<MessageRate>(rate, "MessageRate").StartShowMessage();
   OpenDialog(rate);

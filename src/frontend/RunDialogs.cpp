@@ -21,7 +21,6 @@ using platform::GameObject;
 
 namespace {
 
-void PlayButtonSound() { Modules::PlayAudioClipFree(Modules::audioButton, false); }
 
 void Trigger(GameObject& dialog, const char* trigger) {
   if (auto* animator = dialog.GetComponent<platform::Animator>()) animator->SetTrigger(trigger);
@@ -66,14 +65,14 @@ void MessageBuyKeys::StartShowMessage() {
 
 void MessageBuyKeys::ButtonApply() {
   if (!Modules::HandleReborn()) DeclineRevive();
-  PlayButtonSound();
+  Modules::PlayButtonSound();
   gameObject()->SetActive(false);
 }
 
 void MessageBuyKeys::ButtonCancel() {
   DeclineRevive();
   gameObject()->SetActive(false);
-  PlayButtonSound();
+  Modules::PlayButtonSound();
 }
 
 // ---- First-game-over gift ----
@@ -85,7 +84,7 @@ void MessageBonusFirst::RegisterMethods(platform::MethodTable& table) {
 void MessageBonusFirst::ButtonCloseBox() {
   gameObject()->SetActive(false);
   Modules::HandleGameOver();
-  PlayButtonSound();
+  Modules::PlayButtonSound();
 }
 
 // ---- Rate prompt ----
@@ -112,7 +111,7 @@ void MessageRate::ButtonRateClick() {
 
 void MessageRate::ButtonCloseClick() {
   Trigger(*gameObject(), "TriClose");
-  PlayButtonSound();
+  Modules::PlayButtonSound();
 }
 
 // ---- Animation events ----
