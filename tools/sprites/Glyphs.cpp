@@ -1,0 +1,70 @@
+// White glyphs (pure white and alpha, no outline) the game tints: media controls, arrows for the
+// tutorial swipes, the pointing hand, a padlock.
+#include "sprites/SpriteDrawings.h"
+
+namespace sprites {
+namespace {
+
+constexpr float kStroke = 9.0f;
+const Vec2 kCentre(32.0f);
+
+// An arrow pointing up, turned by `degrees` (clockwise).
+Shape Arrow(float degrees) {
+  const Shape shaft = Segment({32.0f, 54.0f}, {32.0f, 24.0f}, kStroke);
+  const Shape head = Grow(Polygon({{32.0f, 10.0f}, {50.0f, 30.0f}, {14.0f, 30.0f}}), 2.5f);
+  return Rotate(Union(shaft, head), kCentre, degrees);
+}
+
+Shape Lock() {
+  const Shape body = RoundRect({13.0f, 27.0f}, {51.0f, 57.0f}, 6.0f);
+  const Shape shackle = Union({Arc({32.0f, 22.0f}, 12.0f, 6.5f, 180.0f, 360.0f), Segment({20.0f, 22.0f}, {20.0f, 30.0f}, 6.5f),
+                               Segment({44.0f, 22.0f}, {44.0f, 30.0f}, 6.5f)});
+  const Shape keyhole = Union(Circle({32.0f, 39.0f}, 4.5f), Segment({32.0f, 40.0f}, {32.0f, 48.0f}, 4.0f));
+  return Union(Subtract(body, keyhole), shackle);
+}
+
+// A hand pointing up with the index finger, palm towards the viewer.
+void DrawHand(Canvas& c) {
+  const Shape index = Segment({27.0f, 9.0f}, {27.0f, 36.0f}, 10.5f);
+  const Shape palm = RoundRect({20.0f, 28.0f}, {50.0f, 58.0f}, 9.0f);
+  const Shape fingers = Union({Segment({31.0f, 31.0f}, {44.0f, 31.0f}, 9.0f), Segment({32.0f, 39.0f}, {47.0f, 39.0f}, 9.0f),
+                               Segment({32.0f, 47.0f}, {46.0f, 47.0f}, 9.0f)});
+  const Shape thumb = Segment({22.0f, 44.0f}, {12.0f, 33.0f}, 9.5f);
+  c.Fill(Union({index, palm, fingers, thumb}), White());
+  // Gaps between the folded fingers and along the thumb show the shape when tinted flat.
+  for (float y : {35.0f, 43.0f}) c.Erase(Segment({36.0f, y}, {50.0f, y}, 1.6f));
+  c.Erase(Segment({22.5f, 46.0f}, {22.5f, 38.0f}, 1.6f));
+  c.Erase(Segment({32.0f, 28.0f}, {32.0f, 52.0f}, 1.6f));
+}
+
+Shape Refresh() {
+  const Shape arc = Arc(kCentre, 17.0f, 7.5f, -40.0f, 230.0f);
+  const Vec2 tip = AtAngle(kCentre, 17.0f, -40.0f);
+  // An arrowhead at the start of the arc, pointing back along it (anticlockwise).
+  const Shape head = Grow(Polygon({tip + Vec2(-9.0f, -12.0f), tip + Vec2(11.0f, -8.0f), tip + Vec2(3.0f, 10.0f)}), 1.5f);
+  return Union(arc, head);
+}
+
+SpriteDef Glyph(const char* name, Shape shape) {
+  return {name, SpriteKind::glyph, 64, 64, {}, [shape = std::move(shape)](Canvas& c) { c.Fill(shape, White()); }};
+}
+
+}  // namespace
+
+void AddGlyphs(std::vector<SpriteDef>& out) {
+  out.push_back(Glyph("GlyphPause", Union(RoundRect({16.0f, 12.0f}, {27.0f, 52.0f}, 3.5f), RoundRect({37.0f, 12.0f}, {48.0f, 52.0f}, 3.5f))));
+  out.push_back(Glyph("GlyphPlay", Grow(Polygon({{22.0f, 15.0f}, {50.0f, 32.0f}, {22.0f, 49.0f}}), 4.0f)));
+  out.push_back(Glyph("GlyphClose", Union(Segment({17.0f, 17.0f}, {47.0f, 47.0f}, kStroke), Segment({47.0f, 17.0f}, {17.0f, 47.0f}, kStroke))));
+  out.push_back(Glyph("GlyphBack", Polyline({{39.0f, 13.0f}, {21.0f, 32.0f}, {39.0f, 51.0f}}, kStroke + 1.0f)));
+  out.push_back(Glyph("GlyphPlus", Union(Segment({32.0f, 13.0f}, {32.0f, 51.0f}, kStroke), Segment({13.0f, 32.0f}, {51.0f, 32.0f}, kStroke))));
+  out.push_back(Glyph("GlyphCheck", Polyline({{13.0f, 33.0f}, {26.0f, 46.0f}, {51.0f, 19.0f}}, kStroke + 1.0f)));
+  out.push_back(Glyph("GlyphLock", Lock()));
+  out.push_back(Glyph("GlyphArrowUp", Arrow(0.0f)));
+  out.push_back(Glyph("GlyphArrowDown", Arrow(180.0f)));
+  out.push_back(Glyph("GlyphArrowLeft", Arrow(-90.0f)));
+  out.push_back(Glyph("GlyphArrowRight", Arrow(90.0f)));
+  out.push_back({"GlyphHand", SpriteKind::glyph, 64, 64, {}, DrawHand});
+  out.push_back(Glyph("GlyphRefresh", Refresh()));
+}
+
+}  // namespace sprites
