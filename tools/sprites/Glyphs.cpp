@@ -23,25 +23,32 @@ Shape Lock() {
   return Union(Subtract(body, keyhole), shackle);
 }
 
-// A hand pointing up with the index finger, palm towards the viewer.
+// A hand pointing up with the index finger, the back of the hand towards the viewer.
 void DrawHand(Canvas& c) {
-  const Shape index = Segment({27.0f, 9.0f}, {27.0f, 36.0f}, 10.5f);
-  const Shape palm = RoundRect({20.0f, 28.0f}, {50.0f, 58.0f}, 9.0f);
-  const Shape fingers = Union({Segment({31.0f, 31.0f}, {44.0f, 31.0f}, 9.0f), Segment({32.0f, 39.0f}, {47.0f, 39.0f}, 9.0f),
-                               Segment({32.0f, 47.0f}, {46.0f, 47.0f}, 9.0f)});
-  const Shape thumb = Segment({22.0f, 44.0f}, {12.0f, 33.0f}, 9.5f);
-  c.Fill(Union({index, palm, fingers, thumb}), White());
-  // Gaps between the folded fingers and along the thumb show the shape when tinted flat.
-  for (float y : {35.0f, 43.0f}) c.Erase(Segment({36.0f, y}, {50.0f, y}, 1.6f));
-  c.Erase(Segment({22.5f, 46.0f}, {22.5f, 38.0f}, 1.6f));
-  c.Erase(Segment({32.0f, 28.0f}, {32.0f, 52.0f}, 1.6f));
+  const Shape index = Segment({29.0f, 9.0f}, {29.0f, 36.0f}, 11.0f);
+  const Shape fist = RoundRect({22.0f, 28.0f}, {50.0f, 54.0f}, 8.0f);
+  const Shape knuckles = Union({Segment({36.0f, 32.5f}, {46.0f, 32.5f}, 9.0f), Segment({36.0f, 40.5f}, {47.0f, 40.5f}, 9.0f),
+                                Segment({36.0f, 48.5f}, {46.0f, 48.5f}, 9.0f)});
+  const Shape thumb = Segment({20.0f, 50.0f}, {15.0f, 38.0f}, 9.0f);
+  const Shape cuff = RoundRect({25.0f, 55.0f}, {49.0f, 62.0f}, 2.5f);
+  c.Fill(Union({index, fist, knuckles, thumb, cuff}), White());
+  // Thin gaps between the fingers show the hand when it is tinted flat.
+  c.Erase(Segment({35.0f, 28.0f}, {35.0f, 53.0f}, 1.6f));
+  for (float y : {36.5f, 44.5f}) c.Erase(Segment({36.0f, y}, {52.0f, y}, 1.6f));
+  c.Erase(Segment({24.5f, 52.0f}, {20.5f, 41.0f}, 1.6f));
+  c.Erase(Segment({22.0f, 54.5f}, {52.0f, 54.5f}, 1.6f));
 }
 
 Shape Refresh() {
-  const Shape arc = Arc(kCentre, 17.0f, 7.5f, -40.0f, 230.0f);
-  const Vec2 tip = AtAngle(kCentre, 17.0f, -40.0f);
-  // An arrowhead at the start of the arc, pointing back along it (anticlockwise).
-  const Shape head = Grow(Polygon({tip + Vec2(-9.0f, -12.0f), tip + Vec2(11.0f, -8.0f), tip + Vec2(3.0f, 10.0f)}), 1.5f);
+  const float from = -30.0f;
+  const float to = 250.0f;
+  const float radius = 17.0f;
+  const Shape arc = Arc(kCentre, radius, 7.5f, from, to);
+  // An arrowhead at the end of the arc, pointing on clockwise along it.
+  const Vec2 end = AtAngle(kCentre, radius, to);
+  const Vec2 along = AtAngle(Vec2(0.0f), 1.0f, to + 90.0f);
+  const Vec2 out = AtAngle(Vec2(0.0f), 1.0f, to);
+  const Shape head = Grow(Polygon({end + along * 10.0f, end + out * 9.5f - along * 2.0f, end - out * 9.5f - along * 2.0f}), 1.5f);
   return Union(arc, head);
 }
 

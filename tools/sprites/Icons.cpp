@@ -19,10 +19,11 @@ struct Frame {
   Vec2 centre = kMid;
   float degrees = 0.0f;
   float scale = 1.0f;
+  Vec2 shift{0.0f};  // moves the turned parts
 
-  Shape operator()(const Shape& s) const { return Rotate(Scale(s, centre, scale), centre, degrees); }
+  Shape operator()(const Shape& s) const { return Translate(Rotate(Scale(s, centre, scale), centre, degrees), shift); }
   Paint operator()(const Paint& paint) const {
-    return [*this, paint](Vec2 p, float d) { return paint(centre + (Turn(p, centre, -degrees) - centre) / scale, d); };
+    return [*this, paint](Vec2 p, float d) { return paint(centre + (Turn(p - shift, centre, -degrees) - centre) / scale, d); };
   }
 };
 
@@ -49,7 +50,7 @@ void Coin(Canvas& c) {
 }
 
 void Key(Canvas& c) {
-  const Frame f{kMid, -40.0f, 1.0f};
+  const Frame f{kMid, -40.0f, 1.12f};
   const Shape bow = Subtract(Circle({26.0f, 48.0f}, 17.0f), Circle({26.0f, 48.0f}, 7.0f));
   const Shape blade = Union({RoundRect({38.0f, 43.0f}, {88.0f, 53.0f}, 3.0f), RoundRect({73.0f, 50.0f}, {81.0f, 65.0f}, 2.0f),
                              RoundRect({60.0f, 50.0f}, {67.0f, 61.0f}, 2.0f)});
@@ -75,23 +76,23 @@ void Hoverboard(Canvas& c) {
 }
 
 void Rocket(Canvas& c) {
-  const Frame f{{48.0f, 50.0f}, 40.0f, 0.84f};
-  const Shape body = Intersect(Intersect(Circle({26.0f, 56.0f}, 36.0f), Circle({70.0f, 56.0f}, 36.0f)), Above(70.0f));
-  const Shape fins = Union(Grow(Polygon({{37.0f, 52.0f}, {24.0f, 76.0f}, {40.0f, 70.0f}}), 2.0f),
-                           Grow(Polygon({{59.0f, 52.0f}, {72.0f, 76.0f}, {56.0f, 70.0f}}), 2.0f));
-  const Shape nozzle = RoundRect({40.0f, 66.0f}, {56.0f, 75.0f}, 2.0f);
-  const Shape flame = Union(Circle({48.0f, 81.0f}, 8.0f), Polygon({{40.2f, 82.0f}, {55.8f, 82.0f}, {48.0f, 100.0f}}));
-  const Shape core = Union(Circle({48.0f, 80.0f}, 4.5f), Polygon({{43.6f, 80.5f}, {52.4f, 80.5f}, {48.0f, 92.0f}}));
+  const Frame f{{48.0f, 60.0f}, 40.0f, 0.96f, {5.0f, -8.0f}};
+  const Shape body = Intersect(Intersect(Circle({24.0f, 54.0f}, 40.0f), Circle({72.0f, 54.0f}, 40.0f)), Above(72.0f));
+  const Shape fins = Union(Grow(Polygon({{36.0f, 50.0f}, {20.0f, 78.0f}, {38.0f, 72.0f}}), 2.5f),
+                           Grow(Polygon({{60.0f, 50.0f}, {76.0f, 78.0f}, {58.0f, 72.0f}}), 2.5f));
+  const Shape nozzle = RoundRect({39.0f, 68.0f}, {57.0f, 78.0f}, 2.0f);
+  const Shape flame = Union(Circle({48.0f, 84.0f}, 9.0f), Polygon({{39.2f, 85.0f}, {56.8f, 85.0f}, {48.0f, 104.0f}}));
+  const Shape core = Union(Circle({48.0f, 83.0f}, 5.0f), Polygon({{43.1f, 83.5f}, {52.9f, 83.5f}, {48.0f, 96.0f}}));
   DrawOutline(c, f(Union({body, fins, nozzle, flame})));
-  c.Fill(f(flame), f(Vertical(74.0f, Rgb(0xffb020), 98.0f, Rgb(0xff4a1c))));
+  c.Fill(f(flame), f(Vertical(76.0f, Rgb(0xffb020), 102.0f, Rgb(0xff4a1c))));
   c.Fill(f(core), Rgb(0xfff3a0));
   c.Fill(f(nozzle), Rgb(0x6b7390));
-  c.Fill(f(fins), f(Vertical(52.0f, Rgb(0xff6b6b), 76.0f, Rgb(0xc91d3a))));
-  c.Fill(f(body), f(Linear({34.0f, 0.0f}, White(), {62.0f, 0.0f}, Rgb(0xb4bddc))));
-  c.Fill(f(Intersect(body, Above(38.0f))), f(Linear({34.0f, 0.0f}, Rgb(0xff7a7a), {62.0f, 0.0f}, Rgb(0xd01f3c))));
-  c.Fill(f(Circle({48.0f, 50.0f}, 9.0f)), kOutline);
-  c.Fill(f(Circle({48.0f, 50.0f}, 6.5f)), f(Vertical(44.0f, Rgb(0xa8ecff), 56.0f, Rgb(0x2f9be0))));
-  DrawHighlight(c, f(body), f(Rect({30.0f, 0.0f}, {43.0f, 96.0f})), 0.45f);
+  c.Fill(f(fins), f(Vertical(50.0f, Rgb(0xff6b6b), 78.0f, Rgb(0xc91d3a))));
+  c.Fill(f(body), f(Linear({32.0f, 0.0f}, White(), {64.0f, 0.0f}, Rgb(0xb4bddc))));
+  c.Fill(f(Intersect(body, Above(36.0f))), f(Linear({32.0f, 0.0f}, Rgb(0xff7a7a), {64.0f, 0.0f}, Rgb(0xd01f3c))));
+  c.Fill(f(Circle({48.0f, 50.0f}, 10.0f)), kOutline);
+  c.Fill(f(Circle({48.0f, 50.0f}, 7.0f)), f(Vertical(43.0f, Rgb(0xa8ecff), 57.0f, Rgb(0x2f9be0))));
+  DrawHighlight(c, f(body), f(Rect({28.0f, 0.0f}, {42.0f, 96.0f})), 0.45f);
 }
 
 void ScoreBooster(Canvas& c) {
@@ -105,7 +106,7 @@ void ScoreBooster(Canvas& c) {
 }
 
 void Magnet(Canvas& c) {
-  const Frame f{kMid, -22.0f, 0.95f};
+  const Frame f{{48.0f, 46.0f}, -22.0f, 0.92f};
   const Vec2 hub(48.0f, 42.0f);
   const Shape arch = Intersect(Subtract(Circle(hub, 32.0f), Circle(hub, 13.0f)), Above(42.0f));
   const Shape legs = Union(Rect({16.0f, 41.0f}, {35.0f, 82.0f}), Rect({61.0f, 41.0f}, {80.0f, 82.0f}));
@@ -124,7 +125,7 @@ void Jetpack(Canvas& c) {
   const Shape nozzles = Union(Polygon({{23.0f, 64.0f}, {39.0f, 64.0f}, {36.0f, 73.0f}, {26.0f, 73.0f}}),
                               Polygon({{57.0f, 64.0f}, {73.0f, 64.0f}, {70.0f, 73.0f}, {60.0f, 73.0f}}));
   const auto flame = [](float x, float grow) {
-    return Grow(Union(Circle({x, 78.0f}, 5.5f), Polygon({{x - 5.3f, 79.0f}, {x + 5.3f, 79.0f}, {x, 92.0f}})), grow);
+    return Grow(Union(Circle({x, 77.0f}, 5.5f), Polygon({{x - 5.3f, 78.0f}, {x + 5.3f, 78.0f}, {x, 86.5f}})), grow);
   };
   const Shape flames = Union(flame(31.0f, 0.0f), flame(65.0f, 0.0f));
   DrawOutline(c, Union({tanks, plate, nozzles, flames}));
@@ -143,8 +144,8 @@ void Jetpack(Canvas& c) {
 void Sneaker(Canvas& c) {
   const Shape sole = RoundRect({10.0f, 62.0f}, {86.0f, 76.0f}, 7.0f);
   const Shape upper = Grow(Polygon({{18.0f, 64.0f}, {18.0f, 38.0f}, {32.0f, 34.0f}, {42.0f, 45.0f}, {62.0f, 48.0f}, {80.0f, 54.0f}, {83.0f, 64.0f}}), 3.0f);
-  const Shape wing = Union({Segment({26.0f, 44.0f}, {9.0f, 33.0f}, 9.0f), Segment({27.0f, 41.0f}, {11.0f, 22.0f}, 8.0f),
-                            Segment({29.0f, 39.0f}, {20.0f, 13.0f}, 7.0f)});
+  const Shape wing = Union({Segment({26.0f, 44.0f}, {12.0f, 34.0f}, 9.0f), Segment({27.0f, 41.0f}, {14.0f, 23.0f}, 8.0f),
+                            Segment({29.0f, 39.0f}, {22.0f, 14.0f}, 7.0f)});
   DrawOutline(c, Union({sole, upper, wing}));
   c.Fill(upper, Vertical(34.0f, Rgb(0x6cf07a), 66.0f, Rgb(0x16a34a)));
   c.Fill(sole, Vertical(62.0f, White(), 76.0f, Rgb(0xc2c9e2)));
@@ -191,7 +192,7 @@ Shape TimesTwo(Vec2 at, float size) {
 }
 
 void Multiplier(Canvas& c) {
-  const Shape badge = Grow(Star(kMid, 12, 40.0f, 35.0f), 2.0f);
+  const Shape badge = Grow(Star(kMid, 12, 38.0f, 33.5f), 2.0f);
   DrawOutline(c, badge);
   c.Fill(badge, Vertical(8.0f, kGoldTop, 88.0f, kGoldBottom));
   c.Fill(Ring(kMid, 31.0f, 3.0f), kGoldDeep);
@@ -221,7 +222,7 @@ void MysteryBox(Canvas& c) {
 }
 
 void Hoverbike(Canvas& c) {
-  const Shape cable = Segment({6.0f, 17.0f}, {90.0f, 9.0f}, 3.0f);
+  const Shape cable = Segment({9.0f, 17.0f}, {87.0f, 9.0f}, 3.0f);
   const Shape hanger = Union(Segment({48.0f, 14.0f}, {50.0f, 50.0f}, 4.0f), Circle({48.0f, 14.0f}, 6.0f));
   const Shape wheels = Union(Circle({26.0f, 70.0f}, 14.0f), Circle({70.0f, 70.0f}, 14.0f));
   const Shape frame = Union({Polyline({{26.0f, 70.0f}, {40.0f, 52.0f}, {62.0f, 52.0f}, {70.0f, 70.0f}}, 7.0f),
@@ -239,14 +240,14 @@ void Hoverbike(Canvas& c) {
 }
 
 void Balloon(Canvas& c) {
-  const Shape body = Ellipse({48.0f, 40.0f}, {28.0f, 32.0f});
-  const Shape knot = Grow(Polygon({{43.0f, 76.0f}, {53.0f, 76.0f}, {48.0f, 69.0f}}), 1.5f);
-  const Shape string = Polyline({{48.0f, 77.0f}, {44.0f, 83.0f}, {50.0f, 88.0f}, {46.0f, 92.0f}}, 2.5f);
+  const Shape body = Ellipse({48.0f, 38.0f}, {28.0f, 32.0f});
+  const Shape knot = Grow(Polygon({{43.0f, 74.0f}, {53.0f, 74.0f}, {48.0f, 67.0f}}), 1.5f);
+  const Shape string = Polyline({{48.0f, 75.0f}, {44.0f, 79.0f}, {50.0f, 83.0f}, {46.0f, 87.0f}}, 2.5f);
   DrawOutline(c, Union({body, knot, string}), 3.5f);
   c.Fill(string, Rgb(0xe8ebf5));
   c.Fill(knot, Rgb(0xc7142f));
-  c.Fill(body, Radial({40.0f, 28.0f}, 46.0f, Rgb(0xff7a88), Rgb(0xc50f2c)));
-  c.Fill(Rotate(Ellipse({36.0f, 26.0f}, {6.5f, 11.0f}), {36.0f, 26.0f}, 25.0f), White(0.6f), 2.0f);
+  c.Fill(body, Radial({40.0f, 26.0f}, 46.0f, Rgb(0xff7a88), Rgb(0xc50f2c)));
+  c.Fill(Rotate(Ellipse({36.0f, 24.0f}, {6.5f, 11.0f}), {36.0f, 24.0f}, 25.0f), White(0.6f), 2.0f);
 }
 
 void Missions(Canvas& c) {
@@ -268,7 +269,7 @@ void Challenge(Canvas& c) {
     return p + Vec2(0.0f, 3.5f * std::sin((p.x - 26.0f) / 56.0f * 2.0f * std::numbers::pi_v<float>));
   };
   const Shape flag = Warp(Rect({26.0f, 14.0f}, {84.0f, 54.0f}), wave, 4.0f);
-  const Shape pole = Segment({22.0f, 14.0f}, {22.0f, 88.0f}, 6.0f);
+  const Shape pole = Segment({22.0f, 14.0f}, {22.0f, 85.0f}, 6.0f);
   const Shape knob = Circle({22.0f, 11.0f}, 5.0f);
   DrawOutline(c, Union({flag, pole, knob}), 4.0f);
   c.Fill(pole, Linear({19.0f, 0.0f}, Rgb(0xd9dde9), {25.0f, 0.0f}, Rgb(0x8a93ad)));
@@ -322,7 +323,7 @@ void Hero(Canvas& c) {
 }
 
 void Cart(Canvas& c) {
-  const Shape handle = Polyline({{8.0f, 20.0f}, {18.0f, 20.0f}, {28.0f, 62.0f}}, 6.0f);
+  const Shape handle = Polyline({{11.0f, 20.0f}, {18.0f, 20.0f}, {28.0f, 62.0f}}, 6.0f);
   const Shape basket = Grow(Polygon({{21.0f, 29.0f}, {86.0f, 29.0f}, {78.0f, 60.0f}, {29.0f, 60.0f}}), 2.0f);
   const Shape base = Polyline({{28.0f, 62.0f}, {26.0f, 70.0f}, {78.0f, 70.0f}}, 6.0f);
   const Shape wheels = Union(Circle({34.0f, 80.0f}, 7.0f), Circle({72.0f, 80.0f}, 7.0f));

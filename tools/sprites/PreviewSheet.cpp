@@ -40,7 +40,7 @@ Image CheckeredAtlas(const std::vector<std::uint8_t>& atlas, int width, int heig
 Image SmallSheet(const AtlasLayout& layout, const std::vector<std::uint8_t>& atlas, int size) {
   const std::array<std::array<float, 3>, 3> backs{{{0.08f, 0.09f, 0.2f}, {0.93f, 0.94f, 0.97f}, {0.2f, 0.62f, 0.85f}}};
   const int cell = size + 8;
-  const int columns = 24;
+  const int columns = size > 64 ? 16 : 24;
   const int rows = (static_cast<int>(layout.entries.size()) + columns - 1) / columns;
   Image image = Blank(columns * cell, rows * cell * 3);
   for (int band = 0; band < 3; ++band) {
