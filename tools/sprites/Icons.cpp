@@ -2,6 +2,7 @@
 // a small highlight on top, readable at 40 px on any background.
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "sprites/SpriteDrawings.h"
 
@@ -144,16 +145,24 @@ void Jetpack(Canvas& c) {
 void Sneaker(Canvas& c) {
   const Shape sole = RoundRect({10.0f, 62.0f}, {86.0f, 76.0f}, 7.0f);
   const Shape upper = Grow(Polygon({{18.0f, 64.0f}, {18.0f, 38.0f}, {32.0f, 34.0f}, {42.0f, 45.0f}, {62.0f, 48.0f}, {80.0f, 54.0f}, {83.0f, 64.0f}}), 3.0f);
-  const Shape wing = Union({Segment({26.0f, 44.0f}, {12.0f, 34.0f}, 9.0f), Segment({27.0f, 41.0f}, {14.0f, 23.0f}, 8.0f),
-                            Segment({29.0f, 39.0f}, {22.0f, 14.0f}, 7.0f)});
+  // Three feathers fanning back and up from the heel, the top one longest.
+  const Vec2 root(30.0f, 42.0f);
+  std::vector<Shape> feathers;
+  for (const auto& [angle, length, width] : {std::tuple{244.0f, 31.0f, 6.0f}, std::tuple{218.0f, 27.0f, 5.5f}, std::tuple{192.0f, 21.0f, 5.0f}}) {
+    const Vec2 mid = AtAngle(root, length * 0.5f, angle);
+    feathers.push_back(Rotate(Ellipse(mid, {length * 0.5f, width}), mid, angle));
+  }
+  const Shape wing = Union(feathers);
   DrawOutline(c, Union({sole, upper, wing}));
   c.Fill(upper, Vertical(34.0f, Rgb(0x6cf07a), 66.0f, Rgb(0x16a34a)));
   c.Fill(sole, Vertical(62.0f, White(), 76.0f, Rgb(0xc2c9e2)));
   c.Fill(Rect({12.0f, 61.0f}, {86.0f, 63.5f}), Rgb(0x0f6b32, 0.8f));
   for (float x : {40.0f, 48.0f, 56.0f}) c.Fill(Segment({x, 48.0f + (x - 40.0f) * 0.2f}, {x + 6.0f, 42.0f + (x - 40.0f) * 0.2f}, 3.5f), White());
   c.Fill(Polyline({{30.0f, 58.0f}, {48.0f, 54.0f}, {70.0f, 58.0f}}, 3.5f), White(0.9f));
-  c.Fill(Grow(wing, 3.0f), kOutline);
-  c.Fill(wing, Vertical(12.0f, White(), 46.0f, Rgb(0xcfe0ff)));
+  for (const Shape& feather : feathers) {  // each over the last, parted by its own outline
+    c.Fill(Grow(feather, 2.5f), kOutline);
+    c.Fill(feather, Vertical(12.0f, White(), 46.0f, Rgb(0xcfe0ff)));
+  }
   DrawHighlight(c, upper, Above(44.0f), 0.45f);
 }
 
@@ -173,9 +182,12 @@ void Trampoline(Canvas& c) {
   c.Fill(pad, Vertical(26.0f, Rgb(0xff6f8e), 40.0f, Rgb(0xd4234f)));
   c.Fill(Intersect(pad, Rect({0.0f, 36.0f}, {96.0f, 40.0f})), Rgb(0x3b7bff));
   DrawHighlight(c, pad, Above(31.0f), 0.55f, 2.0f);
-  // Bounce lines above the pad.
-  for (float x : {30.0f, 48.0f, 66.0f}) c.Fill(Segment({x, 8.0f}, {x, 17.0f}, 4.0f), Rgb(0xfff3a0));
-  for (float x : {30.0f, 48.0f, 66.0f}) c.Fill(Stroke(Segment({x, 8.0f}, {x, 17.0f}, 4.0f), 2.0f), kOutline);
+  // Bounce marks above the pad.
+  for (const auto& [from, to] : {std::pair{Vec2(24.0f, 18.0f), Vec2(20.0f, 9.0f)}, std::pair{Vec2(48.0f, 17.0f), Vec2(48.0f, 7.0f)},
+                                 std::pair{Vec2(72.0f, 18.0f), Vec2(76.0f, 9.0f)}}) {
+    c.Fill(Segment(from, to, 7.5f), kOutline);
+    c.Fill(Segment(from, to, 3.5f), Rgb(0xfff3a0));
+  }
 }
 
 // "x2" from strokes, in a box from `at` (the x) to about 50 px right.

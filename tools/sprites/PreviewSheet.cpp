@@ -37,13 +37,13 @@ Image CheckeredAtlas(const std::vector<std::uint8_t>& atlas, int width, int heig
   return image;
 }
 
-Image SmallSheet(const AtlasLayout& layout, const std::vector<std::uint8_t>& atlas, int size) {
+Image SmallSheet(const AtlasLayout& layout, const std::vector<std::uint8_t>& atlas, int size, int columns, int backgrounds) {
   const std::array<std::array<float, 3>, 3> backs{{{0.08f, 0.09f, 0.2f}, {0.93f, 0.94f, 0.97f}, {0.2f, 0.62f, 0.85f}}};
   const int cell = size + 8;
-  const int columns = size > 64 ? 16 : 24;
+  backgrounds = std::clamp(backgrounds, 1, 3);
   const int rows = (static_cast<int>(layout.entries.size()) + columns - 1) / columns;
-  Image image = Blank(columns * cell, rows * cell * 3);
-  for (int band = 0; band < 3; ++band) {
+  Image image = Blank(columns * cell, rows * cell * backgrounds);
+  for (int band = 0; band < backgrounds; ++band) {
     for (int y = 0; y < rows * cell; ++y)
       for (int x = 0; x < image.width; ++x) Put(image, x, band * rows * cell + y, backs[static_cast<std::size_t>(band)]);
     for (std::size_t n = 0; n < layout.entries.size(); ++n) {

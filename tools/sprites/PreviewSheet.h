@@ -16,7 +16,8 @@ struct Image {
 };
 
 Image CheckeredAtlas(const std::vector<std::uint8_t>& atlas, int width, int height);
-// Each sprite with its longer side at `size` pixels, once on each background.
-Image SmallSheet(const AtlasLayout& layout, const std::vector<std::uint8_t>& atlas, int size);
+// Each sprite with its longer side at `size` pixels, `columns` to a row, once on each of the first
+// `backgrounds` (1 to 3) backgrounds: dark, light, blue.
+Image SmallSheet(const AtlasLayout& layout, const std::vector<std::uint8_t>& atlas, int size, int columns, int backgrounds);
 
 }  // namespace sprites

@@ -40,8 +40,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path sheets = argv[3];
     std::filesystem::create_directories(sheets, error);
     for (const auto& [image, name] : {std::pair{sprites::CheckeredAtlas(picture.rgba, picture.width, picture.height), "atlas-checkered.png"},
-                                      std::pair{sprites::SmallSheet(*layout, picture.rgba, 40), "sprites-40px.png"},
-                                      std::pair{sprites::SmallSheet(*layout, picture.rgba, 96), "sprites-96px.png"}}) {
+                                      std::pair{sprites::SmallSheet(*layout, picture.rgba, 40, 24, 3), "sprites-40px.png"},
+                                      std::pair{sprites::SmallSheet(*layout, picture.rgba, 96, 16, 3), "sprites-96px.png"},
+                                      std::pair{sprites::SmallSheet(*layout, picture.rgba, 160, 9, 1), "sprites-160px.png"}}) {
       platform::Picture sheet;
       sheet.width = image.width;
       sheet.height = image.height;
