@@ -176,6 +176,23 @@ TEST(SpriteShapeTest, ArcsCoverTheirSweepOnly) {
   }
 }
 
+TEST(SpriteShapeTest, DegenerateInputCoversNothing) {
+  const std::vector<std::pair<std::string, Shape>> shapes = {{"no corners", Polygon({})},
+                                                             {"two corners", Polygon({{1.0f, 1.0f}, {20.0f, 20.0f}})},
+                                                             {"no points", Polyline({}, 5.0f)},
+                                                             {"empty union", Union(std::vector<Shape>{})}};
+  for (const auto& [name, shape] : shapes) {
+    Canvas canvas(24, 24);
+    canvas.Fill(shape, White());
+    canvas.Fill(Grow(shape, 6.0f), White());
+    EXPECT_EQ(AlphaSum(canvas), 0.0f) << name;
+  }
+  // A single point of a polyline is a dot.
+  Canvas canvas(24, 24);
+  canvas.Fill(Polyline({{12.0f, 12.0f}}, 8.0f), White());
+  EXPECT_NEAR(AlphaSum(canvas), kPi * 16.0f, 0.5f);
+}
+
 TEST(SpriteShapeTest, AnglesTurnClockwiseOnScreen) {
   // y grows downwards, so 90 degrees points down and turning by 90 takes right to down.
   const Vec2 down = AtAngle({10.0f, 10.0f}, 5.0f, 90.0f);

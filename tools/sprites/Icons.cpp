@@ -121,7 +121,9 @@ void Magnet(Canvas& c) {
 }
 
 void Jetpack(Canvas& c) {
-  const Shape tanks = Union(RoundRect({17.0f, 14.0f}, {45.0f, 66.0f}, 14.0f), RoundRect({51.0f, 14.0f}, {79.0f, 66.0f}, 14.0f));
+  const Shape left = RoundRect({17.0f, 14.0f}, {45.0f, 66.0f}, 14.0f);
+  const Shape right = RoundRect({51.0f, 14.0f}, {79.0f, 66.0f}, 14.0f);
+  const Shape tanks = Union(left, right);
   const Shape plate = RoundRect({38.0f, 26.0f}, {58.0f, 54.0f}, 4.0f);
   const Shape nozzles = Union(Polygon({{23.0f, 64.0f}, {39.0f, 64.0f}, {36.0f, 73.0f}, {26.0f, 73.0f}}),
                               Polygon({{57.0f, 64.0f}, {73.0f, 64.0f}, {70.0f, 73.0f}, {60.0f, 73.0f}}));
@@ -133,9 +135,8 @@ void Jetpack(Canvas& c) {
   c.Fill(flames, Vertical(72.0f, Rgb(0xffc02e), 92.0f, Rgb(0xff4d1c)));
   c.Fill(Union(flame(31.0f, -2.8f), flame(65.0f, -2.8f)), Rgb(0xfff3a0));
   c.Fill(nozzles, Rgb(0x5a6180));
-  c.Fill(tanks, Linear({17.0f, 0.0f}, Rgb(0xff8a5c), {45.0f, 0.0f}, Rgb(0xd8432a)));
-  c.Fill(Intersect(RoundRect({51.0f, 14.0f}, {79.0f, 66.0f}, 14.0f), Rect({0.0f, 0.0f}, {96.0f, 96.0f})),
-         Linear({51.0f, 0.0f}, Rgb(0xff8a5c), {79.0f, 0.0f}, Rgb(0xd8432a)));
+  c.Fill(left, Linear({17.0f, 0.0f}, Rgb(0xff8a5c), {45.0f, 0.0f}, Rgb(0xd8432a)));
+  c.Fill(right, Linear({51.0f, 0.0f}, Rgb(0xff8a5c), {79.0f, 0.0f}, Rgb(0xd8432a)));
   c.Fill(Intersect(tanks, Union(Rect({0.0f, 30.0f}, {96.0f, 35.0f}), Rect({0.0f, 52.0f}, {96.0f, 56.0f}))), Rgb(0x9e2a1c, 0.75f));
   c.Fill(Grow(plate, 2.5f), kOutline);
   c.Fill(plate, Vertical(26.0f, Rgb(0xaab3cc), 54.0f, Rgb(0x5f6888)));
@@ -228,7 +229,7 @@ void MysteryBox(Canvas& c) {
   DrawOutline(c, Union(body, lid));
   c.Fill(body, Vertical(30.0f, Rgb(0xb56bff), 84.0f, Rgb(0x6a1fcf)));
   c.Fill(Rect({14.0f, 38.0f}, {82.0f, 43.0f}), Rgb(0x3a0a7a, 0.45f));
-  c.Fill(Grow(lid, 0.0f), Vertical(20.0f, Rgb(0xdaa6ff), 38.0f, Rgb(0x9b4dff)));
+  c.Fill(lid, Vertical(20.0f, Rgb(0xdaa6ff), 38.0f, Rgb(0x9b4dff)));
   DrawHighlight(c, lid, Above(27.0f), 0.55f, 2.0f);
   DrawMark(c, QuestionMark({48.0f, 41.0f}, 38.0f), 3.0f);
 }
@@ -324,7 +325,7 @@ void Hero(Canvas& c) {
   c.Fill(Union(head, ear), Vertical(36.0f, Rgb(0xffd7ae), 84.0f, Rgb(0xe59c68)));
   c.Fill(Circle({22.0f, 58.0f}, 2.8f), Rgb(0xc97a4a));
   c.Fill(Intersect(head, Ellipse({30.0f, 47.0f}, {12.0f, 6.0f})), Rgb(0x5a3422));  // hair below the cap
-  c.Fill(Grow(brim, 0.0f), Rgb(0xb3102d));
+  c.Fill(brim, Rgb(0xb3102d));
   c.Fill(dome, Vertical(20.0f, Rgb(0xff6276), 46.0f, Rgb(0xd81e3f)));
   c.Fill(Intersect(dome, Rect({0.0f, 41.0f}, {96.0f, 45.5f})), Rgb(0x9e0d27));
   c.Fill(Circle({46.0f, 33.0f}, 5.0f), White());

@@ -19,6 +19,11 @@ Vec2 RotatePoint(Vec2 p, Vec2 centre, float radians) {
   return centre + Vec2(c * q.x - s * q.y, s * q.x + c * q.y);
 }
 
+// Covers nothing: what degenerate input (no points, no shapes) draws.
+Shape Nothing() {
+  return {[](Vec2) { return std::numeric_limits<float>::max(); }, {}};
+}
+
 Box BoxOf(const std::vector<Vec2>& points) {
   Box box{points.front(), points.front()};
   for (const Vec2& p : points) {
@@ -80,6 +85,7 @@ Shape RoundRect(Vec2 min, Vec2 max, float radius) {
 }
 
 Shape Polygon(std::vector<Vec2> points) {
+  if (points.size() < 3) return Nothing();
   const Box bounds = BoxOf(points);
   auto v = std::make_shared<const std::vector<Vec2>>(std::move(points));
   return {[v](Vec2 p) {
@@ -107,6 +113,7 @@ Shape Segment(Vec2 a, Vec2 b, float width) {
 }
 
 Shape Polyline(const std::vector<Vec2>& points, float width) {
+  if (points.empty()) return Nothing();
   const float half = width * 0.5f;
   auto v = std::make_shared<const std::vector<Vec2>>(points);
   return {[v, half](Vec2 p) {
@@ -150,6 +157,7 @@ Shape Union(const Shape& a, const Shape& b) {
 }
 
 Shape Union(const std::vector<Shape>& shapes) {
+  if (shapes.empty()) return Nothing();
   auto all = std::make_shared<const std::vector<Shape>>(shapes);
   Box bounds = shapes.front().bounds;
   for (const Shape& s : shapes) bounds = {glm::min(bounds.min, s.bounds.min), glm::max(bounds.max, s.bounds.max)};

@@ -37,6 +37,7 @@ Shape Ellipse(Vec2 centre, Vec2 radii);
 Shape Ring(Vec2 centre, float outerRadius, float thickness);
 Shape Rect(Vec2 min, Vec2 max);
 Shape RoundRect(Vec2 min, Vec2 max, float radius);
+// Degenerate input (fewer than 3 polygon corners, no polyline points, an empty union) covers nothing.
 Shape Polygon(std::vector<Vec2> points);                       // any simple polygon, either winding
 Shape Segment(Vec2 a, Vec2 b, float width);                     // thick line with round caps
 Shape Polyline(const std::vector<Vec2>& points, float width);  // round joins and caps
