@@ -255,15 +255,17 @@ class Kit:
             for lvl in range(rng.randint(*levels)):
                 self.container(side * (x + row * 2.8), TOP + lvl * 2.7, z, rng.choice(colours))
 
-    def crane(self, side, z, colour="#ffb703", x=13.0):
+    def crane(self, side, z, colour="#ffb703", x=10.0):
+        """A quay crane straddling the quay's edge, its boom out over the water."""
         for dz in (-3, 3):
             for dx in (-2.5, 2.5):
                 self.add("CraneLeg", (side * x + dx, TOP + 8, z + dz), (0.6, 16, 0.6), colour)
         self.add("CraneTop", (side * x, TOP + 16.3, z), (6, 0.8, 7), colour)
-        self.add("CraneBoom", (side * (x - 6), TOP + 17.2, z), (22, 1.0, 1.2), colour)
-        self.add("CraneCab", (side * (x - 1), TOP + 15.2, z - 3.3), (2.0, 1.6, 1.4), "#e5e5e5")
-        self.add("CraneHook", (side * (x - 12), TOP + 13.5, z), (0.08, 7.0, 0.08), "#343a40", "cylinder", sides=4)
-        self.add("Hook", (side * (x - 12), TOP + 9.8, z), (0.6, 0.5, 0.3), "#343a40")
+        self.add("CraneBoom", (side * (x + 6), TOP + 17.2, z), (22, 1.0, 1.2), colour)
+        self.add("CraneCab", (side * (x + 1), TOP + 15.2, z - 3.3), (2.0, 1.6, 1.4), "#e5e5e5")
+        self.add("CraneHook", (side * (x + 10), TOP + 13.5, z), (0.08, 7.0, 0.08), "#343a40", "cylinder", sides=4)
+        self.add("Hook", (side * (x + 10), TOP + 9.8, z), (0.6, 0.5, 0.3), "#343a40")
+        self.container(side * (x + 10), TOP + 6.0, z, "#e76f51")
 
     def bollards(self, length, side, step=10):
         half = length / 2
@@ -339,6 +341,12 @@ def part(name, pos, scale, colour, shape="box", rot=None, sides=None):
 FACE = [90, 0, 0]  # a cylinder's axis along z: a round face toward the runner
 
 MODELS = {
+    # The coin of the coin rows (built by the validator, content::CoinParts) for coins placed alone.
+    "coin": [
+        part("Rim", (0, 0, 0), (0.9, 0.16, 0.9), "#eda00d", "cylinder", FACE, 10),
+        part("Front", (0, 0, -0.085), (0.66, 1, 0.66), "#ffdb40", "disc", [-90, 0, 0], 10),
+        part("Back", (0, 0, 0.085), (0.66, 1, 0.66), "#ffdb40", "disc", [90, 0, 0], 10),
+    ],
     "key": [
         part("Bow", (0, 0.35, 0), (0.6, 0.16, 0.6), "#29b6f6", "cylinder", FACE, 8),
         part("BowHole", (0, 0.35, -0.09), (0.28, 1, 0.28), "#0d47a1", "disc", [-90, 0, 0], 8),
