@@ -210,8 +210,8 @@ class Kit:
         half = length / 2
         for i in range(int(length / step)):
             z = -half + step * (i + 0.5)
-            self.add("Mast", (side * 9.0, TOP + 4.5, z), (0.3, 9, 0.3), "#868e96")
-            self.add("MastArm", (side * 5.5, TOP + 8.8, z), (7.0, 0.2, 0.2), "#868e96")
+            self.add("Mast", (side * 9.0, (TOP + ROOF + 0.6) / 2, z), (0.3, ROOF + 0.6 - TOP, 0.3), "#868e96")
+            self.add("MastArm", (side * 5.5, ROOF + 0.4, z), (7.0, 0.2, 0.2), "#868e96")
 
     def wagon(self, x, z, length, colour, roof="#495057"):
         self.add("WagonBase", (x, TOP + 0.6, z), (2.6, 0.6, length), "#343a40")
@@ -299,7 +299,8 @@ class Kit:
         self.add("BalloonKnot", (x, y - 1.1, z), (0.3, 0.3, 0.3), colour, "cone", rot=(180, 0, 0), sides=5)
         self.add("BalloonString", (x, y - 3.2, z), (0.05, 4.0, 0.05), "#ffffff", "cylinder", sides=3)
 
-    def rainbow(self, z, radius=15.0):
+    def rainbow(self, side, z, radius=14.0, x=24.0):
+        """A rainbow beside the road, arching along the run (never over the lanes)."""
         colours = ["#ff595e", "#ff924c", "#ffca3a", "#8ac926", "#1982c4", "#6a4c93"]
         steps = 9
         for band, colour in enumerate(colours):
@@ -307,8 +308,8 @@ class Kit:
             for i in range(steps):
                 a = math.pi * (i + 0.5) / steps
                 seg = 2 * rad * math.sin(math.pi / steps / 2) + 0.1
-                self.add("Rainbow", (rad * math.cos(a), TOP + rad * math.sin(a), z), (seg, 0.9, 0.8), colour,
-                         rot=(0, 0, math.degrees(a) - 90))
+                self.add("Rainbow", (side * x, TOP + rad * math.sin(a), z + rad * math.cos(a)), (0.8, 0.9, seg),
+                         colour, rot=(-(math.degrees(a) + 90), 0, 0))
 
     def pillar(self, x, z, colours, height=14.0):
         n = len(colours)
@@ -318,7 +319,7 @@ class Kit:
         self.add("Pennant", (x, TOP + 2.6, z), (0.08, 3.6, 0.08), "#ffffff", "cylinder", sides=3)
         self.add("Flag", (x + (0.8 if x < 0 else -0.8), TOP + 4.0, z), (1.6, 0.9, 0.05), colours[0])
 
-    def bunting(self, z, y=ROOF - 1.0, colours=("#ff595e", "#ffca3a", "#8ac926", "#1982c4", "#6a4c93")):
+    def bunting(self, z, y=ROOF + 4.0, colours=("#ff595e", "#ffca3a", "#8ac926", "#1982c4", "#6a4c93")):
         self.add("BuntingLine", (0, y + 0.3, z), (18, 0.06, 0.06), "#ffffff")
         for i in range(11):
             x = -8 + i * 1.6
@@ -527,11 +528,11 @@ def railyard(code, length, rng, k, far):
         if code in ("B02", "B05", "B06"):
             k.gantry(rng.choice([-8, 10, 16]))
         if code == "B07":  # the power line the hoverbike hangs from
-            k.add("Cable", (0, 8, 0), (0.1, 0.1, length), "#212529")
+            k.add("Cable", (0, ROOF + 0.5, 0), (0.1, 0.1, length), "#212529")
             for z in (-length / 2 + 2, length / 2 - 2):
                 for side in (-1, 1):
-                    k.add("Pylon", (side * 9, TOP + 4.75, z), (0.6, 9.5, 0.6), "#6c757d")
-                k.add("PylonBeam", (0, TOP + 9.4, z), (18.6, 0.5, 0.5), "#6c757d")
+                    k.add("Pylon", (side * 9, (TOP + ROOF + 1.0) / 2, z), (0.6, ROOF + 1.0 - TOP, 0.6), "#6c757d")
+                k.add("PylonBeam", (0, ROOF + 1.0, z), (18.6, 0.5, 0.5), "#6c757d")
         if code in ("B03", "B04"):
             k.add("Embankment", (-16, TOP + 1.5, 0), (10, 3, length), "#588157")
     for side in (-1, 1):
@@ -590,7 +591,7 @@ def bonus(code, length, rng, k, far):
         k.balloon(rng.choice([-1, 1]) * rng.uniform(11, 16), TOP + rng.uniform(3, 9), rng.uniform(-half, half),
                   rng.choice(FESTIVE))
     if code in ("D00", "E00"):
-        k.rainbow(0)
+        k.rainbow(rng.choice([-1, 1]), 0)
     elif code in ("D02", "E02", "E03"):
         k.bunting(rng.choice([-8, 8]))
     for z in range(int(-half), int(half), 12):
