@@ -216,7 +216,7 @@ class Kit:
     def wagon(self, x, z, length, colour, roof="#495057"):
         self.add("WagonBase", (x, TOP + 0.6, z), (2.6, 0.6, length), "#343a40")
         self.add("Wagon", (x, TOP + 2.4, z), (3.0, 3.0, length - 0.4), colour)
-        self.add("WagonRoof", (x, TOP + 4.0, z), (3.0, 0.4, length - 0.2), roof, "cylinder", rot=(90, 0, 0), sides=8)
+        self.add("WagonRoof", (x, TOP + 3.9, z), (3.0, length - 0.2, 0.6), roof, "cylinder", rot=(90, 0, 0), sides=8)
         self.add("WagonStripe", (x, TOP + 2.8, z), (3.05, 0.35, length - 0.6), "#f8f9fa")
         for wz in (z - length / 2 + 1.2, z + length / 2 - 1.2):
             self.add("Wheels", (x, TOP + 0.45, wz), (0.9, 3.1, 0.9), "#212529", "cylinder", rot=(0, 0, 90), sides=8)
@@ -235,7 +235,7 @@ class Kit:
     def shed(self, side, z, depth, colour, x=13.0, width=10.0, height=9.0):
         cx = side * (x + width / 2)
         self.add("Shed", (cx, TOP + height / 2, z), (width, height, depth), colour)
-        self.add("ShedRoof", (cx, TOP + height + 0.8, z), (width, 1.6, depth), "#6c757d", "cylinder", rot=(90, 0, 0), sides=6)
+        self.add("ShedRoof", (cx, TOP + height, z), (width, depth, 3.2), "#6c757d", "cylinder", rot=(90, 0, 0), sides=6)
         for dz in (-depth / 4, depth / 4):
             self.add("ShedDoor", (side * (x - 0.03), TOP + 2.5, z + dz), (0.1, 5.0, 3.6), "#3d405b")
 
@@ -299,17 +299,17 @@ class Kit:
         self.add("BalloonKnot", (x, y - 1.1, z), (0.3, 0.3, 0.3), colour, "cone", rot=(180, 0, 0), sides=5)
         self.add("BalloonString", (x, y - 3.2, z), (0.05, 4.0, 0.05), "#ffffff", "cylinder", sides=3)
 
-    def rainbow(self, side, z, radius=14.0, x=24.0):
-        """A rainbow beside the road, arching along the run (never over the lanes)."""
-        colours = ["#ff595e", "#ff924c", "#ffca3a", "#8ac926", "#1982c4", "#6a4c93"]
-        steps = 9
-        for band, colour in enumerate(colours):
-            rad = radius - band * 0.9
+    def rainbow(self, z, inner=15.2, band=0.5):
+        """A rainbow arch over the road: above the bonus jump at the outer lanes, under the rides."""
+        colours = ["#6a4c93", "#1982c4", "#8ac926", "#ffca3a", "#ff924c", "#ff595e"]
+        steps = 14
+        for b, colour in enumerate(colours):
+            rad = inner + band * (b + 0.5)
+            seg = 2 * rad * math.sin(math.pi / steps / 2) + 0.12
             for i in range(steps):
                 a = math.pi * (i + 0.5) / steps
-                seg = 2 * rad * math.sin(math.pi / steps / 2) + 0.1
-                self.add("Rainbow", (side * x, TOP + rad * math.sin(a), z + rad * math.cos(a)), (0.8, 0.9, seg),
-                         colour, rot=(-(math.degrees(a) + 90), 0, 0))
+                self.add("Rainbow", (rad * math.cos(a), TOP + rad * math.sin(a), z), (seg, band, 0.8), colour,
+                         rot=(0, 0, math.degrees(a) - 90))
 
     def pillar(self, x, z, colours, height=14.0):
         n = len(colours)
@@ -460,7 +460,7 @@ def city(code, length, rng, k, far):
         k.add("FountainJet", (-13, TOP + 2.0, 0), (0.6, 2.4, 0.6), "#90e0ef", "cone", sides=6)
         k.house(1, 0, 20, 14, "#f7ede2", "#bc4749", rng, width=10, gable=False)
         k.add("ClockTower", (15, TOP + 19, 0), (3, 10, 3), "#f7ede2")
-        k.add("Clock", (13.45, TOP + 20, 0), (0.1, 1.8, 1.8), "#ffffff", "cylinder", rot=(0, 0, 90), sides=12)
+        k.add("Clock", (13.45, TOP + 20, 0), (1.8, 0.1, 1.8), "#ffffff", "cylinder", rot=(0, 0, 90), sides=12)
         k.add("Spire", (15, TOP + 26, 0), (3.4, 4, 3.4), "#bc4749", "cone", sides=4, rot=(0, 45, 0))
         for z in (-14, 14):
             k.tree(-13, z, leaves="#70c16b")
@@ -510,7 +510,7 @@ def railyard(code, length, rng, k, far):
             k.platform(length, side)
         far.add("SignalBox", (-20, TOP + 3, 6), (6, 6, 6), "#e9c46a")
         far.add("SignalBoxRoof", (-20, TOP + 7, 6), (6.6, 2, 6.6), "#bc4749", "cone", sides=4, rot=(0, 45, 0))
-        k.add("StationClock", (9.2, TOP + 4.2, 0), (0.15, 1.2, 1.2), "#ffffff", "cylinder", rot=(0, 0, 90), sides=12)
+        k.add("StationClock", (9.2, TOP + 4.2, 0), (1.2, 0.15, 1.2), "#ffffff", "cylinder", rot=(0, 0, 90), sides=12)
     else:
         k.catenary(length, -1)
         k.catenary(length, 1)
@@ -564,7 +564,7 @@ def harbour(code, length, rng, k, far):
             k.crane(-1, rng.uniform(-8, 8), colour=rng.choice(["#ffb703", "#e63946"]))
         if code == "C05":
             k.add("Warehouse", (17, TOP + 5, 0), (8, 10, 36), "#577590")
-            k.add("WarehouseRoof", (17, TOP + 10.8, 0), (8, 1.6, 36), "#43aa8b", "cylinder", rot=(90, 0, 0), sides=6)
+            k.add("WarehouseRoof", (17, TOP + 10, 0), (8, 36, 3.2), "#43aa8b", "cylinder", rot=(90, 0, 0), sides=6)
     k.lamp(1, -length / 4)
     k.lamp(1, length / 4)
     far.ship(-1, rng.uniform(-length / 6, length / 6), min(30, length * 0.7),
@@ -591,11 +591,119 @@ def bonus(code, length, rng, k, far):
         k.balloon(rng.choice([-1, 1]) * rng.uniform(11, 16), TOP + rng.uniform(3, 9), rng.uniform(-half, half),
                   rng.choice(FESTIVE))
     if code in ("D00", "E00"):
-        k.rainbow(rng.choice([-1, 1]), 0)
+        k.rainbow(half - 3)
     elif code in ("D02", "E02", "E03"):
         k.bunting(rng.choice([-8, 8]))
     for z in range(int(-half), int(half), 12):
         far.cloud(rng.choice([-1, 1]) * rng.uniform(30, 45), TOP - rng.uniform(10, 25), z, rng.uniform(6, 9))
+
+
+# ==================================================================== barrier looks
+DRESS = "Dress"  # looks named so are the script's; other looks of a barrier are kept
+
+
+def dress_train(k, c, rng):
+    """Windows, doors, a roof, bogies and a face with a windscreen on a train's collider."""
+    (x, y, z), (w, h, length) = c["position"], c["scale"]
+    bottom, top = y - h / 2, y + h / 2
+    half = length / 2
+    for side in (-1, 1):
+        sx = x + side * (w / 2 + 0.02)
+        k.add(DRESS + "Stripe", (sx, bottom + 1.3, z), (0.04, 0.35, length - 0.4), "#f8f9fa")
+        n = max(1, int(length / 3.0))
+        for i in range(n):
+            wz = z - half + length * (i + 0.5) / n
+            if i % 4 == 2:
+                k.add(DRESS + "Door", (sx, bottom + 2.2, wz), (0.05, 3.0, 1.4), "#343a40")
+            else:
+                k.add(DRESS + "Window", (sx, top - 1.5, wz), (0.05, 1.3, 1.8), "#1b263b")
+    k.add(DRESS + "Roof", (x, top, z), (w - 0.3, length - 0.2, 0.7), "#adb5bd", "cylinder",
+          rot=(90, 0, 0), sides=8)
+    for bz in (z - half + 2.5, z + half - 2.5):
+        k.add(DRESS + "Bogie", (x, bottom + 0.35, bz), (w - 0.6, 0.7, 3.0), "#212529")
+    fz = z - half - 0.03
+    k.add(DRESS + "Windscreen", (x, top - 1.4, fz), (w - 0.9, 1.4, 0.06), "#1b263b")
+    k.add(DRESS + "Bumper", (x, bottom + 0.5, fz), (w - 0.2, 0.5, 0.06), "#ffd60a")
+    for lx in (-1.3, 1.3):
+        k.add(DRESS + "Lamp", (x + lx, bottom + 1.2, fz), (0.5, 0.35, 0.06), "#fff3b0")
+
+
+def dress_stripes(k, c, colour="#f8f9fa", count=3):
+    """Hazard stripes across the face the runner meets (and the back)."""
+    (x, y, z), (w, h, d) = c["position"], c["scale"]
+    for face in (-1, 1):
+        for i in range(count):
+            sx = x - w / 2 + w * (i + 0.5) / count
+            k.add(DRESS + "Stripe", (sx, y, z + face * (d / 2 + 0.02)), (w / count * 0.45, h * 0.9, 0.04), colour)
+
+
+def dress_wall(k, c, rng):
+    """A painted wall: a cap, and a bright mural patch on the face the runner meets."""
+    (x, y, z), (w, h, d) = c["position"], c["scale"]
+    k.add(DRESS + "Cap", (x, y + h / 2 + 0.1, z), (w + 0.2, 0.2, d + 0.2), "#d9d4cc")
+    colours = rng.sample(["#ff595e", "#ffca3a", "#8ac926", "#1982c4", "#f72585", "#ffffff"], 3)
+    for i, colour in enumerate(colours):
+        at = (x - 1.0 + i * 1.0, y - 0.6 + (i % 2) * 1.4, z - d / 2 - 0.02 - i * 0.005)
+        if i == 1:  # a round patch: a disc turned to face the runner
+            k.add(DRESS + "Paint", at, (1.5, 1, 1.5), colour, "disc", rot=(-90, 0, 0), sides=8)
+        else:
+            k.add(DRESS + "Paint", at, (1.6, 1.2, 0.04), colour)
+
+
+def dress_cones(k, c):
+    """Traffic cones along the slow-down strip."""
+    (x, y, z), (w, h, d) = c["position"], c["scale"]
+    for i in range(3):
+        cx = x - w / 3 + i * w / 3
+        k.add(DRESS + "Cone", (cx, y + h / 2 + 0.5, z), (0.8, 1.0, 0.8), "#ff7a1a", "cone", sides=8)
+        k.add(DRESS + "ConeBand", (cx, y + h / 2 + 0.45, z), (0.56, 0.16, 0.56), "#ffffff", "cylinder", sides=8)
+
+
+def dress_ballast(k, c):
+    (x, y, z), (w, h, d) = c["position"], c["scale"]
+    for i, (dx, dz, s) in enumerate(((-1.0, -0.3, 1.4), (0.6, 0.2, 1.6), (1.4, -0.4, 1.0), (-0.2, 0.5, 1.2))):
+        k.add(DRESS + "Gravel", (x + dx, y + h / 2, z + dz), (s, s * 0.6, s), ["#8a817c", "#a39a8f"][i % 2], "ball")
+
+
+def dress_panel(k, c):
+    """Bright edges along a sky-road panel and a gold star line down the middle."""
+    (x, y, z), (w, h, d) = c["position"], c["scale"]
+    for side in (-1, 1):
+        k.add(DRESS + "Edge", (x + side * (w / 2 - 0.2), y + h / 2 + 0.03, z), (0.4, 0.06, d), "#ffffff")
+    for lane in (-2.5, 2.5):
+        k.add(DRESS + "Dot", (x + lane, y + h / 2 + 0.01, z), (0.9, 1, 0.9), "#ffd60a", "disc", sides=5)
+
+
+def dress_barrier(barrier, rng):
+    k = Kit()
+    name = barrier.get("name", "")
+    for c in barrier["colliders"]:
+        cb = {"position": c["position"], "scale": c["scale"]}
+        sx, sy, sz = c["scale"]
+        if "Train" in name and sz >= 10:
+            dress_train(k, cb, rng)
+        elif c.get("typeBarrier") == "slowSpeed" and "Ballast" in name:
+            dress_ballast(k, cb)
+        elif c.get("typeBarrier") == "slowSpeed" or "Cones" in name:
+            dress_cones(k, cb)
+        elif barrier.get("bonusRoadDown") is not None:
+            dress_panel(k, cb)
+        elif "Wall" in name and sy >= 5 and sz <= 2:
+            dress_wall(k, cb, rng)
+        elif sz <= 1.0 and sx <= 5 and not barrier.get("lightFence"):
+            dress_stripes(k, cb, "#f8f9fa" if c.get("colour") != "#ffffff" else "#e63946")
+    kept = [look for look in barrier.get("looks", []) if not look.get("name", "").startswith(DRESS)]
+    looks = kept + k.boxes
+    if looks:
+        barrier["looks"] = looks
+    else:
+        barrier.pop("looks", None)
+
+
+def dress_barriers(objects, rng):
+    for o in objects:
+        if o.get("kind") == "barrier":
+            dress_barrier(o, rng)
 
 
 SCENES = {"city": city, "railyard": railyard, "harbour": harbour, "bonus": bonus}
@@ -630,6 +738,7 @@ def build(scene, segment):
             g["colour"] = GROUND[scene]
     for key in ("displays", "insteads"):
         restyle_pickups(segment.get(key, []))
+        dress_barriers(segment.get(key, []), rng)
 
 
 def write(path, data):
