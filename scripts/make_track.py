@@ -45,7 +45,7 @@ class Kit:
         self.boxes.append(b)
 
     # ---------------------------------------------------------------- the track itself
-    def rails(self, length, wood="#8a5a3b", metal="#c9ced6", step=2.5, lanes=LANES, bed=None):
+    def rails(self, length, wood="#8a5a3b", metal="#c9ced6", step=3.0, lanes=LANES, bed=None):
         """Two thin metal rails on wooden sleepers along each lane (the runner runs on train tracks)."""
         half = length / 2
         for x in lanes:
@@ -117,10 +117,10 @@ class Kit:
         first = 1 if shop else 0
         for f in range(first, floors):
             y = TOP + 2.0 + f * 3.0
+            self.add("Cornice", (face - side * 0.06, y + 1.05, z), (0.16, 0.16, depth), frame)
             for c in range(cols):
                 wz = z - depth / 2 + depth * (c + 0.5) / cols
                 self.add("Window", (face - side * 0.02, y, wz), (0.12, 1.5, 1.3), glass)
-                self.add("Sill", (face - side * 0.08, y - 0.85, wz), (0.2, 0.14, 1.6), frame)
         if shop:
             self.add("ShopWindow", (face - side * 0.03, TOP + 1.5, z), (0.12, 1.8, depth * 0.7), "#cfe8ff")
             # High at the wall, sloping down toward the track.
@@ -219,7 +219,7 @@ class Kit:
         self.add("WagonRoof", (x, TOP + 3.9, z), (3.0, length - 0.2, 0.6), roof, "cylinder", rot=(90, 0, 0), sides=8)
         self.add("WagonStripe", (x, TOP + 2.8, z), (3.05, 0.35, length - 0.6), "#f8f9fa")
         for wz in (z - length / 2 + 1.2, z + length / 2 - 1.2):
-            self.add("Wheels", (x, TOP + 0.45, wz), (0.9, 3.1, 0.9), "#212529", "cylinder", rot=(0, 0, 90), sides=8)
+            self.add("Wheels", (x, TOP + 0.45, wz), (0.9, 3.1, 0.9), "#212529", "cylinder", rot=(0, 0, 90), sides=6)
 
     def platform(self, length, side, colour="#c8b8a0", edge="#ffd60a", canopy=True, x=11.0):
         self.add("Platform", (side * x, TOP + 0.5, 0), (5.6, 1.0, length), colour)
@@ -500,7 +500,7 @@ def railyard(code, length, rng, k, far):
     for side in (-1, 1):
         k.side_ground(length, "#a48f7a", side)
         if code != "B00":  # spare tracks beside the lanes (the platforms stand there in B00)
-            k.rails(length, wood="#6f4e37", lanes=(side * 12.0,), step=3.0)
+            k.rails(length, wood="#6f4e37", lanes=(side * 12.0,), step=4.0)
     if code == "B01":
         k.tunnel(-length / 2 + 8, length / 2 - 8, face="#8d99ae", hill="#588157", inside="#24262b")
         k.signal(-7.6, -length / 2 + 4)
