@@ -3,6 +3,7 @@
 #include "content/TrackContentLoader.h"
 
 #include <map>
+#include <mutex>
 #include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -42,6 +43,8 @@ int LayerNamed(const char* name) {
 const platform::MeshRef& ShapeMesh(TrackShape shape, int sides) {
   using namespace platform::MeshPrimitives;
   static std::map<std::pair<TrackShape, int>, platform::MeshRef> meshes;
+  static std::mutex guard;  // content may be loaded off the main thread
+  const std::lock_guard lock(guard);
   const bool faceted = shape == TrackShape::cylinder || shape == TrackShape::cone || shape == TrackShape::disc;
   const std::pair<TrackShape, int> key{shape, faceted ? sides : 0};
   platform::MeshRef& mesh = meshes[key];
@@ -67,6 +70,8 @@ platform::Mat4 PieceTransform(const TrackBox& box) {
 // pieces (every coin shows one mesh).
 platform::MeshRef ModelMesh(const std::vector<TrackBox>& parts) {
   static std::map<std::string, platform::MeshRef> meshes;
+  static std::mutex guard;
+  const std::lock_guard lock(guard);
   std::string key;
   for (const TrackBox& part : parts) {
     const float values[] = {part.position.x, part.position.y, part.position.z, part.scale.x, part.scale.y,
