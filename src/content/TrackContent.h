@@ -13,13 +13,18 @@
 
 namespace content {
 
-// One low-poly box: its centre, its size (the unit box scaled) and its colour.
+// The unit primitive a content box shows (platform::MeshPrimitives); colliders are always boxes.
+enum class TrackShape { box, wedge, cylinder, cone, ball, disc };
+
+// One low-poly piece: its centre, its size (the unit primitive scaled), its turn and its colour.
 struct TrackBox {
   std::string name;
   platform::Vec3 position{0.0f};
   platform::Vec3 scale{1.0f};
   platform::Vec3 rotation{0.0f};  // Euler angles in degrees
   platform::Vec4 colour{1.0f};
+  TrackShape shape = TrackShape::box;
+  int sides = 8;  // facets of a cylinder, cone or disc
 };
 
 // A collider of a barrier with its BarrierInformation settings.
@@ -84,6 +89,9 @@ struct TrackPickup {
   int indexText = -1;
   platform::Vec3 triggerSize{1.5f};
   TrackBox mesh;  // the visible, spinning model (first child)
+  // When not empty, the model is these pieces (local to the model) merged into one mesh with
+  // their colours, at mesh.position and mesh.scale; mesh.shape and mesh.colour are then unused.
+  std::vector<TrackBox> parts;
 };
 
 // A container of pickups switched on together (a coin row, a pickup group).

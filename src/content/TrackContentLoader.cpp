@@ -3,6 +3,11 @@
 #include "content/TrackContentLoader.h"
 
 #include <map>
+#include <mutex>
+#include <utility>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "content/TrackContentValidator.h"
 #include "platform/Layers.h"
@@ -33,9 +38,59 @@ int LayerNamed(const char* name) {
   return layer;
 }
 
-// One unit box shared by every content box (its object's scale is its size).
-const platform::MeshRef& UnitBox() {
-  static const platform::MeshRef mesh = std::make_shared<platform::Mesh>(platform::MeshPrimitives::Box(platform::Vec4(1.0f)));
+// One white unit primitive per shape and side count, shared by every content piece showing it
+// (its object's scale is its size, its tint the colour).
+const platform::MeshRef& ShapeMesh(TrackShape shape, int sides) {
+  using namespace platform::MeshPrimitives;
+  static std::map<std::pair<TrackShape, int>, platform::MeshRef> meshes;
+  static std::mutex guard;  // content may be loaded off the main thread
+  const std::lock_guard lock(guard);
+  const bool faceted = shape == TrackShape::cylinder || shape == TrackShape::cone || shape == TrackShape::disc;
+  const std::pair<TrackShape, int> key{shape, faceted ? sides : 0};
+  platform::MeshRef& mesh = meshes[key];
+  if (mesh) return mesh;
+  const platform::Vec4 white(1.0f);
+  switch (shape) {
+    case TrackShape::box: mesh = std::make_shared<platform::Mesh>(Box(white)); break;
+    case TrackShape::wedge: mesh = std::make_shared<platform::Mesh>(Wedge(white)); break;
+    case TrackShape::cylinder: mesh = std::make_shared<platform::Mesh>(Cylinder(white, sides)); break;
+    case TrackShape::cone: mesh = std::make_shared<platform::Mesh>(Cone(white, sides)); break;
+    case TrackShape::ball: mesh = std::make_shared<platform::Mesh>(Ball(white, 0)); break;
+    case TrackShape::disc: mesh = std::make_shared<platform::Mesh>(Disc(white, sides)); break;
+  }
+  return mesh;
+}
+
+platform::Mat4 PieceTransform(const TrackBox& box) {
+  return glm::translate(platform::Mat4(1.0f), box.position) * glm::mat4_cast(platform::QuatFromEuler(box.rotation)) *
+         glm::scale(platform::Mat4(1.0f), box.scale);
+}
+
+// A model's pieces merged into one mesh coloured per vertex, shared by every model with the same
+// pieces (every coin shows one mesh).
+platform::MeshRef ModelMesh(const std::vector<TrackBox>& parts) {
+  static std::map<std::string, platform::MeshRef> meshes;
+  static std::mutex guard;
+  const std::lock_guard lock(guard);
+  std::string key;
+  for (const TrackBox& part : parts) {
+    const float values[] = {part.position.x, part.position.y, part.position.z, part.scale.x, part.scale.y,
+                            part.scale.z, part.rotation.x, part.rotation.y, part.rotation.z, part.colour.r,
+                            part.colour.g, part.colour.b, part.colour.a};
+    key.append(reinterpret_cast<const char*>(values), sizeof values);
+    key += static_cast<char>(part.shape);
+    key += static_cast<char>(part.sides);
+  }
+  platform::MeshRef& mesh = meshes[key];
+  if (mesh) return mesh;
+  auto merged = std::make_shared<platform::Mesh>();
+  merged->name = "model";
+  for (const TrackBox& part : parts) {
+    platform::Mesh piece = *ShapeMesh(part.shape, part.sides);
+    for (platform::MeshVertex& v : piece.vertices) v.colour = part.colour;
+    merged->Append(piece, PieceTransform(part));
+  }
+  mesh = merged;
   return mesh;
 }
 
@@ -45,8 +100,19 @@ GameObject* Box(const TrackBox& box, const std::string& fallbackName, GameObject
   object->transform().localRotation = platform::QuatFromEuler(box.rotation);
   object->transform().localScale = box.scale;
   auto* look = object->AddComponent<platform::MeshRenderer>();
-  look->mesh = UnitBox();
+  look->mesh = ShapeMesh(box.shape, box.sides);
   look->tint = box.colour;
+  return object;
+}
+
+// A pickup's model: its pieces merged (untinted, coloured per vertex), unturned so that the spin
+// and the reset of the spin keep it upright.
+GameObject* Model(const TrackBox& model, const std::vector<TrackBox>& parts, GameObject* parent) {
+  GameObject* object = GameObject::Create(model.name.empty() ? "Mesh" : model.name, parent);
+  object->transform().localPosition = model.position;
+  object->transform().localScale = model.scale;
+  auto* look = object->AddComponent<platform::MeshRenderer>();
+  look->mesh = ModelMesh(parts);
   return object;
 }
 
@@ -189,7 +255,7 @@ class SegmentBuilder {
     trigger->isTrigger = true;
     trigger->size = data.triggerSize;
     // The visible model is the first child: coin collection reads it.
-    GameObject* mesh = Box(data.mesh, "Mesh", object);
+    GameObject* mesh = data.parts.empty() ? Box(data.mesh, "Mesh", object) : Model(data.mesh, data.parts, object);
     auto* item = object->AddComponent<ItemInformation>();
     item->typeItem = data.typeItem;
     item->percentShow = data.percentShow;

@@ -60,10 +60,32 @@ const std::vector<std::pair<std::string_view, TypeBarrier>>& BarrierNames() {
   return names;
 }
 
+const std::vector<std::pair<std::string_view, TrackShape>>& ShapeNames() {
+  static const std::vector<std::pair<std::string_view, TrackShape>> names = {
+      {"box", TrackShape::box}, {"wedge", TrackShape::wedge}, {"cylinder", TrackShape::cylinder},
+      {"cone", TrackShape::cone}, {"ball", TrackShape::ball}, {"disc", TrackShape::disc}};
+  return names;
+}
+
 const std::vector<std::pair<std::string_view, int>>& FallingNames() {
   static const std::vector<std::pair<std::string_view, int>> names = {
       {"front", 0}, {"back", 1}, {"backScene", 2}, {"policeCatch", 3}};
   return names;
+}
+
+// A gold coin standing upright across the track (it spins about y): a deep gold rim with a bright
+// face on each side, 0.9 across, as large as the flat coins it replaced.
+const std::vector<TrackBox>& CoinParts() {
+  static const std::vector<TrackBox> parts = [] {
+    // #eda00d and #ffdb40, as scripts/make_track.py writes the coins placed alone.
+    const Vec4 rim(237.0f / 255.0f, 160.0f / 255.0f, 13.0f / 255.0f, 1.0f), face(1.0f, 219.0f / 255.0f, 64.0f / 255.0f, 1.0f);
+    std::vector<TrackBox> coin;
+    coin.push_back({"Rim", Vec3(0.0f), Vec3(0.9f, 0.16f, 0.9f), Vec3(90.0f, 0.0f, 0.0f), rim, TrackShape::cylinder, 10});
+    coin.push_back({"Front", Vec3(0.0f, 0.0f, -0.085f), Vec3(0.66f, 1.0f, 0.66f), Vec3(-90.0f, 0.0f, 0.0f), face, TrackShape::disc, 10});
+    coin.push_back({"Back", Vec3(0.0f, 0.0f, 0.085f), Vec3(0.66f, 1.0f, 0.66f), Vec3(90.0f, 0.0f, 0.0f), face, TrackShape::disc, 10});
+    return coin;
+  }();
+  return parts;
 }
 
 // Reads one segment and checks what can be checked inside it.
@@ -84,7 +106,7 @@ class SegmentReader {
     r_.Percent(value, "percentRan", path, segment.percentRan);
     r_.Bool(value, "supportMenu", path, segment.supportMenu);
     r_.Array(value, "ground", path, true, [&](const json& v, const std::string& p) {
-      segment.ground.push_back(Box(v, p));
+      segment.ground.push_back(Box(v, p, BoxUse::collider));
     });
     if (r_.Field(value, "ground", path, false) && segment.ground.empty())
       r_.Problem(path + "/ground", "a segment needs at least one ground box");
@@ -119,18 +141,52 @@ class SegmentReader {
     std::string self;
   };
 
-  TrackBox Box(const json& value, const std::string& path, bool needsScale = true) {
+  // What a box is for: colliders (ground pieces, barrier colliders) are boxes whatever they show.
+  enum class BoxUse { look, collider };
+
+  TrackBox Box(const json& value, const std::string& path, BoxUse use = BoxUse::look) {
     TrackBox box;
     if (!r_.IsObject(value, path)) return box;
-    r_.OnlyKeys(value, path, {"name", "position", "scale", "rotation", "colour"});
+    r_.OnlyKeys(value, path, {"name", "position", "scale", "rotation", "colour", "shape", "sides"});
+    BoxFields(value, path, box, use, true);
+    return box;
+  }
+
+  // The fields of a box; OnlyKeys is the caller's.
+  void BoxFields(const json& value, const std::string& path, TrackBox& box, BoxUse use, bool needsColour) {
     r_.String(value, "name", path, box.name);
     r_.Vector3(value, "position", path, box.position, true);
-    if (r_.Vector3(value, "scale", path, box.scale, needsScale) &&
+    if (r_.Vector3(value, "scale", path, box.scale, needsColour) &&
         (box.scale.x <= 0.0f || box.scale.y <= 0.0f || box.scale.z <= 0.0f))
       r_.Problem(path + "/scale", "a box's size must be positive on every axis");
     r_.Vector3(value, "rotation", path, box.rotation);
-    r_.Colour(value, "colour", path, box.colour, true);
-    return box;
+    r_.Colour(value, "colour", path, box.colour, needsColour);
+    if (r_.Enum(value, "shape", path, ShapeNames(), box.shape, false) && use == BoxUse::collider &&
+        box.shape != TrackShape::box)
+      r_.Problem(path + "/shape", "a collider is a box; the shape \"" + value["shape"].get<std::string>() +
+                                      "\" is only for looks");
+    if (r_.Int(value, "sides", path, box.sides)) {
+      if (box.shape != TrackShape::cylinder && box.shape != TrackShape::cone && box.shape != TrackShape::disc)
+        r_.Problem(path + "/sides", "only a cylinder, cone or disc has sides");
+      else if (box.sides < 3 || box.sides > 32)
+        r_.Problem(path + "/sides", "a shape has 3 to 32 sides, not " + std::to_string(box.sides));
+    }
+  }
+
+  // A pickup's model: one shape, or pieces merged into one mesh.
+  void MeshShow(const json& value, const std::string& path, TrackPickup& pickup) {
+    if (!r_.IsObject(value, path)) return;
+    r_.OnlyKeys(value, path, {"name", "position", "scale", "rotation", "colour", "shape", "sides", "parts"});
+    const bool hasParts = value.contains("parts");
+    BoxFields(value, path, pickup.mesh, BoxUse::look, !hasParts);
+    r_.Array(value, "parts", path, false, [&](const json& v, const std::string& p) {
+      pickup.parts.push_back(Box(v, p));
+    });
+    if (hasParts && value["parts"].is_array() && pickup.parts.empty())
+      r_.Problem(path + "/parts", "a model needs at least one part");
+    if (hasParts && value.contains("rotation"))
+      r_.Problem(path + "/rotation", "a model of parts stands unturned (its spin starts upright); turn its parts");
+    pickup.mesh.name = pickup.mesh.name.empty() ? "Mesh" : pickup.mesh.name;
   }
 
   void CheckGroundLength(const TrackSegment& segment, const std::string& path) {
@@ -178,13 +234,13 @@ class SegmentReader {
   TrackCollider Collider(const json& value, const std::string& path, const TrackBarrier& barrier) {
     TrackCollider collider;
     if (!r_.IsObject(value, path)) return collider;
-    r_.OnlyKeys(value, path, {"name", "position", "scale", "rotation", "colour", "supportSkis",
-                              "typeBarrier", "typeFalling", "isWallLeft", "isWallRight",
+    r_.OnlyKeys(value, path, {"name", "position", "scale", "rotation", "colour", "shape", "sides",
+                              "supportSkis", "typeBarrier", "typeFalling", "isWallLeft", "isWallRight",
                               "neverDestroy"});
     json box = json::object();
-    for (const char* key : {"name", "position", "scale", "rotation", "colour"})
+    for (const char* key : {"name", "position", "scale", "rotation", "colour", "shape", "sides"})
       if (value.contains(key)) box[key] = value[key];
-    collider.box = Box(box, path);
+    collider.box = Box(box, path, BoxUse::collider);
     r_.Bool(value, "supportSkis", path, collider.supportSkis);
     r_.Enum(value, "typeBarrier", path, BarrierNames(), collider.typeBarrier, false);
     r_.Enum(value, "typeFalling", path, FallingNames(), collider.typeFalling, false);
@@ -298,10 +354,7 @@ class SegmentReader {
     if (r_.Vector3(value, "pointFllow", path, follow)) pickup.pointFllow = follow;
     if (pickup.typeItem == TypeItems::nextGate && !pickup.pointFllow)
       r_.Problem(path + "/pointFllow", "missing field: a gate needs the point the camera follows");
-    if (const json* mesh = r_.Field(value, "meshShow", path, true)) {
-      pickup.mesh = Box(*mesh, path + "/meshShow");
-      pickup.mesh.name = pickup.mesh.name.empty() ? "Mesh" : pickup.mesh.name;
-    }
+    if (const json* mesh = r_.Field(value, "meshShow", path, true)) MeshShow(*mesh, path + "/meshShow", pickup);
     r_.Number(value, "speedRotate", path, pickup.speedRotate);
     r_.Bool(value, "heightItem", path, pickup.heightItem);
     r_.String(value, "valueText", path, pickup.valueText);
@@ -359,7 +412,8 @@ class SegmentReader {
       coin.percentShow = percentShow;
       coin.position = Vec3(static_cast<float>(lane) * kLaneWidth, y + rise * 4.0f * t * (1.0f - t) + climb * static_cast<float>(i),
                            z + spacing * static_cast<float>(i));
-      coin.mesh = {"Mesh", Vec3(0.0f), Vec3(0.9f, 0.9f, 0.15f), Vec3(0.0f), Vec4(1.0f, 0.82f, 0.1f, 1.0f)};
+      coin.mesh = {"Mesh", Vec3(0.0f), Vec3(1.0f), Vec3(0.0f), Vec4(1.0f, 0.82f, 0.1f, 1.0f)};
+      coin.parts = CoinParts();
       row.pickups.push_back(coin);
     }
     return row;

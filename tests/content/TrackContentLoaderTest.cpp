@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <utility>
 #include <string>
 
 #include "content/TrackContentLoader.h"
@@ -257,10 +259,152 @@ TEST_F(TrackContentLoader, SceneryBoxesShowTheSharedUnitBoxInTheirColour) {
     auto* look = scenery->children()[i]->GetComponent<platform::MeshRenderer>();
     ASSERT_NE(look, nullptr);
     EXPECT_EQ(look->tint, segment->scenery[i].colour) << i;
+    if (segment->scenery[i].shape != content::TrackShape::box) continue;
     if (!shared) shared = look->mesh;
     EXPECT_EQ(look->mesh, shared) << "every box shares one mesh";
   }
+  ASSERT_NE(shared, nullptr);
   EXPECT_EQ(shared->vertices.size(), platform::MeshPrimitives::Box(platform::Vec4(1.0f)).vertices.size());
+}
+
+}  // namespace
+
+namespace {
+
+using content::TrackBox;
+using content::TrackShape;
+using platform::Vec3;
+using platform::Vec4;
+
+content::TrackSegment SmallSegment() {
+  content::TrackSegment segment;
+  segment.code = "T0";
+  segment.length = 10.0f;
+  segment.ground.push_back({"Floor", Vec3(0, -1.5f, 0), Vec3(16, 1, 10), Vec3(0.0f), Vec4(0.5f, 0.5f, 0.5f, 1)});
+  return segment;
+}
+
+// The bounds of a mesh's vertices.
+std::pair<Vec3, Vec3> Bounds(const platform::Mesh& mesh) {
+  Vec3 low(1e9f), high(-1e9f);
+  for (const auto& v : mesh.vertices) {
+    low = glm::min(low, v.position);
+    high = glm::max(high, v.position);
+  }
+  return {low, high};
+}
+
+TEST_F(TrackContentLoader, ScenerySharesOneWhitePrimitivePerShapeAndSides) {
+  struct Case {
+    TrackShape shape;
+    int sides;
+    platform::Mesh primitive;
+  };
+  const Vec4 white(1.0f);
+  using namespace platform::MeshPrimitives;
+  const Case cases[] = {{TrackShape::box, 8, Box(white)},           {TrackShape::wedge, 8, Wedge(white)},
+                        {TrackShape::cylinder, 6, Cylinder(white, 6)}, {TrackShape::cylinder, 12, Cylinder(white, 12)},
+                        {TrackShape::cone, 4, Cone(white, 4)},       {TrackShape::ball, 8, Ball(white, 0)},
+                        {TrackShape::disc, 10, Disc(white, 10)}};
+  content::TrackSegment segment = SmallSegment();
+  for (const Case& c : cases)
+    for (int copy = 0; copy < 2; ++copy)
+      segment.scenery.push_back({"", Vec3(9, 0, 0), Vec3(1, 2, 3), Vec3(0, 30.0f * copy, 0),
+                                 Vec4(0.2f, 0.4f, 0.6f + 0.1f * copy, 1), c.shape, c.sides});
+  GameObject* root = content::BuildSegmentTemplate(segment);
+  GameObject* scenery = root->FindChild("Scenery");
+  ASSERT_EQ(scenery->children().size(), segment.scenery.size());
+  std::set<const platform::Mesh*> distinct;
+  for (std::size_t i = 0; i < segment.scenery.size(); ++i) {
+    const Case& c = cases[i / 2];
+    GameObject* piece = scenery->children()[i].get();
+    auto* look = piece->GetComponent<platform::MeshRenderer>();
+    ASSERT_NE(look, nullptr);
+    ASSERT_NE(look->mesh, nullptr);
+    EXPECT_EQ(look->mesh->vertices.size(), c.primitive.vertices.size()) << i;
+    EXPECT_EQ(look->mesh->vertices.front().colour, white) << "the colour is the tint";
+    EXPECT_EQ(look->tint, segment.scenery[i].colour);
+    EXPECT_EQ(piece->transform().localScale, Vec3(1, 2, 3));
+    EXPECT_NEAR(glm::length(piece->transform().localRotation * Vec3(1, 0, 0) -
+                            platform::QuatFromEuler(segment.scenery[i].rotation) * Vec3(1, 0, 0)), 0.0f, 1e-5f);
+    if (i % 2 == 1) {
+      EXPECT_EQ(look->mesh, scenery->children()[i - 1]->GetComponent<platform::MeshRenderer>()->mesh)
+          << "pieces of one shape share its mesh";
+    }
+    distinct.insert(look->mesh.get());
+  }
+  EXPECT_EQ(distinct.size(), std::size(cases)) << "every shape and side count has its own mesh";
+}
+
+TEST_F(TrackContentLoader, AModelOfPartsIsOneUnturnedMeshColouredPerVertex) {
+  content::TrackSegment segment = SmallSegment();
+  content::TrackPickup pickup;
+  pickup.typeItem = TypeItems::key;
+  pickup.position = Vec3(5, 0, 0);
+  pickup.mesh = {"Mesh", Vec3(0, 0.5f, 0), Vec3(1.0f), Vec3(0.0f), Vec4(1.0f)};
+  const Vec4 red(1, 0, 0, 1), green(0, 1, 0, 1);
+  pickup.parts.push_back({"Head", Vec3(0, 1, 0), Vec3(0.5f), Vec3(0.0f), red, TrackShape::cylinder, 8});
+  pickup.parts.push_back({"Shaft", Vec3(0, 0, 0), Vec3(0.2f, 2, 0.4f), Vec3(0, 0, 90), green, TrackShape::box, 8});
+  segment.displays.emplace_back(pickup);
+  GameObject* root = content::BuildSegmentTemplate(segment);
+  GameObject* object = root->FindChild("Displays")->children().front().get();
+  auto* item = object->GetComponent<ItemInformation>();
+  ASSERT_NE(item, nullptr);
+  GameObject* model = item->meshShow.Get();
+  ASSERT_EQ(model, object->children().front().get());
+  EXPECT_EQ(model->transform().localPosition, Vec3(0, 0.5f, 0));
+  EXPECT_EQ(model->transform().localRotation, platform::Quat(1, 0, 0, 0));
+  auto* look = model->GetComponent<platform::MeshRenderer>();
+  ASSERT_NE(look, nullptr);
+  EXPECT_EQ(look->tint, Vec4(1.0f));
+  std::vector<platform::MeshRenderer*> renderers;
+  model->GetComponentsInChildren<platform::MeshRenderer>(renderers);
+  EXPECT_EQ(renderers.size(), 1u) << "one mesh, one draw";
+  const std::size_t headVertices = platform::MeshPrimitives::Cylinder(Vec4(1), 8).vertices.size();
+  ASSERT_EQ(look->mesh->vertices.size(), headVertices + platform::MeshPrimitives::Box(Vec4(1)).vertices.size());
+  for (std::size_t i = 0; i < look->mesh->vertices.size(); ++i)
+    EXPECT_EQ(look->mesh->vertices[i].colour, i < headVertices ? red : green) << i;
+  // The shaft, turned a quarter about z, lies along x: the model spans 2 across and the head's top.
+  auto [low, high] = Bounds(*look->mesh);
+  EXPECT_NEAR(low.x, -1.0f, 1e-4f);
+  EXPECT_NEAR(high.x, 1.0f, 1e-4f);
+  EXPECT_NEAR(high.y, 1.25f, 1e-4f);
+  EXPECT_NEAR(high.z, 0.25f, 1e-4f);
+}
+
+TEST_F(TrackContentLoader, CoinsAreUprightGoldDiscsFacingTheRunnerAndShareOneMesh) {
+  GameObject* root = Template("A00");
+  GameObject* rows = root->FindChild("CoinDisplays");
+  ASSERT_NE(rows, nullptr);
+  platform::MeshRef shared;
+  int coins = 0;
+  Walk(rows, [&](GameObject* object) {
+    auto* item = object->GetComponent<ItemInformation>();
+    if (!item) return;
+    ++coins;
+    EXPECT_EQ(object->GetComponent<platform::BoxCollider>()->size, Vec3(1.5f)) << "the trigger is unchanged";
+    auto* look = item->meshShow->GetComponent<platform::MeshRenderer>();
+    ASSERT_NE(look, nullptr);
+    if (!shared) shared = look->mesh;
+    EXPECT_EQ(look->mesh, shared);
+  });
+  ASSERT_GT(coins, 0);
+  auto [low, high] = Bounds(*shared);
+  EXPECT_NEAR(high.x - low.x, 0.9f, 0.06f);
+  EXPECT_NEAR(high.y - low.y, 0.9f, 0.06f) << "standing upright (a faceted rim)";
+  EXPECT_LT(high.z - low.z, 0.25f) << "thin along the run";
+  for (const auto& v : shared->vertices) {
+    EXPECT_GT(v.colour.r, 0.85f);
+    EXPECT_GT(v.colour.g, 0.55f);
+    EXPECT_LT(v.colour.b, 0.4f) << "gold";
+  }
+  // Both faces are seen: some triangles face the runner (-z), some face away.
+  bool front = false, back = false;
+  for (const auto& v : shared->vertices) {
+    front = front || v.normal.z < -0.9f;
+    back = back || v.normal.z > 0.9f;
+  }
+  EXPECT_TRUE(front && back);
 }
 
 }  // namespace

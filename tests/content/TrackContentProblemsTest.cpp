@@ -169,6 +169,38 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"OneNormalScene", true, "/scheduler/listIndexScenesNormal", json({0, 0}),
                    {kScenes, "/scheduler/listIndexScenesNormal",
                     "needs at least two different normal scenes (a new scene must differ from the current one)"}},
+        BrokenCase{"UnknownShape", false, "/segments/0/displays/1/meshShow/shape", "star",
+                   {kA, "/segments/0/displays/1/meshShow/shape",
+                    "unknown value \"star\" (one of: box, wedge, cylinder, cone, ball, disc)"}},
+        BrokenCase{"UnknownShapeInScenery", false, "/segments/1/scenery",
+                   json({{{"position", {9, 0, 0}}, {"scale", {1, 1, 1}}, {"colour", "#00ff00"}, {"shape", "tree"}}}),
+                   {kA, "/segments/1/scenery/0/shape",
+                    "unknown value \"tree\" (one of: box, wedge, cylinder, cone, ball, disc)"}},
+        BrokenCase{"ShapedCollider", false, "/segments/0/displays/0/colliders/0/shape", "cylinder",
+                   {kA, "/segments/0/displays/0/colliders/0/shape", "a collider is a box; the shape \"cylinder\" is only for looks"}},
+        BrokenCase{"ShapedGround", false, "/segments/0/ground/0/shape", "wedge",
+                   {kA, "/segments/0/ground/0/shape", "a collider is a box; the shape \"wedge\" is only for looks"}},
+        BrokenCase{"SidesOnABox", false, "/segments/0/displays/1/meshShow/sides", 6,
+                   {kA, "/segments/0/displays/1/meshShow/sides", "only a cylinder, cone or disc has sides"}},
+        BrokenCase{"TooManySides", false, "/segments/0/displays/1/meshShow",
+                   json({{"position", {0, 0, 0}}, {"scale", {1, 1, 1}}, {"colour", "#ffff00"}, {"shape", "cone"}, {"sides", 40}}),
+                   {kA, "/segments/0/displays/1/meshShow/sides", "a shape has 3 to 32 sides, not 40"}},
+        BrokenCase{"ModelWithoutParts", false, "/segments/0/displays/1/meshShow",
+                   json({{"position", {0, 0, 0}}, {"parts", json::array()}}),
+                   {kA, "/segments/0/displays/1/meshShow/parts", "a model needs at least one part"}},
+        BrokenCase{"ModelPartWithoutColour", false, "/segments/0/displays/1/meshShow",
+                   json({{"position", {0, 0, 0}}, {"parts", {{{"position", {0, 0, 0}}, {"scale", {1, 1, 1}}}}}}),
+                   {kA, "/segments/0/displays/1/meshShow/parts/0/colour", "missing field"}},
+        BrokenCase{"ModelPartWithUnknownShape", false, "/segments/0/displays/1/meshShow",
+                   json({{"position", {0, 0, 0}},
+                         {"parts", {{{"position", {0, 0, 0}}, {"scale", {1, 1, 1}}, {"colour", "#ffffff"}, {"shape", "gem"}}}}}),
+                   {kA, "/segments/0/displays/1/meshShow/parts/0/shape",
+                    "unknown value \"gem\" (one of: box, wedge, cylinder, cone, ball, disc)"}},
+        BrokenCase{"TurnedModel", false, "/segments/0/displays/1/meshShow",
+                   json({{"position", {0, 0, 0}}, {"rotation", {90, 0, 0}},
+                         {"parts", {{{"position", {0, 0, 0}}, {"scale", {1, 1, 1}}, {"colour", "#ffffff"}}}}}),
+                   {kA, "/segments/0/displays/1/meshShow/rotation",
+                    "a model of parts stands unturned (its spin starts upright); turn its parts"}},
         BrokenCase{"MissingSegmentFile", true, "/segmentFiles/1", "segments/none.json",
                    {"segments/none.json", "/", "the file cannot be opened"}}),
     [](const testing::TestParamInfo<BrokenCase>& row) { return std::string(row.param.name); });
@@ -215,6 +247,47 @@ TEST_F(TrackContentProblems, AMissingFolderIsReported) {
   auto problems = content::ValidateTrackContent(folder / "nowhere");
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].ToString(), "scenes.json:/: the file cannot be opened");
+}
+
+// Shapes, their sides and turns, and a pickup model made of parts are read as written; a box
+// without a shape stays a box with the default sides.
+TEST_F(TrackContentProblems, ShapesAndModelPartsAreReadAsWritten) {
+  json segments = ValidSegments();
+  const char* shapes[] = {"box", "wedge", "cylinder", "cone", "ball", "disc"};
+  json scenery = json::array();
+  for (const char* shape : shapes)
+    scenery.push_back({{"position", {9, 0, 0}}, {"scale", {1, 2, 3}}, {"rotation", {0, 90, 0}},
+                       {"colour", "#336699"}, {"shape", shape}});
+  scenery[3]["sides"] = 4;
+  scenery.push_back({{"position", {9, 0, 0}}, {"scale", {1, 1, 1}}, {"colour", "#336699"}});
+  segments["segments"][1]["scenery"] = scenery;
+  segments["segments"][0]["displays"][1]["meshShow"] = {
+      {"position", {0, 0.5, 0}},
+      {"parts", {{{"position", {0, 0, 0}}, {"scale", {1, 1, 1}}, {"colour", "#ff0000"}, {"shape", "ball"}},
+                 {{"position", {0, -1, 0}}, {"scale", {0.2, 1, 0.2}}, {"colour", "#00ff00"}, {"shape", "cylinder"}, {"sides", 5}}}}};
+  Write(ValidScenes(), segments);
+  content::TrackContentReadResult result = content::ReadTrackContent(folder.Path());
+  ASSERT_TRUE(result.problems.empty()) << Describe(result.problems);
+  const content::TrackSegment* s1 = result.content.FindSegment("S1");
+  ASSERT_NE(s1, nullptr);
+  ASSERT_EQ(s1->scenery.size(), 7u);
+  const content::TrackShape expected[] = {content::TrackShape::box, content::TrackShape::wedge,
+                                          content::TrackShape::cylinder, content::TrackShape::cone,
+                                          content::TrackShape::ball, content::TrackShape::disc};
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(s1->scenery[i].shape, expected[i]) << shapes[i];
+    EXPECT_EQ(s1->scenery[i].rotation, platform::Vec3(0, 90, 0)) << shapes[i];
+  }
+  EXPECT_EQ(s1->scenery[3].sides, 4);
+  EXPECT_EQ(s1->scenery[2].sides, 8);
+  EXPECT_EQ(s1->scenery[6].shape, content::TrackShape::box);
+  const auto& pickup = std::get<content::TrackPickup>(result.content.FindSegment("S0")->displays[1]);
+  ASSERT_EQ(pickup.parts.size(), 2u);
+  EXPECT_EQ(pickup.mesh.position, platform::Vec3(0, 0.5, 0));
+  EXPECT_EQ(pickup.mesh.scale, platform::Vec3(1.0f)) << "a model keeps its parts' sizes";
+  EXPECT_EQ(pickup.parts[0].shape, content::TrackShape::ball);
+  EXPECT_EQ(pickup.parts[1].sides, 5);
+  EXPECT_EQ(pickup.parts[1].colour, platform::Vec4(0, 1, 0, 1));
 }
 
 }  // namespace
