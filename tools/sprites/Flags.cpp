@@ -104,7 +104,12 @@ void AddFlags(std::vector<SpriteDef>& out) {
   out.push_back(Flag("FlagES", [](const FlagPainter& p) {
     p.Band(0, 0, kW, kH, Rgb(0xc8102e));
     p.Band(0, kH / 4, kW, kH * 3 / 4, Rgb(0xffc400));
-    p.Fill(RoundRect({22.0f, 24.0f}, {33.0f, 40.0f}, 4.0f), Rgb(0xc8102e, 0.85f));
+    // A small crowned shield where the arms are.
+    const Shape shield = Union(Rect({22.0f, 26.0f}, {34.0f, 36.0f}), Intersect(Circle({28.0f, 35.0f}, 6.0f), Rect({20.0f, 35.0f}, {36.0f, 42.0f})));
+    p.Fill(Grow(shield, 1.2f), Rgb(0x9c0d24));
+    p.Fill(shield, Rgb(0xd8213a));
+    p.Fill(Intersect(shield, Rect({28.0f, 20.0f}, {36.0f, 44.0f})), Rgb(0xf0e6d0));
+    p.Fill(RoundRect({22.5f, 21.5f}, {33.5f, 25.0f}, 1.0f), Rgb(0xc98a00));
   }));
   out.push_back(Flag("FlagPT", Portugal));
   out.push_back(Flag("FlagAR", [](const FlagPainter& p) {

@@ -79,6 +79,8 @@ void DrawLogo(Canvas& c) {
   for (const Shape& l : letters) c.Fill(Extrude(Grow(l, 2.0f), kDepth - 1.0f), gold);
   for (const Shape& l : letters) c.Fill(Grow(l, 3.5f), kOutline);
   for (const Shape& l : letters) c.Fill(l, face);
+  // A soft bevel: the lower rim of each letter's face a little darker.
+  for (const Shape& l : letters) c.Fill(Subtract(l, Translate(l, {0.0f, -5.0f})), Rgb(0xb9c4f2, 0.75f), 1.5f);
   for (const Shape& l : letters) c.Fill(Intersect(Grow(l, -4.0f), Rect({0.0f, 0.0f}, {512.0f, kTop + 6.0f})), White(0.9f), 2.0f);
 }
 
