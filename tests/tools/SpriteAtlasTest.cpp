@@ -122,10 +122,13 @@ TEST(SpriteAtlasTest, TheStretchedMiddleOfSlicedShapesIsUniform) {
     for (int y = 0; y < s.height; ++y)
       for (int x = s.border.left + 1; x < s.width - s.border.right; ++x)
         ASSERT_EQ(pixel(x, y), pixel(s.border.left, y)) << name << " column " << x << " row " << y;
+    // Without middle rows, stretching samples the seam between the top and bottom parts, whose
+    // rows must then match.
     const int middleRows = s.height - s.border.bottom - s.border.top;
+    const int firstRow = middleRows > 0 ? s.border.top : s.border.top - 1;
     for (int x = 0; x < s.width; ++x)
-      for (int y = s.border.top + 1; y < s.border.top + middleRows; ++y)
-        ASSERT_EQ(pixel(x, y), pixel(x, s.border.top)) << name << " row " << y << " column " << x;
+      for (int y = firstRow + 1; y < s.border.top + std::max(middleRows, 1); ++y)
+        ASSERT_EQ(pixel(x, y), pixel(x, firstRow)) << name << " row " << y << " column " << x;
     // Rounded corners: the outer corner is empty and the middle solid.
     EXPECT_EQ(pixel(0, 0)[3], 0) << name;
     EXPECT_EQ(pixel(s.width / 2, s.height / 2)[3], 255) << name;

@@ -179,7 +179,7 @@ void AddUiShapes(std::vector<SpriteDef>& out) {
                    c.Fill(RoundRect(Vec2(0.0f), {48.0f, 24.0f}, 12.0f), Linear({0.0f, 0.0f}, Grey(0.8f), {0.0f, 10.0f}, White()));
                  }});
   out.push_back({"BarFill", SpriteKind::sliced, 48, 24, {12, 12, 12, 12}, [](Canvas& c) {
-                   c.Fill(RoundRect(Vec2(0.0f), {48.0f, 24.0f}, 12.0f), Linear({0.0f, 12.0f}, White(), {0.0f, 24.0f}, Grey(0.82f)));
+                   c.Fill(RoundRect(Vec2(0.0f), {48.0f, 24.0f}, 12.0f), Linear({0.0f, 13.0f}, White(), {0.0f, 24.0f}, Grey(0.82f)));
                  }});
   out.push_back({"Circle", SpriteKind::whole, 128, 128, {}, [](Canvas& c) { c.Fill(Circle(Vec2(64.0f), 63.0f), White()); }});
   out.push_back({"Ring", SpriteKind::whole, 128, 128, {}, [](Canvas& c) { c.Fill(Ring(Vec2(64.0f), 63.0f, 14.0f), White()); }});
