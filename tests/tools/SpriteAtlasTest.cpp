@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -122,10 +121,13 @@ TEST(SpriteAtlasTest, TheStretchedMiddleOfSlicedShapesIsUniform) {
     for (int y = 0; y < s.height; ++y)
       for (int x = s.border.left + 1; x < s.width - s.border.right; ++x)
         ASSERT_EQ(pixel(x, y), pixel(s.border.left, y)) << name << " column " << x << " row " << y;
+    // Without middle rows, stretching samples the seam between the top and bottom parts, whose
+    // rows must then match.
     const int middleRows = s.height - s.border.bottom - s.border.top;
+    const int firstRow = middleRows > 0 ? s.border.top : s.border.top - 1;
     for (int x = 0; x < s.width; ++x)
-      for (int y = s.border.top + 1; y < s.border.top + middleRows; ++y)
-        ASSERT_EQ(pixel(x, y), pixel(x, s.border.top)) << name << " row " << y << " column " << x;
+      for (int y = firstRow + 1; y < s.border.top + std::max(middleRows, 1); ++y)
+        ASSERT_EQ(pixel(x, y), pixel(x, firstRow)) << name << " row " << y << " column " << x;
     // Rounded corners: the outer corner is empty and the middle solid.
     EXPECT_EQ(pixel(0, 0)[3], 0) << name;
     EXPECT_EQ(pixel(s.width / 2, s.height / 2)[3], 255) << name;
@@ -188,6 +190,58 @@ TEST(SpriteAtlasTest, FlagsHaveRoundedCornersAndAreOpaqueInside) {
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {95, 0}, {0, 63}, {95, 63}}) EXPECT_LT(canvas.Pixel(x, y).a, 0.1f) << name;
     for (int y = 6; y < 58; y += 3)
       for (int x = 6; x < 90; x += 3) ASSERT_FLOAT_EQ(canvas.Pixel(x, y).a, 1.0f) << name << " at " << x << ", " << y;
+  }
+}
+
+TEST(SpriteAtlasTest, LargerSetsGrowTheAtlasWideThenGiveUp) {
+  const auto squares = [](int count, int size) {
+    std::vector<SpriteDef> all;
+    for (int i = 0; i < count; ++i) all.push_back({"S" + std::to_string(i), SpriteKind::whole, size, size, {}, [](Canvas&) {}});
+    return all;
+  };
+  const struct {
+    int count, size;
+    int width, height;  // 0: does not fit
+  } cases[] = {{4, 500, 1024, 1024}, {5, 500, 2048, 1024}, {8, 500, 2048, 1024}, {9, 500, 0, 0}, {1, 1021, 0, 0}};
+  for (const auto& c : cases) {
+    const auto layout = PlanAtlas(squares(c.count, c.size));
+    if (c.height == 0) {
+      EXPECT_FALSE(layout.has_value()) << c.count << " of " << c.size;
+      continue;
+    }
+    ASSERT_TRUE(layout.has_value()) << c.count << " of " << c.size;
+    EXPECT_EQ(layout->width, c.width) << c.count << " of " << c.size;
+    EXPECT_EQ(layout->height, c.height) << c.count << " of " << c.size;
+  }
+}
+
+TEST(SpriteAtlasTest, EachSpriteLandsOnItsRectangle) {
+  // Three small sprites, each a solid colour over its whole canvas.
+  const std::vector<std::pair<int, Color>> colours = {{5, Rgb(0xff0000)}, {3, Rgb(0x00ff00)}, {7, Rgb(0x0000ff)}};
+  std::vector<SpriteDef> sprites;
+  for (const auto& [size, colour] : colours) {
+    sprites.push_back({"S" + std::to_string(size), SpriteKind::whole, size, size + 1, {}, [colour, size](Canvas& c) {
+                         c.Fill(Rect(Vec2(0.0f), Vec2(static_cast<float>(size), static_cast<float>(size + 1))), colour);
+                       }});
+  }
+  const auto layout = PlanAtlas(sprites);
+  ASSERT_TRUE(layout.has_value());
+  const std::vector<std::uint8_t> rgba = DrawAtlas(sprites, *layout);
+  std::size_t opaque = 0;
+  for (std::size_t i = 3; i < rgba.size(); i += 4) opaque += rgba[i] == 255 ? 1 : 0;
+  EXPECT_EQ(opaque, 5u * 6u + 3u * 4u + 7u * 8u) << "nothing is drawn outside the sprites";
+  for (std::size_t n = 0; n < sprites.size(); ++n) {
+    const PixelRect& r = layout->entries[n].rect;
+    const Color want = colours[n].second;
+    for (int y = r.y; y < r.y + r.height; ++y) {
+      for (int x = r.x; x < r.x + r.width; ++x) {
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(layout->width) + static_cast<std::size_t>(x)) * 4;
+        ASSERT_EQ(rgba[i], static_cast<std::uint8_t>(want.r * 255.0f)) << sprites[n].name << " at " << x << ", " << y;
+        ASSERT_EQ(rgba[i + 1], static_cast<std::uint8_t>(want.g * 255.0f)) << sprites[n].name;
+        ASSERT_EQ(rgba[i + 2], static_cast<std::uint8_t>(want.b * 255.0f)) << sprites[n].name;
+        ASSERT_EQ(rgba[i + 3], 255) << sprites[n].name;
+      }
+    }
   }
 }
 

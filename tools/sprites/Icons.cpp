@@ -159,7 +159,7 @@ void Sneaker(Canvas& c) {
   c.Fill(sole, Vertical(62.0f, White(), 76.0f, Rgb(0xc2c9e2)));
   c.Fill(Rect({12.0f, 61.0f}, {86.0f, 63.5f}), Rgb(0x0f6b32, 0.8f));
   for (float x : {40.0f, 48.0f, 56.0f}) c.Fill(Segment({x, 48.0f + (x - 40.0f) * 0.2f}, {x + 6.0f, 42.0f + (x - 40.0f) * 0.2f}, 3.5f), White());
-  c.Fill(Polyline({{30.0f, 58.0f}, {48.0f, 54.0f}, {70.0f, 58.0f}}, 3.5f), White(0.9f));
+  c.Fill(Arc({52.0f, 24.0f}, 33.0f, 3.5f, 62.0f, 128.0f), White(0.9f));
   for (const Shape& feather : feathers) {  // each over the last, parted by its own outline
     c.Fill(Grow(feather, 2.5f), kOutline);
     c.Fill(feather, Vertical(12.0f, White(), 46.0f, Rgb(0xcfe0ff)));

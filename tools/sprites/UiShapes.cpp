@@ -82,7 +82,9 @@ void DrawCrackedGlass(Canvas& c) {
   for (int i = 0; i < rayCount; ++i) {
     float angle = 360.0f * static_cast<float>(i) / rayCount + random.Range(-9.0f, 9.0f);
     std::vector<Vec2> ray{AtAngle(impact, random.Range(3.0f, 7.0f), angle)};
-    while (glm::length(ray.back() - impact) < limit && Box{Vec2(-4.0f), Vec2(516.0f)}.Contains(ray.back())) {
+    // Most cracks run out of the picture; some stop on the way.
+    const float reach = random.Next() < 0.3f ? random.Range(170.0f, 300.0f) : limit;
+    while (glm::length(ray.back() - impact) < reach && Box{Vec2(-4.0f), Vec2(516.0f)}.Contains(ray.back())) {
       angle += random.Range(-11.0f, 11.0f);
       ray.push_back(AtAngle(ray.back(), random.Range(16.0f, 38.0f), angle));
     }
@@ -97,8 +99,12 @@ void DrawCrackedGlass(Canvas& c) {
       if (random.Next() < 0.35f) continue;
       const float r0 = rings[k];
       const float r1 = rings[k + 1];
-      c.Fill(Polygon({AtRadius(a, impact, r0), AtRadius(a, impact, r1), AtRadius(b, impact, r1), AtRadius(b, impact, r0)}),
-             White(random.Range(0.04f, 0.16f)), 1.5f);
+      const Vec2 a0 = AtRadius(a, impact, r0);
+      const Vec2 a1 = AtRadius(a, impact, r1);
+      c.Fill(Polygon({a0, a1, AtRadius(b, impact, r1), AtRadius(b, impact, r0)}),
+             White(random.Range(0.04f, k < 2 ? 0.24f : 0.14f)), 1.5f);
+      // A glint along one edge of some shards.
+      if (random.Next() < 0.3f) c.Fill(Segment(a0 + (a1 - a0) * 0.15f, a0 + (a1 - a0) * 0.7f, 2.2f), White(0.35f), 2.0f);
     }
   }
   // Ring cracks joining neighbouring rays, more often near the impact.
@@ -179,7 +185,7 @@ void AddUiShapes(std::vector<SpriteDef>& out) {
                    c.Fill(RoundRect(Vec2(0.0f), {48.0f, 24.0f}, 12.0f), Linear({0.0f, 0.0f}, Grey(0.8f), {0.0f, 10.0f}, White()));
                  }});
   out.push_back({"BarFill", SpriteKind::sliced, 48, 24, {12, 12, 12, 12}, [](Canvas& c) {
-                   c.Fill(RoundRect(Vec2(0.0f), {48.0f, 24.0f}, 12.0f), Linear({0.0f, 12.0f}, White(), {0.0f, 24.0f}, Grey(0.82f)));
+                   c.Fill(RoundRect(Vec2(0.0f), {48.0f, 24.0f}, 12.0f), Linear({0.0f, 13.0f}, White(), {0.0f, 24.0f}, Grey(0.82f)));
                  }});
   out.push_back({"Circle", SpriteKind::whole, 128, 128, {}, [](Canvas& c) { c.Fill(Circle(Vec2(64.0f), 63.0f), White()); }});
   out.push_back({"Ring", SpriteKind::whole, 128, 128, {}, [](Canvas& c) { c.Fill(Ring(Vec2(64.0f), 63.0f, 14.0f), White()); }});
