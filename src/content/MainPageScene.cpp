@@ -178,9 +178,7 @@ GameObject* PowerUpPanelTemplate(const char* name) {
   AddShadow(*number, Vec2(1.0f, -2.0f));
   GameObject* track = Rect(panel, "Track", kMiddle, Vec2(76.0f, 14.0f), Vec2(8.0f, 0.0f));
   AddImage(*track, Vec4(0.0f, 0.0f, 0.0f, 0.45f), "BarBack");
-  Image* bar = AddImage(*Rect(panel, "RunTime", kMiddle, Vec2(76.0f, 14.0f), Vec2(8.0f, 0.0f)), palette::kMint,
-                        "BarFill");
-  bar->fillMethod = FillMethod::horizontal;
+  AddFillBar(*Rect(panel, "RunTime", kMiddle, Vec2(76.0f, 14.0f), Vec2(8.0f, 0.0f)), palette::kMint);
   return panel;
 }
 
@@ -312,11 +310,11 @@ void BuildMenuLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
   GameObject* menu = Fill(&main, "ContainUIMenu");
   page.containUIMenu = menu;
   // Soft darkening behind the top bar and the bottom row keeps them readable over any scene.
-  AddImage(*Rect(menu, "TopShade", kTop, Vec2(480.0f, 220.0f), Vec2(0.0f, -110.0f)), Vec4(0.05f, 0.07f, 0.2f, 0.3f),
-           "Shade");
+  AddImage(*Rect(menu, "TopShade", kTop, Vec2(900.0f, 440.0f), Vec2(0.0f, 0.0f)), Vec4(0.05f, 0.07f, 0.2f, 0.45f),
+           "Glow");
   GameObject* dock = Rect(menu, "Dock", kBottom, Vec2(472.0f, 104.0f), Vec2(0.0f, 56.0f));
   AddImage(*dock, Vec4(0.06f, 0.08f, 0.2f, 0.55f), "PanelRound");
-  Picture(menu, "Logo", kTop, Vec2(330.0f, 103.0f), Vec2(0.0f, -232.0f), "Logo");
+  Picture(menu, "Logo", kTop, Vec2(330.0f, 103.0f), Vec2(0.0f, -256.0f), "Logo");
 
   Button* tap = ButtonTo(menu, "TapToPlay", kMiddle, Vec2(480.0f, 420.0f), Vec2(0.0f, -20.0f), camera, "ClickPlayGame",
                          palette::kClear);
@@ -328,6 +326,7 @@ void BuildMenuLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
   AddOutline(*page.textTapToPlay, 2.5f);
   AddPulse(*page.textTapToPlay->gameObject(), 1.2f, 0.08f);
   Image* hand = Picture(tap->gameObject(), "TapHand", kBottom, Vec2(56.0f), Vec2(118.0f, 20.0f), "GlyphHand");
+  hand->gameObject()->GetComponent<RectTransform>()->anchoredPosition = Vec2(168.0f, 22.0f);
   AddPulse(*hand->gameObject(), 1.2f, -0.12f);
 
   Counter coins = MenuCounter(menu, "Coin", Vec2(-84.0f, -34.0f), "IconCoin");
@@ -407,12 +406,14 @@ GameObject* RewardPanel(GameObject* parent) {
 // The mission or challenge panel of a run: a dark rounded panel, its icon and its text.
 GameObject* RunTaskPanel(GameObject* play, const char* name, float y, const char* icon, Vec4 accent) {
   GameObject* panel = Rect(play, name, kTop, Vec2(320.0f, 56.0f), Vec2(0.0f, y));
-  AddImage(*panel, kDarkPill, "PanelRound");
+  AddImage(*panel, accent, "PanelRound");
+  GameObject* body = Fill(panel, "Body");
+  body->GetComponent<RectTransform>()->Stretch(3.0f);
+  AddImage(*body, Vec4(0.08f, 0.10f, 0.24f, 0.92f), "PanelRound");
   AddImage(*Rect(panel, "IconBack", kLeft, Vec2(44.0f), Vec2(28.0f, 0.0f)), accent, "Circle");
   Picture(panel, "Icon", kLeft, Vec2(34.0f), Vec2(28.0f, 0.0f), icon);
   Text* text = Label(panel, "Text", kMiddle, Vec2(250.0f, 44.0f), Vec2(24.0f, 0.0f), 18);
   AddShadow(*text, Vec2(1.0f, -1.5f));
-  AddImage(*Fill(panel, "Outline"), Vec4(accent.r, accent.g, accent.b, 0.8f), "PanelOutline");
   panel->SetActive(false);
   return panel;
 }
@@ -447,8 +448,8 @@ void BuildPlayLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
   trigger->onPointerDown.push_back({camera, "InputButtonDown", {}});
   trigger->onPointerHeld.push_back({camera, "InputButtonStay", {}});
   trigger->onPointerUp.push_back({camera, "InputButtonUp", {}});
-  AddImage(*Rect(play, "TopShade", kTop, Vec2(480.0f, 160.0f), Vec2(0.0f, -80.0f)), Vec4(0.05f, 0.07f, 0.2f, 0.28f),
-           "Shade");
+  AddImage(*Rect(play, "TopShade", kTop, Vec2(900.0f, 300.0f), Vec2(0.0f, 0.0f)), Vec4(0.05f, 0.07f, 0.2f, 0.4f),
+           "Glow");
 
   GameObject* scoreBox = Rect(play, "ScoreBox", kTopRight, Vec2(200.0f, 100.0f), Vec2(-108.0f, -56.0f));
   GameObject* coinBack = Rect(scoreBox, "CoinBack", kBottomRight, Vec2(140.0f, 38.0f), Vec2(-70.0f, 19.0f));

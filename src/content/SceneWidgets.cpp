@@ -15,6 +15,25 @@ namespace content::widgets {
 
 using namespace platform;
 
+void LabelEcho::StripTags(std::string_view text, std::string& out) {
+  out.clear();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '<') {
+      const std::size_t end = text.find('>', i);
+      if (end != std::string_view::npos) {
+        std::string_view tag = text.substr(i + 1, end - i - 1);
+        if (!tag.empty() && tag.front() == '/') tag.remove_prefix(1);
+        const std::string_view name = tag.substr(0, tag.find('='));
+        if (name == "color" || name == "b" || name == "i" || name == "size") {
+          i = end;
+          continue;
+        }
+      }
+    }
+    out.push_back(text[i]);
+  }
+}
+
 void LabelEcho::Follow() {
   Text* label = source.Get();
   auto* echo = gameObject()->GetComponent<Text>();
@@ -22,11 +41,15 @@ void LabelEcho::Follow() {
   const bool shown = label != nullptr && label->isActiveAndEnabled();
   echo->SetEnabled(shown);
   if (!shown) return;
-  if (echo->text() != label->text()) echo->SetText(label->text());
+  if (label->text() != seen_) {
+    seen_.assign(label->text());
+    StripTags(seen_, plain_);
+    echo->SetText(plain_);
+  }
   echo->fontSlot = label->fontSlot;
   echo->fontSize = label->fontSize;
   echo->alignment = label->alignment;
-  echo->richText = false;  // colour tags must not tint the echo
+  echo->richText = false;  // its text has no colour tags: the echo stays in its own colour
   echo->bestFit = label->bestFit;
   echo->minSize = label->minSize;
   echo->maxSize = label->maxSize;
@@ -42,6 +65,21 @@ void LabelEcho::Follow() {
     to->anchoredPosition = from->anchoredPosition + offset;
   }
   transform().localScale = label->transform().localScale;
+}
+
+void SlicedFill::Follow() {
+  auto* image = gameObject()->GetComponent<Image>();
+  GameObject* fill = gameObject()->FindChild("Fill");
+  auto* own = gameObject()->GetComponent<RectTransform>();
+  if (image == nullptr || fill == nullptr || own == nullptr) return;
+  auto* bar = fill->GetComponent<RectTransform>();
+  auto* face = fill->GetComponent<Image>();
+  if (bar == nullptr || face == nullptr) return;
+  image->SetEnabled(false);
+  const Vec2 size = own->rect().size();
+  const float amount = image->fillMethod == FillMethod::none ? 1.0f : image->fillAmount();
+  bar->sizeDelta = Vec2(std::max(size.y, size.x * amount), size.y);
+  face->SetColor(amount > 0.0f ? image->color() : Vec4(0.0f));
 }
 
 void PressScale::Update() {
@@ -96,6 +134,24 @@ Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size,
   return AddLabel(*Rect(parent, name, anchor, size, position), fontSize, colour);
 }
 
+Image* AddFillBar(GameObject& object, Vec4 colour) {
+  auto* image = object.AddComponent<Image>();
+  image->SetColor(colour);
+  image->raycastTarget = false;
+  image->fillMethod = FillMethod::horizontal;
+  SpriteRef sprite = SpriteAtlas::Resolve("BarFill");
+  if (!sprite) return image;
+  GameObject* fill = GameObject::Create("Fill", &object);
+  auto* rect = fill->AddComponent<RectTransform>();
+  rect->anchorMin = Vec2(0.0f, 0.5f);
+  rect->anchorMax = Vec2(0.0f, 0.5f);
+  rect->pivot = Vec2(0.0f, 0.5f);
+  Image* face = AddImage(*fill, colour, "BarFill");
+  face->type = ImageType::sliced;
+  object.AddComponent<SlicedFill>()->Follow();
+  return image;
+}
+
 namespace {
 
 // An echo of the label, placed among its siblings just before it so that it is drawn first.
@@ -142,10 +198,7 @@ Button* ButtonTo(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 
   GameObject* object = Rect(parent, name, anchor, size, position);
   AddImage(*object, colour, "ButtonRound")->raycastTarget = true;
   if (colour.a > 0.0f) {
-    // The raised look: a darker lip along the bottom and a soft shine along the top.
-    const float lip = std::min(8.0f, size.y * 0.12f);
-    GameObject* base = Rect(object, "Lip", Vec2(0.5f, 0.0f), Vec2(size.x - 8.0f, lip), Vec2(0.0f, lip * 0.5f + 2.0f));
-    AddImage(*base, Vec4(0.0f, 0.0f, 0.0f, 0.16f), "Pill");
+    // The face has its own darker lip; a soft shine along the top makes it glossy.
     GameObject* shine = Rect(object, "Shine", Vec2(0.5f, 1.0f), Vec2(size.x - 14.0f, size.y * 0.32f),
                              Vec2(0.0f, -size.y * 0.2f));
     AddImage(*shine, Vec4(1.0f, 1.0f, 1.0f, 0.22f), "Pill");
@@ -194,16 +247,18 @@ Animator* AddDialogAnimator(GameObject& dialog) {
 GameObject* Dialog(GameObject* parent, const std::string& name, Vec2 size, Vec4 accent) {
   GameObject* dialog = Fill(parent, name);
   AddImage(*dialog, palette::kShade)->raycastTarget = true;  // an open dialog takes every press
+  // The panel: a light border around a bevelled dark body.
   GameObject* panel = Rect(dialog, "Panel", Vec2(0.5f), size);
-  AddImage(*panel, palette::kPanel, "PanelRound");
+  AddImage(*panel, Vec4(0.92f, 0.95f, 1.0f, 1.0f), "PanelRound");
+  GameObject* body = Fill(panel, "Body");
+  body->GetComponent<RectTransform>()->Stretch(5.0f);
+  AddImage(*body, palette::kPanel, "PanelOutline");
   AddImage(*Rect(panel, "Glow", Vec2(0.5f, 1.0f), Vec2(size.x, size.y * 0.6f), Vec2(0.0f, -size.y * 0.3f)),
            Vec4(accent.r, accent.g, accent.b, 0.18f), "Glow");
   GameObject* strip = Rect(panel, "TitleStrip", Vec2(0.5f, 1.0f), Vec2(size.x - 28.0f, 60.0f), Vec2(0.0f, -40.0f));
   AddImage(*strip, accent, "Pill");
   AddImage(*Rect(strip, "Shine", Vec2(0.5f, 1.0f), Vec2(size.x - 48.0f, 18.0f), Vec2(0.0f, -13.0f)),
            Vec4(1.0f, 1.0f, 1.0f, 0.25f), "Pill");
-  GameObject* outline = Fill(panel, "Outline");
-  AddImage(*outline, Vec4(1.0f, 1.0f, 1.0f, 0.9f), "PanelOutline");
   AddDialogAnimator(*dialog);
   dialog->SetActive(false);
   return dialog;

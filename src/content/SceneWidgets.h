@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -50,6 +51,13 @@ class LabelEcho : public platform::ComponentT<LabelEcho> {
   void Follow();
   void LateUpdate() override { Follow(); }
   const char* TypeName() const override { return "LabelEcho"; }
+
+  // The text without its rich-text tags (color, b, i, size), which the echo does not draw.
+  static void StripTags(std::string_view text, std::string& out);
+
+ private:
+  std::string seen_;   // the label's text last copied
+  std::string plain_;  // that text without its tags
 };
 
 // The pressed look of a button: it shrinks a little while pressed and springs back on release.
@@ -62,6 +70,17 @@ class PressScale : public platform::ComponentT<PressScale> {
 
  private:
   bool shrunk_ = false;
+};
+
+// Shows its image's horizontal fill as a nine-sliced bar that keeps its rounded ends: the image
+// itself is not drawn (code still sets its fill and colour) and its child "Fill", anchored at
+// the left, gets the filled width (at least its height, hidden at no fill) and the colour.
+class SlicedFill : public platform::ComponentT<SlicedFill> {
+ public:
+  // Brings the child in line with the image now (also done every LateUpdate).
+  void Follow();
+  void LateUpdate() override { Follow(); }
+  const char* TypeName() const override { return "SlicedFill"; }
 };
 
 // An element at `position` relative to `anchor` of its parent, `size` pixels.
@@ -82,6 +101,9 @@ platform::Text* AddLabel(platform::GameObject& object, int fontSize, platform::V
 platform::Text* Label(platform::GameObject* parent, const std::string& name, platform::Vec2 anchor,
                       platform::Vec2 size, platform::Vec2 position, int fontSize,
                       platform::Vec4 colour = palette::kPaper);
+// A horizontal progress bar on `object` (which takes an Image): a BarFill drawn by SlicedFill
+// where the atlas has one, else the plain horizontally filled image. Returns the filled image.
+platform::Image* AddFillBar(platform::GameObject& object, platform::Vec4 colour);
 // A soft drop shadow under the label (an echo named "<label>Shadow"). Echoes are siblings made
 // just before the label; where code finds the label's siblings by position, pass `holder`: an
 // element drawn before the label's parent with the same rectangle, which takes the echoes.
