@@ -222,4 +222,10 @@ platform::SpriteRef SpriteAtlas::Resolve(std::string_view name) {
   return sprite;
 }
 
+std::vector<std::string> SpriteAtlas::Unresolved() {
+  GameAtlas& shared = Shared();
+  std::lock_guard lock(shared.mutex);
+  return {shared.warned.begin(), shared.warned.end()};
+}
+
 }  // namespace content

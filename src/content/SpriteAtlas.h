@@ -44,6 +44,8 @@ class SpriteAtlas {
   // The game atlas's sprite of that name. An empty name, or an empty atlas, gives nullptr
   // quietly; a name the loaded atlas lacks gives nullptr and one warning per name.
   static platform::SpriteRef Resolve(std::string_view name);
+  // The names Resolve was asked for that the loaded atlas lacks, in name order.
+  static std::vector<std::string> Unresolved();
 
  private:
   std::string texture_;
