@@ -252,7 +252,7 @@ GameObject* BonusRoadBackground(GameObject* parent) {
   GameObject* effect = Fill(parent, "BGEffectBonus");
   AddImage(*effect, Vec4(1.0f, 0.62f, 0.22f, 0.0f), "Vignette");
   AddImage(*Rect(effect, "Rays", kMiddle, Vec2(900.0f), Vec2(0.0f, 120.0f)), Vec4(1.0f, 0.9f, 0.5f, 0.35f), "Burst");
-  AddImage(*Rect(effect, "Glow", kMiddle, Vec2(520.0f), Vec2(0.0f, 120.0f)), Vec4(1.0f, 0.95f, 0.7f, 0.5f), "Glow");
+  AddImage(*Rect(effect, "Glow", kMiddle, Vec2(520.0f), Vec2(0.0f, 120.0f)), Vec4(1.0f, 0.9f, 0.6f, 0.3f), "Glow");
   auto* animator = effect->AddComponent<Animator>();
   auto rise = std::make_shared<AnimationClip>("BGEffectBonusRoadRise", 0.5f, WrapMode::clampForever);
   rise->AddCurve("", CurveProperty::alpha, {Keyframe(0.0f, 0.0f), Keyframe(0.5f, 1.0f)});
@@ -462,10 +462,11 @@ void BuildPlayLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
                             palette::kSun);
   page.textCoinPlay->alignment = UiAnchor::middleRight;
   AddOutline(*page.textCoinPlay, 1.5f);
-  GameObject* badge = Rect(play, "XPointBadge", kTopRight, Vec2(62.0f), Vec2(-250.0f, -40.0f));
+  // The multiplier badge sits beside the coins, clear of the next-target display.
+  GameObject* badge = Rect(play, "XPointBadge", kTopRight, Vec2(54.0f), Vec2(-180.0f, -106.0f));
   AddImage(*badge, palette::kMint, "Circle");
-  AddImage(*Rect(badge, "Ring", kMiddle, Vec2(62.0f)), Vec4(1.0f, 1.0f, 1.0f, 0.7f), "Ring");
-  page.textXPointPlay = Label(play, "TextXPointPlay", kTopRight, Vec2(56.0f, 40.0f), Vec2(-250.0f, -40.0f), 28,
+  AddImage(*Rect(badge, "Ring", kMiddle, Vec2(54.0f)), Vec4(1.0f, 1.0f, 1.0f, 0.7f), "Ring");
+  page.textXPointPlay = Label(play, "TextXPointPlay", kTopRight, Vec2(46.0f, 34.0f), Vec2(-180.0f, -106.0f), 24,
                               palette::kPaper);
   AddOutline(*page.textXPointPlay, 1.5f);
   Button* pause = RoundButton(play, "ButtonPause", kTopLeft, 64.0f, Vec2(44.0f, -44.0f), camera,
@@ -496,8 +497,8 @@ void BuildPlayLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
   page.containButtonBuy = Fill(play, "ContainButtonBuy");
   page.containEffectAddPoint = Rect(play, "ContainEffectAddPoint", kTopRight, Vec2(10.0f), Vec2(-108.0f, -120.0f));
 
-  page.panelMissions = RunTaskPanel(play, "PanelMissions", -130.0f, "IconMissions", palette::kSky);
-  page.panelChallenge = RunTaskPanel(play, "PanelChallenge", -192.0f, "IconChallenge", palette::kCoral);
+  page.panelMissions = RunTaskPanel(play, "PanelMissions", -170.0f, "IconMissions", palette::kSky);
+  page.panelChallenge = RunTaskPanel(play, "PanelChallenge", -232.0f, "IconChallenge", palette::kCoral);
   page.panelGameGuide = GameGuidePanel(play);
 
   GameObject* crack = Fill(play, "PanelCrackGlass");
