@@ -176,9 +176,8 @@ void AddShadow(Text& label, Vec2 offset, Vec4 colour, GameObject* holder) {
 
 void AddOutline(Text& label, float width, Vec4 colour, GameObject* holder) {
   Echo(label, "Shadow", Vec2(0.0f, -width * 1.8f), Vec4(colour.r, colour.g, colour.b, colour.a * 0.6f), holder);
-  const float d = width * 0.7071f;
-  for (Vec2 step : {Vec2(-width, 0.0f), Vec2(width, 0.0f), Vec2(0.0f, -width), Vec2(0.0f, width), Vec2(-d, -d),
-                    Vec2(d, -d), Vec2(-d, d), Vec2(d, d)})
+  // Four diagonal copies cover every edge direction at these widths, at half the cost of eight.
+  for (Vec2 step : {Vec2(-width, -width), Vec2(width, -width), Vec2(-width, width), Vec2(width, width)})
     Echo(label, "Outline", step, colour, holder);
 }
 

@@ -109,8 +109,8 @@ platform::Image* AddFillBar(platform::GameObject& object, platform::Vec4 colour)
 // element drawn before the label's parent with the same rectangle, which takes the echoes.
 void AddShadow(platform::Text& label, platform::Vec2 offset = platform::Vec2(2.0f, -3.0f),
                platform::Vec4 colour = palette::kOutline, platform::GameObject* holder = nullptr);
-// An outline of `width` pixels around the label (eight echoes named "<label>Outline"), with a
-// shadow under it.
+// An outline of `width` pixels around the label (four diagonal echoes named "<label>Outline"),
+// with a shadow under it.
 void AddOutline(platform::Text& label, float width = 2.0f, platform::Vec4 colour = palette::kOutline,
                 platform::GameObject* holder = nullptr);
 // A button whose click sends `method` (with `arg`) to `target`: a raised rounded face in

@@ -127,7 +127,7 @@ TEST_F(SceneWidgetsTest, AnOutlineSurroundsTheLabelAndCanLiveInAnotherHolder) {
   Text* label = widgets::Label(parent, "Amount", Vec2(0.5f), Vec2(100.0f, 40.0f), Vec2(0.0f), 30);
   widgets::AddOutline(*label, 2.0f, widgets::palette::kOutline, holder);
   EXPECT_EQ(parent->children().size(), 1u) << "the label's siblings are untouched";
-  ASSERT_EQ(holder->children().size(), 9u);  // a shadow and eight outline steps
+  ASSERT_EQ(holder->children().size(), 5u);  // a shadow and four outline steps
   engine.Frame(kFrame);
   Vec2 sum(0.0f);
   float widest = 0.0f;
