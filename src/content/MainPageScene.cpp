@@ -432,8 +432,9 @@ GameObject* GameGuidePanel(GameObject* play) {
                   SpriteAtlas::Resolve("GlyphArrowRight"), SpriteAtlas::Resolve("GlyphArrowUp")};
   Image* hand = Picture(guide, "GuideHand", kMiddle, Vec2(72.0f), Vec2(40.0f, -80.0f), "GlyphHand");
   AddPulse(*hand->gameObject(), 0.9f, -0.15f);
-  AddImage(*Rect(guide, "IconItemBuy", kBottomRight, Vec2(80.0f), Vec2(-40.0f, 40.0f)), palette::kPaper)
-      ->SetEnabled(false);
+  // The head start's icon, shown by the lesson on the item buttons.
+  Image* item = Picture(guide, "IconItemBuy", kBottomRight, Vec2(80.0f), Vec2(-40.0f, 40.0f), "IconHeadStart");
+  item->SetEnabled(false);
   guide->SetActive(false);
   return guide;
 }

@@ -175,6 +175,25 @@ TEST_F(ScreenLookTest, TheLoadingBarGrowsAsARoundedBarUnderTheLogo) {
   EXPECT_TRUE(sawPart) << "the bar was seen part filled";
 }
 
+TEST_F(ScreenLookTest, TheTutorialArrowPointsTheWayOfEachSwipe) {
+  GameRun run(R"({"modules": {"gameGuide": "YES", "totalHeadStart": 0}, "inputs": [{"at": 6.0, "do": "tap"}]})");
+  ASSERT_TRUE(run.RunUntil(12.0, [] { return Modules::statusGame == StatusGame::play; }));
+  GameObject* arrow = Modules::panelGameGuide->FindChild("ArrowGuide");
+  ASSERT_NE(arrow, nullptr);
+  run.RunUntil(run.Clock() + 0.1);
+  EXPECT_EQ(SpriteName(arrow), "GlyphArrowLeft") << "the first lesson";
+  const struct {
+    const char* swipe;
+    const char* next;
+  } steps[] = {{"left", "GlyphArrowRight"}, {"right", "GlyphArrowUp"}, {"up", "GlyphArrowDown"}};
+  for (const auto& step : steps) {
+    run.simulator->Swipe(step.swipe);
+    run.RunUntil(run.Clock() + 1.5);
+    EXPECT_EQ(SpriteName(arrow), step.next) << "after the " << step.swipe << " swipe";
+  }
+  EXPECT_EQ(SpriteName(Modules::panelGameGuide->FindChild("GuideHand")), "GlyphHand");
+}
+
 // The list's rows in order, after the settings dialog's language button opened it.
 std::vector<GameObject*> OpenLanguageList(GameRun& run) {
   EXPECT_TRUE(GameObject::Find("ButtonSetting")->GetComponent<platform::Button>()->Click());
