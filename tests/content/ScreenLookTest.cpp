@@ -230,6 +230,8 @@ TEST_F(ScreenLookTest, TheLanguageListShowsEveryLanguageInItsOwnNameFontAndFlag)
     EXPECT_EQ(name->text(), tables.listLanguage[static_cast<std::size_t>(language)]);
     EXPECT_EQ(name->fontSlot, localisation::FontSlotA(language)) << "in its own font";
     EXPECT_EQ(SpriteName(row->FindChild("Avatar")), kFlags[language]);
+    ASSERT_NE(SpriteOf(row->FindChild("Avatar")), nullptr);
+    EXPECT_EQ(SpriteOf(row->FindChild("Avatar"))->texture, atlastest::kTexture) << "the atlas's drawn flag";
     EXPECT_EQ(row->FindChild("Check")->activeSelf(), language == Modules::indexLanguage)
         << "only the current language is checked";
     const auto rect = row->GetComponent<platform::RectTransform>()->WorldRect();
