@@ -319,14 +319,15 @@ void BuildMenuLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
   Button* tap = ButtonTo(menu, "TapToPlay", kMiddle, Vec2(480.0f, 420.0f), Vec2(0.0f, -20.0f), camera, "ClickPlayGame",
                          palette::kClear);
   tap->onClick.back().arg = true;
-  GameObject* prompt = Rect(tap->gameObject(), "PromptBack", kBottom, Vec2(300.0f, 64.0f), Vec2(0.0f, 40.0f));
+  GameObject* prompt = Rect(tap->gameObject(), "PromptBack", kBottom, Vec2(340.0f, 64.0f), Vec2(0.0f, 40.0f));
   AddImage(*prompt, Vec4(0.06f, 0.08f, 0.2f, 0.45f), "Pill");
-  page.textTapToPlay = Label(tap->gameObject(), "TextTapToPlay", kBottom, Vec2(400.0f, 60.0f), Vec2(0.0f, 40.0f), 40,
+  // Long prompts (Japanese, Russian) shrink to the pill's width.
+  page.textTapToPlay = Label(tap->gameObject(), "TextTapToPlay", kBottom, Vec2(310.0f, 56.0f), Vec2(0.0f, 40.0f), 40,
                              palette::kPaper);
   AddOutline(*page.textTapToPlay, 2.5f);
   AddPulse(*page.textTapToPlay->gameObject(), 1.2f, 0.08f);
   Image* hand = Picture(tap->gameObject(), "TapHand", kBottom, Vec2(56.0f), Vec2(118.0f, 20.0f), "GlyphHand");
-  hand->gameObject()->GetComponent<RectTransform>()->anchoredPosition = Vec2(168.0f, 22.0f);
+  hand->gameObject()->GetComponent<RectTransform>()->anchoredPosition = Vec2(184.0f, 22.0f);
   AddPulse(*hand->gameObject(), 1.2f, -0.12f);
 
   Counter coins = MenuCounter(menu, "Coin", Vec2(-84.0f, -34.0f), "IconCoin");
