@@ -783,20 +783,36 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
 
   page.mesSetting = SettingsDialog(dialogs);
 
-  // Dialogs whose pages come later: present, hidden, and counted by the open-dialog check.
-  for (auto [name, ref] : {std::pair{"GetSkisBox", &PageMainGame::getSkisBox},
-                           std::pair{"GetKeysBox", &PageMainGame::getKeysBox},
-                           std::pair{"MissionsBox", &PageMainGame::missionsBox},
-                           std::pair{"ChallengeBox", &PageMainGame::challengeBox},
-                           std::pair{"ShareFBBox", &PageMainGame::shareFBBox},
-                           std::pair{"InviteFBBox", &PageMainGame::inviteFBBox},
-                           std::pair{"NetworkBox", &PageMainGame::networkBox},
-                           std::pair{"RoomBox", &PageMainGame::roomBox},
-                           std::pair{"FindOpponentsBox", &PageMainGame::findOpponentsBox},
-                           std::pair{"ResultOnlineBox", &PageMainGame::resultOnlineBox}}) {
-    GameObject* dialog = Dialog(dialogs, name, Vec2(400.0f, 520.0f));
-    CloseButton(dialog->FindChild("Panel"), dialog);
-    page.*ref = dialog;
+  // Dialogs whose pages come later: present, hidden, and counted by the open-dialog check. Each
+  // shows its title and icon already.
+  using Tables = localisation::AllLanguages;
+  struct Later {
+    const char* name;
+    PageMainGame::ObjectRef PageMainGame::*ref;
+    const localisation::Message Tables::*title;  // none: the page writes it
+    const char* icon;
+    Vec4 accent;
+  };
+  const Later later[] = {
+      {"GetSkisBox", &PageMainGame::getSkisBox, &Tables::menuGetHoverboard, "IconHoverboard", palette::kMint},
+      {"GetKeysBox", &PageMainGame::getKeysBox, &Tables::menuGetKeys, "IconKey", palette::kGrape},
+      {"MissionsBox", &PageMainGame::missionsBox, &Tables::menuMissions, "IconMissions", palette::kSky},
+      {"ChallengeBox", &PageMainGame::challengeBox, &Tables::menuChallenge, "IconChallenge", palette::kCoral},
+      {"ShareFBBox", &PageMainGame::shareFBBox, &Tables::menuShare, "IconShare", palette::kSky},
+      {"InviteFBBox", &PageMainGame::inviteFBBox, &Tables::menuInvite, "IconInvite", palette::kMint},
+      {"NetworkBox", &PageMainGame::networkBox, &Tables::menuOnline, "IconOnline", palette::kSky},
+      {"RoomBox", &PageMainGame::roomBox, &Tables::menuOnline, "IconOnline", palette::kSky},
+      {"FindOpponentsBox", &PageMainGame::findOpponentsBox, nullptr, "IconOnline", palette::kGrape},
+      {"ResultOnlineBox", &PageMainGame::resultOnlineBox, nullptr, "IconTrophy", palette::kSun}};
+  for (const Later& entry : later) {
+    GameObject* dialog = Dialog(dialogs, entry.name, Vec2(400.0f, 520.0f), entry.accent);
+    GameObject* panel = dialog->FindChild("Panel");
+    if (entry.title != nullptr)
+      Title(panel, "TextTitle", 300.0f, 30)->gameObject()->AddComponent<TranslatedLabel>()->message = entry.title;
+    AddImage(*Rect(panel, "Burst", kTop, Vec2(200.0f), Vec2(0.0f, -170.0f)), Vec4(1.0f, 1.0f, 1.0f, 0.18f), "Burst");
+    Picture(panel, "Icon", kTop, Vec2(110.0f), Vec2(0.0f, -170.0f), entry.icon);
+    CloseButton(panel, dialog);
+    page.*entry.ref = dialog;
   }
   page.listLanguageBox = LanguageListDialog(page, dialogs);
   OpenLanguageListFrom(*page.mesSetting->FindDescendant("ButtonLanguage")->GetComponent<Button>(),
