@@ -102,12 +102,26 @@ GameObject* Fill(GameObject* parent, const std::string& name) {
   return object;
 }
 
+namespace {
+
+// Soft shapes (glows, rays, vignettes, cracks, the logo) are no rectangles: without their sprite
+// they are left out rather than drawn as flat blocks over the screen.
+bool IsSoftShape(const std::string& sprite) {
+  for (const char* soft : {"Glow", "Burst", "Vignette", "CrackedGlass", "Sparkle", "Logo"})
+    if (sprite == soft) return true;
+  return false;
+}
+
+Vec4 Invisible(Vec4 colour) { return Vec4(colour.r, colour.g, colour.b, 0.0f); }
+
+}  // namespace
+
 Image* AddImage(GameObject& object, Vec4 colour, const std::string& sprite) {
   auto* image = object.AddComponent<Image>();
-  image->SetColor(colour);
   image->raycastTarget = false;  // decoration lets presses through; controls opt in
   image->sprite = SpriteAtlas::Resolve(sprite);
   if (image->sprite && image->sprite->hasBorder()) image->type = ImageType::sliced;
+  image->SetColor(!image->sprite && IsSoftShape(sprite) ? Invisible(colour) : colour);
   return image;
 }
 
@@ -115,6 +129,8 @@ Image* Picture(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 si
                const std::string& sprite, Vec4 colour) {
   Image* image = AddImage(*Rect(parent, name, anchor, size, position), colour, sprite);
   image->preserveAspect = true;
+  // An icon without its drawing would be a white block: it stays out of sight instead.
+  if (!image->sprite) image->SetColor(Invisible(colour));
   return image;
 }
 

@@ -89,9 +89,11 @@ platform::GameObject* Rect(platform::GameObject* parent, const std::string& name
 // An element stretched over its parent.
 platform::GameObject* Fill(platform::GameObject* parent, const std::string& name);
 // A decorative image: it does not catch presses (controls set raycastTarget themselves). The
-// sprite is the atlas's sprite of that name (sliced when it has a border); none: a flat colour.
+// sprite is the atlas's sprite of that name (sliced when it has a border); none: a flat colour,
+// except the soft shapes (Glow, Burst, Vignette, CrackedGlass, Sparkle, Logo), left transparent.
 platform::Image* AddImage(platform::GameObject& object, platform::Vec4 colour, const std::string& sprite = {});
-// An image element showing a whole sprite (icons, glyphs, flags) in its own proportions.
+// An image element showing a whole sprite (icons, glyphs, flags) in its own proportions;
+// transparent while the atlas has no such sprite.
 platform::Image* Picture(platform::GameObject* parent, const std::string& name, platform::Vec2 anchor,
                          platform::Vec2 size, platform::Vec2 position, const std::string& sprite,
                          platform::Vec4 colour = palette::kPaper);

@@ -63,7 +63,22 @@ TEST_F(SceneWidgetsTest, WithoutAnAtlasImagesAreFlatRectanglesAndNothingIsReport
   EXPECT_EQ(image->sprite, nullptr);
   EXPECT_EQ(image->type, ImageType::simple);
   EXPECT_EQ(image->color(), widgets::palette::kMint);
+  // Soft shapes and icons are not drawn as blocks without their sprites.
+  for (const char* soft : {"Glow", "Burst", "CrackedGlass", "Logo"}) {
+    Image* shape = widgets::AddImage(*GameObject::Create("Soft", canvas), widgets::palette::kSun, soft);
+    EXPECT_EQ(shape->color().a, 0.0f) << soft;
+  }
+  Image* icon = widgets::Picture(canvas, "Icon", Vec2(0.5f), Vec2(40.0f), Vec2(0.0f), "IconCoin");
+  EXPECT_EQ(icon->color().a, 0.0f);
   EXPECT_TRUE(content::SpriteAtlas::Unresolved().empty());
+}
+
+TEST_F(SceneWidgetsAtlasTest, SoftShapesAndIconsShowInTheirColourWithTheirSprites) {
+  Image* glow = widgets::AddImage(*GameObject::Create("Soft", canvas), widgets::palette::kSun, "Glow");
+  EXPECT_EQ(glow->color(), widgets::palette::kSun);
+  Image* icon = widgets::Picture(canvas, "Icon", Vec2(0.5f), Vec2(40.0f), Vec2(0.0f), "IconCoin");
+  EXPECT_EQ(icon->color(), widgets::palette::kPaper);
+  EXPECT_TRUE(icon->preserveAspect);
 }
 
 TEST(LabelEchoTest, StripsRichTextTagsButKeepsOtherAngleBrackets) {
