@@ -726,7 +726,8 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
   page.textTitleBonusFirst = Title(giftPanel, "TextTitle", 330.0f, 34);
   AddImage(*Rect(giftPanel, "Burst", kMiddle, Vec2(220.0f), Vec2(0.0f, 70.0f)), Vec4(1.0f, 0.85f, 0.35f, 0.45f),
            "Burst");
-  Picture(giftPanel, "IconGift", kMiddle, Vec2(110.0f), Vec2(0.0f, 70.0f), "IconGift");
+  AddPulse(*Picture(giftPanel, "IconGift", kMiddle, Vec2(110.0f), Vec2(0.0f, 70.0f), "IconGift")->gameObject(), 1.4f,
+           0.06f);
   page.textContentBonusFirst = Label(giftPanel, "TextContent", kMiddle, Vec2(340.0f, 110.0f), Vec2(0.0f, -50.0f), 22);
   AddShadow(*page.textContentBonusFirst, Vec2(1.0f, -1.5f));
   Button* take = ButtonTo(giftPanel, "ButtonClose", kBottom, Vec2(220.0f, 66.0f), Vec2(0.0f, 56.0f), gift,
@@ -770,9 +771,13 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
   GameObject* ratePanel = rate->FindChild("Panel");
   rateDialog->textTitle = Title(ratePanel, "TextTitle", 280.0f, 32);
   GameObject* stars = Rect(ratePanel, "Stars", kTop, Vec2(300.0f, 56.0f), Vec2(0.0f, -110.0f));
-  for (int i = 0; i < 5; ++i)
-    Picture(stars, "Star" + std::to_string(i + 1), kMiddle, Vec2(i == 2 ? 60.0f : 50.0f),
-            Vec2(-120.0f + 60.0f * static_cast<float>(i), i == 2 ? 4.0f : 0.0f), "IconStar");
+  AddImage(*Rect(stars, "Glow", kMiddle, Vec2(340.0f, 110.0f)), Vec4(1.0f, 0.85f, 0.3f, 0.3f), "Glow");
+  for (int i = 0; i < 5; ++i) {
+    Image* star = Picture(stars, "Star" + std::to_string(i + 1), kMiddle, Vec2(i == 2 ? 60.0f : 50.0f),
+                          Vec2(-120.0f + 60.0f * static_cast<float>(i), i == 2 ? 4.0f : 0.0f), "IconStar");
+    AddPulse(*star->gameObject(), 1.6f + 0.15f * static_cast<float>(i), 0.08f);
+  }
+  Picture(stars, "Sparkle", kMiddle, Vec2(28.0f), Vec2(22.0f, 26.0f), "Sparkle");
   rateDialog->textNote = Label(ratePanel, "TextNote", kMiddle, Vec2(330.0f, 90.0f), Vec2(0.0f, -10.0f), 20);
   AddShadow(*rateDialog->textNote, Vec2(1.0f, -1.5f));
   Button* rateNow = ButtonTo(ratePanel, "ButtonRate", kBottom, Vec2(220.0f, 64.0f), Vec2(0.0f, 54.0f), rate,
