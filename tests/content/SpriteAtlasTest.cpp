@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/SpriteAtlas.h"
+#include "content/TestAtlas.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -178,6 +179,23 @@ TEST_F(GameAtlasTest, LoadingReadsTheContentFolderOnceAndAMissingAtlasLeavesItEm
   testing_support::WriteFileBytes(folder / SpriteAtlas::kManifest, "{}");
   EXPECT_EQ(SpriteAtlas::LoadGame(folder.Path()).size(), 3u);
   EXPECT_NE(SpriteAtlas::Resolve("Edge"), nullptr);
+}
+
+// The drawn atlas of the content folder, where it is present: free of faults, with every sprite
+// the screens name, the panel and bar shapes nine-sliced.
+TEST(ContentAtlasTest, HasEverySpriteTheScreensUse) {
+  const std::filesystem::path manifest = std::filesystem::path(TRUNDELO_CONTENT_DIR) / SpriteAtlas::kManifest;
+  if (!std::filesystem::exists(manifest)) GTEST_SKIP() << "no drawn atlas in " << manifest.string();
+  const auto read = SpriteAtlas::Read(manifest);
+  for (const auto& problem : read.problems) ADD_FAILURE() << problem.ToString();
+  for (const auto& name : atlastest::WholeNames()) EXPECT_NE(read.atlas.Find(name), nullptr) << name;
+  for (const auto& name : atlastest::SlicedNames()) {
+    const auto sprite = read.atlas.Find(name);
+    ASSERT_NE(sprite, nullptr) << name;
+    EXPECT_TRUE(sprite->hasBorder()) << name << " must be nine-sliced";
+  }
+  EXPECT_TRUE(std::filesystem::exists(manifest.parent_path().parent_path() / read.atlas.texture()))
+      << "the texture the manifest names";
 }
 
 }  // namespace
