@@ -13,6 +13,7 @@
 #include "content/MainPageScene.h"
 #include "content/SceneWidgets.h"
 #include "content/SoundBank.h"
+#include "content/SpriteAtlas.h"
 #include "content/TrackContentLoader.h"
 #include "content/TrackContentValidator.h"
 #include "cosmetic/ChangeHeightFog.h"
@@ -200,8 +201,29 @@ GameObject* BuildClosingEffect(GameObject& canvas) {
   return panel;
 }
 
+// The loading screen behind the bar: a deep sky with a warm glow, a burst of rays behind the
+// logo, the tagline, and the bar's track.
+void BuildLoadingLook(GameObject& canvas) {
+  using widgets::AddImage;
+  using widgets::Fill;
+  using widgets::Rect;
+  AddImage(*Fill(&canvas, "Backdrop"), Vec4(0.13f, 0.30f, 0.72f, 1.0f));
+  AddImage(*Rect(&canvas, "BackdropLow", Vec2(0.5f, 0.0f), Vec2(1100.0f, 900.0f)), Vec4(0.04f, 0.08f, 0.28f, 0.9f),
+           "Glow");
+  AddImage(*Rect(&canvas, "Sunrise", Vec2(0.5f, 0.62f), Vec2(760.0f)), Vec4(1.0f, 0.72f, 0.35f, 0.55f), "Glow");
+  AddImage(*Rect(&canvas, "Rays", Vec2(0.5f, 0.62f), Vec2(680.0f)), Vec4(1.0f, 1.0f, 1.0f, 0.13f), "Burst");
+  widgets::Picture(&canvas, "Logo", Vec2(0.5f, 0.62f), Vec2(420.0f, 131.0f), Vec2(0.0f), "Logo");
+  Text* tagline = widgets::Label(&canvas, "Tagline", Vec2(0.5f, 0.62f), Vec2(420.0f, 40.0f), Vec2(0.0f, -100.0f), 26);
+  tagline->SetText("Run fast. Jump high. Never stop!");
+  widgets::AddOutline(*tagline, 2.0f);
+  AddImage(*Rect(&canvas, "ProgressBack", Vec2(0.5f, 0.15f), Vec2(376.0f, 38.0f)), Vec4(0.03f, 0.05f, 0.16f, 0.8f),
+           "BarBack");
+}
+
 void BuildLoadingScene() {
-  // The loading scene runs once per process: the pools it makes live until the end.
+  // The loading scene runs once per process: the pools it makes live until the end. The UI
+  // atlas is read first, so that every screen built from here on finds its sprites.
+  SpriteAtlas::LoadGame(ContentFolder());
   GameObject* poolTerrains = CreatePersistent(kPoolTerrainsName);
   LoadTrackIntoPool(*poolTerrains->AddComponent<CreatePoolTerrains>());
   LoadCharacters();
@@ -210,10 +232,10 @@ void BuildLoadingScene() {
 
   GameObject* canvas = GameObject::Create("CanvasLoading");
   canvas->AddComponent<Canvas>();
+  BuildLoadingLook(*canvas);
   GameObject* barObject = GameObject::Create(kProgressBarName, canvas);
   barObject->AddComponent<RectTransform>()->Place(Vec2(0.5f, 0.15f), Vec2(360.0f, 24.0f));
-  auto* bar = barObject->AddComponent<Image>();
-  bar->fillMethod = FillMethod::horizontal;
+  auto* bar = widgets::AddFillBar(*barObject, Vec4(1.0f, 0.55f, 0.0f, 1.0f));
   bar->SetFillAmount(0.0f);
   GameObject* effectPanel = BuildClosingEffect(*canvas);
 
@@ -227,27 +249,63 @@ void BuildLoadingScene() {
   Log().info("scene '{}' ready", kLoadingScene);
 }
 
-// Resources of the game scene: each language's installed font family, the synthesised bank's
-// sounds by the fields' names, and icons that name their role (until drawn icons arrive).
+// The atlas sprite of that name, or, without one, a flat stand-in of that name (no texture: drawn
+// as a plain rectangle in the image's colour).
+SpriteRef AtlasIcon(const std::string& name) {
+  if (SpriteRef sprite = SpriteAtlas::Resolve(name)) return sprite;
+  auto standIn = std::make_shared<Sprite>();
+  standIn->name = name;
+  return standIn;
+}
+
+// The icon of each kind of item, in TypeItems order; markers and bonus-road pieces show a star.
+std::string ItemIconName(TypeItems item) {
+  switch (item) {
+    case TypeItems::coin: return "IconCoin";
+    case TypeItems::key: return "IconKey";
+    case TypeItems::sneaker: return "IconSneaker";
+    case TypeItems::magnet: return "IconMagnet";
+    case TypeItems::jetpack: return "IconJetpack";
+    case TypeItems::trampoline: return "IconTrampoline";
+    case TypeItems::xpoint: return "IconMultiplier";
+    case TypeItems::hoverboard: return "IconHoverboard";
+    case TypeItems::scoreBooster: return "IconScoreBooster";
+    case TypeItems::headStart: return "IconHeadStart";
+    case TypeItems::mysteryBox: return "IconMysteryBox";
+    case TypeItems::hoverbike: return "IconHoverbike";
+    case TypeItems::balloon: return "IconBalloon";
+    case TypeItems::missions: return "IconMissions";
+    case TypeItems::challenge: return "IconChallenge";
+    default: return "IconStar";
+  }
+}
+
+}  // namespace
+
+std::vector<SpriteRef> ItemIcons() {
+  std::vector<SpriteRef> icons;
+  for (int item = 0; item <= static_cast<int>(TypeItems::endTunner); ++item)
+    icons.push_back(AtlasIcon(ItemIconName(static_cast<TypeItems>(item))));
+  return icons;
+}
+
+namespace {
+
+// Resources of the game scene: each language's installed font family and flag, the synthesised
+// bank's sounds by the fields' names, and the atlas's icons of the items, rewards and the
+// rival without a picture.
 void FillStandInResources(ListResourcesGame& resources) {
   static constexpr std::array<const char*, localisation::kLanguageCount> kFlagNames{
       "FlagEN", "FlagRU", "FlagFR", "FlagDE", "FlagES", "FlagPT", "FlagAR", "FlagJA", "FlagKO", "FlagZH", "FlagVI"};
   for (const char* flag : kFlagNames) resources.listIconLang.emplace_back(flag);
   resources.listFontLangA = localisation::LanguageFontList(localisation::FontList::titles);
   resources.listFontLangB = localisation::LanguageFontList(localisation::FontList::running);
-  auto icon = [](std::string name) {
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = name;
-    sprite->texture = std::move(name);
-    return SpriteRef(std::move(sprite));
-  };
-  for (int item = 0; item <= static_cast<int>(TypeItems::endTunner); ++item)
-    resources.listIconItem.push_back(icon("IconItem" + std::to_string(item)));
+  resources.listIconItem = ItemIcons();
   for (const char* bonus : {"IconCoin", "IconKey", "IconHoverboard", "IconHeadStart", "IconScoreBooster"})
-    resources.listIconBonus.push_back(icon(bonus));
-  resources.iconHeadStart = icon("IconHeadStart");
-  resources.iconScoreBooster = icon("IconScoreBooster");
-  resources.iconAvatarNull = icon("IconAvatarNull");
+    resources.listIconBonus.push_back(AtlasIcon(bonus));
+  resources.iconHeadStart = AtlasIcon("IconHeadStart");
+  resources.iconScoreBooster = AtlasIcon("IconScoreBooster");
+  resources.iconAvatarNull = AtlasIcon("IconAvatarNull");
   const SoundBank& sounds = SoundBank::Game();
 #define TRUNDELO_BANK_CLIP(type, name, initial, meaning) \
   TRUNDELO_RESOURCE_IF_CLIP_##type(resources.name = sounds.Find(#name);)

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
+
+#include "platform/Sprite.h"
 
 namespace platform {
 class Engine;
@@ -31,6 +34,10 @@ inline constexpr int kLayerNight = 11;
 // The content folder: $TRUNDELO_CONTENT_DIR, else the content/ of the source tree the game was
 // built from.
 std::filesystem::path ContentFolder();
+
+// The icon of every kind of item in TypeItems order (the game scene's item icons): the atlas's
+// drawn icon, or a flat stand-in of the same name when the atlas lacks it.
+std::vector<platform::SpriteRef> ItemIcons();
 
 // Names the game's layers, then registers the builders of both scenes with the engine.
 //

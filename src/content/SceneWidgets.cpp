@@ -1,7 +1,10 @@
+// The widget builders and the two small look components (label echoes, pressed scale).
 #include "content/SceneWidgets.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "content/SpriteAtlas.h"
 #include "frontend/RunDialogs.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
@@ -11,6 +14,81 @@
 namespace content::widgets {
 
 using namespace platform;
+
+void LabelEcho::StripTags(std::string_view text, std::string& out) {
+  out.clear();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '<') {
+      const std::size_t end = text.find('>', i);
+      if (end != std::string_view::npos) {
+        std::string_view tag = text.substr(i + 1, end - i - 1);
+        if (!tag.empty() && tag.front() == '/') tag.remove_prefix(1);
+        const std::string_view name = tag.substr(0, tag.find('='));
+        if (name == "color" || name == "b" || name == "i" || name == "size") {
+          i = end;
+          continue;
+        }
+      }
+    }
+    out.push_back(text[i]);
+  }
+}
+
+void LabelEcho::Follow() {
+  Text* label = source.Get();
+  auto* echo = gameObject()->GetComponent<Text>();
+  if (echo == nullptr) return;
+  const bool shown = label != nullptr && label->isActiveAndEnabled();
+  echo->SetEnabled(shown);
+  if (!shown) return;
+  if (label->text() != seen_) {
+    seen_.assign(label->text());
+    StripTags(seen_, plain_);
+    echo->SetText(plain_);
+  }
+  echo->fontSlot = label->fontSlot;
+  echo->fontSize = label->fontSize;
+  echo->alignment = label->alignment;
+  echo->richText = false;  // its text has no colour tags: the echo stays in its own colour
+  echo->bestFit = label->bestFit;
+  echo->minSize = label->minSize;
+  echo->maxSize = label->maxSize;
+  echo->lineSpacing = label->lineSpacing;
+  echo->SetColor(Vec4(colour.r, colour.g, colour.b, colour.a * label->drawColor().a));
+  auto* from = label->gameObject()->GetComponent<RectTransform>();
+  auto* to = gameObject()->GetComponent<RectTransform>();
+  if (from != nullptr && to != nullptr) {
+    to->anchorMin = from->anchorMin;
+    to->anchorMax = from->anchorMax;
+    to->pivot = from->pivot;
+    to->sizeDelta = from->sizeDelta;
+    to->anchoredPosition = from->anchoredPosition + offset;
+  }
+  transform().localScale = label->transform().localScale;
+}
+
+void SlicedFill::Follow() {
+  auto* image = gameObject()->GetComponent<Image>();
+  GameObject* fill = gameObject()->FindChild("Fill");
+  auto* own = gameObject()->GetComponent<RectTransform>();
+  if (image == nullptr || fill == nullptr || own == nullptr) return;
+  auto* bar = fill->GetComponent<RectTransform>();
+  auto* face = fill->GetComponent<Image>();
+  if (bar == nullptr || face == nullptr) return;
+  image->SetEnabled(false);
+  const Vec2 size = own->rect().size();
+  const float amount = image->fillMethod == FillMethod::none ? 1.0f : image->fillAmount();
+  bar->sizeDelta = Vec2(std::max(size.y, size.x * amount), size.y);
+  face->SetColor(amount > 0.0f ? image->color() : Vec4(0.0f));
+}
+
+void PressScale::Update() {
+  auto* button = gameObject()->GetComponent<Button>();
+  const bool pressed = button != nullptr && button->isPressed() && button->IsInteractable();
+  if (pressed == shrunk_) return;
+  shrunk_ = pressed;
+  transform().localScale = pressed ? Vec3(pressedScale, pressedScale, 1.0f) : Vec3(1.0f);
+}
 
 GameObject* Rect(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position) {
   GameObject* object = GameObject::Create(name, parent);
@@ -24,16 +102,35 @@ GameObject* Fill(GameObject* parent, const std::string& name) {
   return object;
 }
 
+namespace {
+
+// Soft shapes (glows, rays, vignettes, cracks, the logo) are no rectangles: without their sprite
+// they are left out rather than drawn as flat blocks over the screen.
+bool IsSoftShape(const std::string& sprite) {
+  for (const char* soft : {"Glow", "Burst", "Vignette", "CrackedGlass", "Sparkle", "Logo"})
+    if (sprite == soft) return true;
+  return false;
+}
+
+Vec4 Invisible(Vec4 colour) { return Vec4(colour.r, colour.g, colour.b, 0.0f); }
+
+}  // namespace
+
 Image* AddImage(GameObject& object, Vec4 colour, const std::string& sprite) {
   auto* image = object.AddComponent<Image>();
-  image->SetColor(colour);
   image->raycastTarget = false;  // decoration lets presses through; controls opt in
-  if (!sprite.empty()) {
-    auto named = std::make_shared<Sprite>();
-    named->name = sprite;
-    named->texture = sprite;
-    image->sprite = std::move(named);
-  }
+  image->sprite = SpriteAtlas::Resolve(sprite);
+  if (image->sprite && image->sprite->hasBorder()) image->type = ImageType::sliced;
+  image->SetColor(!image->sprite && IsSoftShape(sprite) ? Invisible(colour) : colour);
+  return image;
+}
+
+Image* Picture(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
+               const std::string& sprite, Vec4 colour) {
+  Image* image = AddImage(*Rect(parent, name, anchor, size, position), colour, sprite);
+  image->preserveAspect = true;
+  // An icon without its drawing would be a white block: it stays out of sight instead.
+  if (!image->sprite) image->SetColor(Invisible(colour));
   return image;
 }
 
@@ -53,11 +150,88 @@ Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size,
   return AddLabel(*Rect(parent, name, anchor, size, position), fontSize, colour);
 }
 
+Image* AddFillBar(GameObject& object, Vec4 colour) {
+  auto* image = object.AddComponent<Image>();
+  image->SetColor(colour);
+  image->raycastTarget = false;
+  image->fillMethod = FillMethod::horizontal;
+  SpriteRef sprite = SpriteAtlas::Resolve("BarFill");
+  if (!sprite) return image;
+  GameObject* fill = GameObject::Create("Fill", &object);
+  auto* rect = fill->AddComponent<RectTransform>();
+  rect->anchorMin = Vec2(0.0f, 0.5f);
+  rect->anchorMax = Vec2(0.0f, 0.5f);
+  rect->pivot = Vec2(0.0f, 0.5f);
+  Image* face = AddImage(*fill, colour, "BarFill");
+  face->type = ImageType::sliced;
+  object.AddComponent<SlicedFill>()->Follow();
+  return image;
+}
+
+namespace {
+
+// An echo of the label, placed among its siblings just before it so that it is drawn first.
+void Echo(Text& label, const std::string& suffix, Vec2 offset, Vec4 colour, GameObject* holder) {
+  GameObject& object = *label.gameObject();
+  GameObject* echo = GameObject::Create(object.name() + suffix, holder != nullptr ? holder : object.parent());
+  echo->AddComponent<RectTransform>();
+  if (holder == nullptr) echo->transform().SetSiblingIndex(object.transform().GetSiblingIndex());
+  echo->AddComponent<Text>();
+  auto* follow = echo->AddComponent<LabelEcho>();
+  follow->source = &label;
+  follow->offset = offset;
+  follow->colour = colour;
+  follow->Follow();
+}
+
+}  // namespace
+
+void AddShadow(Text& label, Vec2 offset, Vec4 colour, GameObject* holder) {
+  Echo(label, "Shadow", offset, colour, holder);
+}
+
+void AddOutline(Text& label, float width, Vec4 colour, GameObject* holder) {
+  Echo(label, "Shadow", Vec2(0.0f, -width * 1.8f), Vec4(colour.r, colour.g, colour.b, colour.a * 0.6f), holder);
+  // Four diagonal copies cover every edge direction at these widths, at half the cost of eight.
+  for (Vec2 step : {Vec2(-width, -width), Vec2(width, -width), Vec2(-width, width), Vec2(width, width)})
+    Echo(label, "Outline", step, colour, holder);
+}
+
+namespace {
+
+// Darker while pressed, dimmed while disabled; shrinks a little while pressed.
+void GivePressedLook(Button& button) {
+  button.colors.pressed = Vec4(0.80f, 0.80f, 0.86f, 1.0f);
+  button.colors.disabled = Vec4(0.62f, 0.62f, 0.66f, 0.75f);
+  button.gameObject()->AddComponent<PressScale>();
+}
+
+}  // namespace
+
 Button* ButtonTo(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 position,
                  GameObject* target, const std::string& method, Vec4 colour) {
   GameObject* object = Rect(parent, name, anchor, size, position);
-  AddImage(*object, colour, "RoundedButton")->raycastTarget = true;
+  AddImage(*object, colour, "ButtonRound")->raycastTarget = true;
+  if (colour.a > 0.0f) {
+    // The face has its own darker lip; a soft shine along the top makes it glossy.
+    GameObject* shine = Rect(object, "Shine", Vec2(0.5f, 1.0f), Vec2(size.x - 14.0f, size.y * 0.32f),
+                             Vec2(0.0f, -size.y * 0.2f));
+    AddImage(*shine, Vec4(1.0f, 1.0f, 1.0f, 0.22f), "Pill");
+  }
   auto* button = object->AddComponent<Button>();
+  GivePressedLook(*button);
+  if (target != nullptr) button->AddOnClick(target, method);
+  return button;
+}
+
+Button* RoundButton(GameObject* parent, const std::string& name, Vec2 anchor, float diameter, Vec2 position,
+                    GameObject* target, const std::string& method, const std::string& glyph, Vec4 colour) {
+  GameObject* object = Rect(parent, name, anchor, Vec2(diameter), position);
+  AddImage(*object, colour, "Circle")->raycastTarget = true;
+  AddImage(*Rect(object, "Ring", Vec2(0.5f), Vec2(diameter)), Vec4(1.0f, 1.0f, 1.0f, 0.55f), "Ring");
+  Picture(object, "Glyph", Vec2(0.5f), Vec2(diameter * 0.52f), Vec2(0.0f), glyph);
+  auto* button = object->AddComponent<Button>();
+  GivePressedLook(*button);
   if (target != nullptr) button->AddOnClick(target, method);
   return button;
 }
@@ -85,13 +259,34 @@ Animator* AddDialogAnimator(GameObject& dialog) {
   return animator;
 }
 
-GameObject* Dialog(GameObject* parent, const std::string& name, Vec2 size) {
+GameObject* Dialog(GameObject* parent, const std::string& name, Vec2 size, Vec4 accent) {
   GameObject* dialog = Fill(parent, name);
   AddImage(*dialog, palette::kShade)->raycastTarget = true;  // an open dialog takes every press
-  AddImage(*Rect(dialog, "Panel", Vec2(0.5f), size), palette::kPanel, "RoundedPanel");
+  // The panel: a light border around a bevelled dark body.
+  GameObject* panel = Rect(dialog, "Panel", Vec2(0.5f), size);
+  AddImage(*panel, Vec4(0.92f, 0.95f, 1.0f, 1.0f), "PanelRound");
+  GameObject* body = Fill(panel, "Body");
+  body->GetComponent<RectTransform>()->Stretch(5.0f);
+  AddImage(*body, palette::kPanel, "PanelOutline");
+  AddImage(*Rect(panel, "Glow", Vec2(0.5f, 1.0f), Vec2(size.x, size.y * 0.6f), Vec2(0.0f, -size.y * 0.3f)),
+           Vec4(accent.r, accent.g, accent.b, 0.18f), "Glow");
+  GameObject* strip = Rect(panel, "TitleStrip", Vec2(0.5f, 1.0f), Vec2(size.x - 28.0f, 60.0f), Vec2(0.0f, -40.0f));
+  AddImage(*strip, accent, "Pill");
+  AddImage(*Rect(strip, "Shine", Vec2(0.5f, 1.0f), Vec2(size.x - 48.0f, 18.0f), Vec2(0.0f, -13.0f)),
+           Vec4(1.0f, 1.0f, 1.0f, 0.25f), "Pill");
   AddDialogAnimator(*dialog);
   dialog->SetActive(false);
   return dialog;
+}
+
+Button* CloseButton(GameObject* panel, GameObject* dialog, GameObject* target, const std::string& method) {
+  Button* button = RoundButton(panel, "ButtonClose", Vec2(1.0f), 52.0f, Vec2(-20.0f, -20.0f), target, method,
+                               "GlyphClose", palette::kCoral);
+  if (target == nullptr)
+    button->clickListeners.AddListener([dialog] {
+      if (auto* animator = dialog->GetComponent<Animator>()) animator->SetTrigger("TriClose");
+    });
+  return button;
 }
 
 }  // namespace content::widgets

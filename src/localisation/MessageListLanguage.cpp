@@ -83,7 +83,9 @@ void MessageListLanguage::FillEntry(GameObject& entry, int language) {
     templateAvatar_ = avatar.sprite;
     templateAvatarTaken_ = true;
   }
-  platform::SpriteRef icon = localisation::FlagIcon(language);
+  const auto index = static_cast<std::size_t>(language);
+  platform::SpriteRef icon = index < flagSprites.size() && flagSprites[index] ? flagSprites[index]
+                                                                              : localisation::FlagIcon(language);
   avatar.sprite = icon ? std::move(icon) : templateAvatar_;
 
   // Each language is written in its own name and font.

@@ -2,6 +2,8 @@
 // choosing one switches every screen to it, saves the settings and closes the dialog.
 #pragma once
 
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -17,6 +19,9 @@ class MessageListLanguage : public platform::ComponentT<MessageListLanguage> {
   platform::Ref<platform::GameObject> pauseBox{"pauseBox"};        // the pause dialog
   platform::Ref<platform::GameObject> contentList{"contentList"};  // parent of the entries
   platform::Ref<platform::Text> textTitle{"textTitle"};
+  // The flag each entry shows, by language (the content's drawn flags); a language without one
+  // here shows its start-up flag icon, and without that the template's image.
+  std::vector<platform::SpriteRef> flagSprites;
 
   // Builds the list afresh: the title in the current language, then one entry per supported
   // language in language order. The settings dialog calls it when it opens the list.

@@ -116,6 +116,22 @@ TEST_F(LanguageListBuildTest, EntriesWithoutAFlagIconKeepTheTemplateImage) {
   }
 }
 
+TEST_F(LanguageListBuildTest, TheListsOwnFlagsComeBeforeTheStartUpIconsAndTheTemplateImage) {
+  AllLanguages::SetFlagIcons({"FlagEN", "FlagRU", "FlagFR"});
+  const SpriteRef drawnRussian = MakeSprite("DrawnRU");
+  const SpriteRef drawnGerman = MakeSprite("DrawnDE");
+  list->flagSprites = {nullptr, drawnRussian, nullptr, drawnGerman};  // shorter than the list
+  list->StartShowMessage();
+  engine.Frame(0.02f);
+  const std::vector<GameObject*> entries = Entries();
+  ASSERT_EQ(entries.size(), static_cast<std::size_t>(kLanguageCount));
+  EXPECT_EQ(AvatarOf(entries[1]).sprite, drawnRussian);
+  EXPECT_EQ(AvatarOf(entries[3]).sprite, drawnGerman);
+  EXPECT_EQ(AvatarOf(entries[0]).sprite->name, "FlagEN") << "no drawn flag: the start-up icon";
+  EXPECT_EQ(AvatarOf(entries[2]).sprite->name, "FlagFR");
+  EXPECT_EQ(AvatarOf(entries[4]).sprite, templateImage) << "neither: the template's image";
+}
+
 TEST_F(LanguageListBuildTest, MissingTemplateIsAContentError) {
   item->SetName("Row");
   EXPECT_THROW(list->StartShowMessage(), ContentError);
