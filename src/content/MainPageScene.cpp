@@ -11,7 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "content/Backdrop.h"
 #include "content/GameScenes.h"
+#include "content/RivalPassedEffect.h"
 #include "content/SceneWidgets.h"
 #include "content/SpriteAtlas.h"
 #include "core/Modules.h"
@@ -43,6 +45,7 @@
 #include "platform/VerticalLayoutGroup.h"
 #include "progression/ButtonItemBuy.h"
 #include "progression/ButtonStatus.h"
+#include "track/TerrainController.h"
 
 namespace content {
 
@@ -491,6 +494,8 @@ void BuildPlayLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
   AddShadow(*page.textHighScore, Vec2(1.0f, -1.5f));
   target->SetActive(false);
   page.panelHighScoreNow = target;
+  if (auto* terrain = camera ? camera->GetComponent<TerrainController>() : nullptr)
+    BuildRivalPassedEffect(*play, *terrain);
 
   GameObject* items = Rect(play, "ContainMesItems", kBottomLeft, Vec2(320.0f, 300.0f), Vec2(170.0f, 170.0f));
   PowerUpColumn(items, "FloorLeft", -80.0f);
@@ -841,29 +846,6 @@ void BuildPageContainers(PageMainGame& page, GameObject& canvas) {
   GameObject::Create("MainCamera", page.containHighScore.Get())->AddComponent<PageHighScore>();
 }
 
-// The distant-city backdrop: pale towers far ahead of the camera, moving with it, drawn without
-// fog in the backdrop material (which the height fog fades during a balloon flight).
-GameObject* DistantCity(GameObject& camera) {
-  GameObject* city = GameObject::Create("FakeCity", &camera);
-  static constexpr float kHeights[] = {48, 72, 55, 96, 64, 40, 84, 58, 110, 70, 52, 90, 62, 44, 78, 66};
-  const auto box = std::make_shared<Mesh>(MeshPrimitives::Box(Vec4(0.72f, 0.78f, 0.90f, 1.0f)));
-  constexpr int kCount = static_cast<int>(std::size(kHeights));
-  for (int i = 0; i < kCount; ++i) {
-    GameObject* tower = GameObject::Create("Tower", city);
-    const float height = kHeights[i];
-    const float width = 16.0f + static_cast<float>((i * 7) % 5) * 4.0f;
-    tower->transform().localPosition = Vec3(-190.0f + 380.0f * static_cast<float>(i) / (kCount - 1),
-                                            -30.0f + height / 2.0f, 300.0f + static_cast<float>(i % 3) * 12.0f);
-    tower->transform().localScale = Vec3(width, height, 10.0f);
-    auto* renderer = tower->AddComponent<MeshRenderer>();
-    renderer->mesh = box;
-    renderer->material = kBackdropMaterial;
-    renderer->unlit = true;
-    renderer->bends = false;
-  }
-  return city;
-}
-
 GameObject* Particles(GameObject* parent, const char* name, float rate, float lifetime) {
   GameObject* object = GameObject::Create(name, parent);
   auto* particles = object->AddComponent<ParticleSystem>();
@@ -888,7 +870,7 @@ PageMainGame& BuildMainPage(GameObject& camera, GameObject& canvas) {
   page.panelShowEatItemsRight = PowerUpPanelTemplate("PanelShowEatItemsRight");
   page.panelEffectAddPoint = AddPointTemplate();
   page.panelShowBuyItems = ItemButtonTemplate();
-  page.panelFakeCity = DistantCity(camera);
+  page.panelFakeCity = BuildBackdrop(camera);
   page.parSpeedFly = Particles(&camera, "ParSpeedFly", 60.0f, 0.4f);
   page.parReborn = Particles(&camera, "ParReborn", 0.0f, 1.0f);
   page.parSkisCollider = Particles(&camera, "ParSkisCollider", 0.0f, 0.8f);

@@ -36,8 +36,9 @@ void AddPopAnimation(GameObject& effect) {
 }  // namespace
 
 void BuildRivalPassedEffect(GameObject& play, TerrainController& terrain) {
-  GameObject* container = Rect(&play, kRivalPassedContainerName, Vec2(0.5f, 1.0f), Vec2(260.0f, 90.0f),
-                               Vec2(0.0f, -150.0f));
+  // Under the next-target display at the top left.
+  GameObject* container = Rect(&play, kRivalPassedContainerName, Vec2(0.0f, 1.0f), Vec2(260.0f, 90.0f),
+                               Vec2(172.0f, -126.0f));
 
   GameObject* effect = GameObject::CreateTemplate(kRivalPassedEffectName);
   effect->AddComponent<platform::RectTransform>()->Place(Vec2(0.5f), Vec2(260.0f, 84.0f));
@@ -45,6 +46,7 @@ void BuildRivalPassedEffect(GameObject& play, TerrainController& terrain) {
   // "Avatar" and "TextHighScore" are the children the scheduler fills in each copy.
   AddImage(*Rect(effect, "AvatarFrame", Vec2(0.0f, 0.5f), Vec2(68.0f), Vec2(44.0f, 0.0f)), palette::kSun, "Circle");
   AddImage(*Rect(effect, "Avatar", Vec2(0.0f, 0.5f), Vec2(58.0f), Vec2(44.0f, 0.0f)), palette::kPaper, "IconAvatarNull");
+  AddImage(*Rect(effect, "AvatarRing", Vec2(0.0f, 0.5f), Vec2(68.0f), Vec2(44.0f, 0.0f)), palette::kPaper, "Ring");
   Label(effect, "TextHighScore", Vec2(0.0f, 0.5f), Vec2(170.0f, 60.0f), Vec2(168.0f, 0.0f), 26, palette::kSun);
   AddPopAnimation(*effect);
 

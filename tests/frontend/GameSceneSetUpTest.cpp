@@ -14,9 +14,11 @@
 #include "localisation/AllLanguages.h"
 #include "localisation/LanguageResources.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Text.h"
 #include "progression/PersistenceFixture.h"
 #include "rivals/LoadListEnemy.h"
+#include "track/TerrainController.h"
 
 namespace {
 
@@ -112,6 +114,25 @@ TEST_F(GameSceneSetUpTest, StoredValuesLoadAtCreationResourcesAtStartThenTheMain
   EXPECT_TRUE(atStart.music);
   EXPECT_TRUE(containMain->activeInHierarchy());
   EXPECT_NE(camera->GetComponent<PageMainGame>(), nullptr) << "the main page sits on the main camera";
+}
+
+TEST_F(GameSceneSetUpTest, PassingARivalShowsItsPictureAndNameInTheInRunLayerForASecond) {
+  BuildGameScene();
+  engine.Frame(0.01f);
+  auto* terrain = containMain->FindChild(content::kMainCameraName)->GetComponent<TerrainController>();
+  ASSERT_NE(terrain, nullptr);
+  GameObject* effects = terrain->containEffectAvatar.Get();
+  ASSERT_NE(effects, nullptr);
+  EXPECT_NE(canvas->FindDescendant("ContainUIPlay")->FindDescendant(effects->name()), nullptr);
+
+  auto picture = std::make_shared<platform::Sprite>(platform::Sprite{"Rival", "rival", {}, {}});
+  terrain->CreateEffectAvatar(picture, "ANNA");
+  ASSERT_EQ(effects->children().size(), 1u);
+  const GameObject& shown = *effects->children().front();
+  EXPECT_EQ(shown.FindChild("Avatar")->GetComponent<platform::Image>()->sprite, picture);
+  EXPECT_EQ(shown.FindChild("TextHighScore")->GetComponent<platform::Text>()->text(), "ANNA");
+  for (int frame = 0; frame < 60; ++frame) engine.Frame(0.02f);
+  EXPECT_TRUE(effects->children().empty());
 }
 
 TEST_F(GameSceneSetUpTest, EverySoundOfTheSharedHolderIsTheSynthesisedClipOfItsName) {
