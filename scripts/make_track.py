@@ -62,8 +62,9 @@ class Kit:
         for x in (-2.5, 2.5):
             self.add("Gravel", (x, TOP + 0.01, 0), (1.4, 0.02, length), colour)
 
-    def side_ground(self, length, colour, side, width=26.0, top=TOP - 0.02, name="Verge"):
-        self.add(name, (side * (EDGE + width / 2), top - 0.5, 0), (width, 1, length), colour)
+    def side_ground(self, length, colour, side, width=26.0, top=TOP - 0.02, name="Verge", start=EDGE):
+        """The ground beside the track, from |x| = start outward (nothing drawn twice: it is cheaper)."""
+        self.add(name, (side * (start + width / 2), top - 0.5, 0), (width, 1, length), colour)
 
     # ---------------------------------------------------------------- along the sides
     def kerb(self, length, side, colour="#d9d4cc", top="#b8b2a7"):
@@ -87,7 +88,7 @@ class Kit:
         self.add("Hedge", (side * x, TOP + 0.5, 0), (0.9, 1.0, length), colour)
 
     def lamp(self, side, z, pole="#41464f", light="#fff3b0", x=8.8):
-        self.add("LampPost", (side * x, TOP + 2.6, z), (0.22, 5.2, 0.22), pole, "cylinder", sides=6)
+        self.add("LampPost", (side * x, TOP + 2.6, z), (0.22, 5.2, 0.22), pole)
         self.add("LampArm", (side * (x - 0.6), TOP + 5.1, z), (1.3, 0.14, 0.14), pole)
         self.add("Lamp", (side * (x - 1.2), TOP + 4.95, z), (0.5, 0.22, 0.4), light)
 
@@ -219,7 +220,7 @@ class Kit:
         self.add("WagonRoof", (x, TOP + 3.9, z), (3.0, length - 0.2, 0.6), roof, "cylinder", rot=(90, 0, 0), sides=8)
         self.add("WagonStripe", (x, TOP + 2.8, z), (3.05, 0.35, length - 0.6), "#f8f9fa")
         for wz in (z - length / 2 + 1.2, z + length / 2 - 1.2):
-            self.add("Wheels", (x, TOP + 0.45, wz), (0.9, 3.1, 0.9), "#212529", "cylinder", rot=(0, 0, 90), sides=6)
+            self.add("Wheels", (x, TOP + 0.45, wz), (3.1, 0.8, 1.6), "#212529")
 
     def platform(self, length, side, colour="#c8b8a0", edge="#ffd60a", canopy=True, x=11.0):
         self.add("Platform", (side * x, TOP + 0.5, 0), (5.6, 1.0, length), colour)
@@ -291,7 +292,7 @@ class Kit:
 
     # ---------------------------------------------------------------- bonus
     def cloud(self, x, y, z, size, colour="#ffffff"):
-        for dx, dy, s in ((0, 0, 1.0), (size * 0.8, -size * 0.15, 0.7), (-size * 0.8, -size * 0.2, 0.75)):
+        for dx, dy, s in ((0, 0, 1.0), (size * 0.9, -size * 0.2, 0.7)):
             self.add("Cloud", (x + dx, y + dy, z), (size * 1.4 * s, size * 0.8 * s, size * s), colour, "ball")
 
     def balloon(self, x, y, z, colour):
@@ -314,8 +315,8 @@ class Kit:
     def pillar(self, x, z, colours, height=14.0):
         n = len(colours)
         for i, c in enumerate(colours):
-            self.add("Pillar", (x, TOP - height + height * (i + 0.5) / n, z), (1.4, height / n, 1.4), c, "cylinder", sides=8)
-        self.add("PillarTop", (x, TOP + 0.4, z), (1.9, 0.8, 1.9), "#ffd60a", "cylinder", sides=8)
+            self.add("Pillar", (x, TOP - height + height * (i + 0.5) / n, z), (1.4, height / n, 1.4), c, "cylinder", sides=6)
+        self.add("PillarTop", (x, TOP + 0.4, z), (1.9, 0.8, 1.9), "#ffd60a", "cylinder", sides=6)
         self.add("Pennant", (x, TOP + 2.6, z), (0.08, 3.6, 0.08), "#ffffff", "cylinder", sides=3)
         self.add("Flag", (x + (0.8 if x < 0 else -0.8), TOP + 4.0, z), (1.6, 0.9, 0.05), colours[0])
 
@@ -344,9 +345,9 @@ FACE = [90, 0, 0]  # a cylinder's axis along z: a round face toward the runner
 MODELS = {
     # The coin of the coin rows (built by the validator, content::CoinParts) for coins placed alone.
     "coin": [
-        part("Rim", (0, 0, 0), (0.9, 0.16, 0.9), "#eda00d", "cylinder", FACE, 10),
-        part("Front", (0, 0, -0.085), (0.66, 1, 0.66), "#ffdb40", "disc", [-90, 0, 0], 10),
-        part("Back", (0, 0, 0.085), (0.66, 1, 0.66), "#ffdb40", "disc", [90, 0, 0], 10),
+        part("Rim", (0, 0, 0), (0.9, 0.16, 0.9), "#eda00d", "cylinder", FACE, 8),
+        part("Front", (0, 0, -0.085), (0.66, 1, 0.66), "#ffdb40", "disc", [-90, 0, 0], 8),
+        part("Back", (0, 0, 0.085), (0.66, 1, 0.66), "#ffdb40", "disc", [90, 0, 0], 8),
     ],
     "key": [
         part("Bow", (0, 0.35, 0), (0.6, 0.16, 0.6), "#29b6f6", "cylinder", FACE, 8),
@@ -437,10 +438,9 @@ CITY_ROOFS = ["#c0392b", "#a0522d", "#2a9d8f", "#6d597a", "#bc4749"]
 
 
 def city(code, length, rng, k, far):
-    k.rails(length, bed="#8d8177")
-    k.dividers(length, "#a39a8f")
+    k.rails(length)
     for side in (-1, 1):
-        k.side_ground(length, "#cfc6b8", side)
+        k.side_ground(length, "#cfc6b8", side, start=12.0)
         k.kerb(length, side)
     tunnel = code == "A03"
     if tunnel:
@@ -448,7 +448,7 @@ def city(code, length, rng, k, far):
         for side in (-1, 1):
             k.tree(side * 13, -length / 2 + 2, "pine", leaves="#3a7d44")
     elif code == "A02":  # a park on the left
-        k.side_ground(length, "#8bc34a", -1, width=14, top=TOP - 0.005, name="Park")
+        k.side_ground(length, "#8bc34a", -1, width=10, top=TOP - 0.005, name="Park", start=12.0)
         k.hedge(length, -1)
         for z in range(-16, 18, 8):
             k.tree(-12 - (z % 3), z, rng.choice(["round", "pine"]), leaves=rng.choice(["#5cb85c", "#3fa34d"]))
@@ -495,8 +495,7 @@ def city(code, length, rng, k, far):
 
 
 def railyard(code, length, rng, k, far):
-    k.rails(length, wood="#6f4e37", bed="#7a6a58")
-    k.dividers(length, "#6b5d4f")
+    k.rails(length, wood="#6f4e37")
     for side in (-1, 1):
         k.side_ground(length, "#a48f7a", side)
         if code != "B00":  # spare tracks beside the lanes (the platforms stand there in B00)
@@ -541,8 +540,7 @@ def railyard(code, length, rng, k, far):
 
 
 def harbour(code, length, rng, k, far):
-    k.rails(length, wood="#7b5e45", bed="#6b705c")
-    k.dividers(length, "#595e4f")
+    k.rails(length, wood="#7b5e45")
     k.water(length, -1)
     k.side_ground(length, "#b7b7a4", 1)
     k.bollards(length, -1)
