@@ -283,6 +283,14 @@ class Kit:
         for i in range(3):
             self.container(side * x, TOP + 1.45, z + (i - 0.5) * 6.4, ["#2a9d8f", "#e76f51", "#457b9d"][i])
 
+    def boat(self, side, z, rng, x=13.0):
+        """A small boat moored off the quay."""
+        hull = rng.choice(["#e63946", "#1d3557", "#2a9d8f", "#f4a261"])
+        self.add("BoatHull", (side * x, TOP - 1.2, z), (2.6, 1.2, 6), hull)
+        self.add("BoatBow", (side * x, TOP - 1.2, z + 4), (2.6, 1.2, 2), hull, "wedge", rot=(0, 180, 0))
+        self.add("BoatCabin", (side * x, TOP + 0.1, z - 1), (1.8, 1.4, 2.4), "#f8f9fa")
+        self.add("BoatMast", (side * x, TOP + 2.0, z + 1.5), (0.12, 4, 0.12), "#6d4c41")
+
     def lighthouse(self, side, z, x=22.0):
         self.add("Lighthouse", (side * x, TOP + 7, z), (2.6, 16, 2.6), "#f8f9fa", "cylinder", sides=8)
         for y in (3, 9):
@@ -565,6 +573,10 @@ def harbour(code, length, rng, k, far):
             k.add("WarehouseRoof", (17, TOP + 10, 0), (8, 36, 3.2), "#43aa8b", "cylinder", rot=(90, 0, 0), sides=6)
     k.lamp(1, -length / 4)
     k.lamp(1, length / 4)
+    if code not in ("C02", "C03"):
+        for z in range(int(-length / 2) + 6, int(length / 2) - 6, 14):
+            if rng.random() < 0.5:
+                k.boat(-1, z, rng, x=rng.uniform(12, 15))
     far.ship(-1, rng.uniform(-length / 6, length / 6), min(30, length * 0.7),
              hull=rng.choice(["#c1121f", "#1d3557", "#2a9d8f"]))
     if code in ("C00", "C04"):
