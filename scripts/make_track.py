@@ -45,7 +45,7 @@ class Kit:
         self.boxes.append(b)
 
     # ---------------------------------------------------------------- the track itself
-    def rails(self, length, wood="#8a5a3b", metal="#c9ced6", step=3.0, lanes=LANES, bed=None):
+    def rails(self, length, wood="#6e4a2e", metal="#c9ced6", step=3.0, lanes=LANES, bed=None):
         """Two thin metal rails on wooden sleepers along each lane (the runner runs on train tracks)."""
         half = length / 2
         for x in lanes:
@@ -55,7 +55,8 @@ class Kit:
                 self.add("Rail", (x + side * GAUGE, TOP + 0.17, 0), (0.16, 0.14, length), metal)
             n = int(length / step)
             for i in range(n):
-                self.add("Sleeper", (x, TOP + 0.05, -half + step * (i + 0.5)), (3.2, 0.1, 0.55), wood)
+                # A flat quad: seen from above like a box, at a sixth of the vertices.
+                self.add("Sleeper", (x, TOP + 0.04, -half + step * (i + 0.5)), (3.2, 1, 0.55), wood, "quad")
 
     def dividers(self, length, colour):
         """Gravel strips between the lanes."""
@@ -121,7 +122,8 @@ class Kit:
             self.add("Cornice", (face - side * 0.06, y + 1.05, z), (0.16, 0.16, depth), frame)
             for c in range(cols):
                 wz = z - depth / 2 + depth * (c + 0.5) / cols
-                self.add("Window", (face - side * 0.02, y, wz), (0.12, 1.5, 1.3), glass)
+                # A quad turned to face the track (its back is never seen).
+                self.add("Window", (face - side * 0.03, y, wz), (1.5, 1, 1.3), glass, "quad", rot=(0, 0, 90 * side))
         if shop:
             self.add("ShopWindow", (face - side * 0.03, TOP + 1.5, z), (0.12, 1.8, depth * 0.7), "#cfe8ff")
             # High at the wall, sloping down toward the track.
@@ -503,11 +505,11 @@ def city(code, length, rng, k, far):
 
 
 def railyard(code, length, rng, k, far):
-    k.rails(length, wood="#6f4e37")
+    k.rails(length, wood="#5a3d28")
     for side in (-1, 1):
         k.side_ground(length, "#a48f7a", side)
         if code != "B00":  # spare tracks beside the lanes (the platforms stand there in B00)
-            k.rails(length, wood="#6f4e37", lanes=(side * 12.0,), step=4.0)
+            k.rails(length, wood="#5a3d28", lanes=(side * 12.0,), step=4.0)
     if code == "B01":
         k.tunnel(-length / 2 + 8, length / 2 - 8, face="#8d99ae", hill="#588157", inside="#24262b")
         k.signal(-7.6, -length / 2 + 4)
@@ -548,7 +550,7 @@ def railyard(code, length, rng, k, far):
 
 
 def harbour(code, length, rng, k, far):
-    k.rails(length, wood="#7b5e45")
+    k.rails(length, wood="#5e4129")
     k.water(length, -1)
     k.side_ground(length, "#b7b7a4", 1)
     k.bollards(length, -1)

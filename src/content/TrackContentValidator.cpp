@@ -63,7 +63,8 @@ const std::vector<std::pair<std::string_view, TypeBarrier>>& BarrierNames() {
 const std::vector<std::pair<std::string_view, TrackShape>>& ShapeNames() {
   static const std::vector<std::pair<std::string_view, TrackShape>> names = {
       {"box", TrackShape::box}, {"wedge", TrackShape::wedge}, {"cylinder", TrackShape::cylinder},
-      {"cone", TrackShape::cone}, {"ball", TrackShape::ball}, {"disc", TrackShape::disc}};
+      {"cone", TrackShape::cone}, {"ball", TrackShape::ball}, {"disc", TrackShape::disc},
+      {"quad", TrackShape::quad}};
   return names;
 }
 
