@@ -45,23 +45,16 @@ class Kit:
         self.boxes.append(b)
 
     # ---------------------------------------------------------------- the track itself
-    def rails(self, length, wood="#6e4a2e", metal="#c9ced6", step=3.0, lanes=LANES, bed=None):
+    def rails(self, length, wood="#6e4a2e", metal="#c9ced6", step=3.0, lanes=LANES):
         """Two thin metal rails on wooden sleepers along each lane (the runner runs on train tracks)."""
         half = length / 2
         for x in lanes:
-            if bed:
-                self.add("Ballast", (x, TOP - 0.0, 0), (3.6, 0.04, length), bed)
             for side in (-1, 1):
                 self.add("Rail", (x + side * GAUGE, TOP + 0.17, 0), (0.16, 0.14, length), metal)
             n = int(length / step)
             for i in range(n):
                 # A flat quad: seen from above like a box, at a sixth of the vertices.
                 self.add("Sleeper", (x, TOP + 0.04, -half + step * (i + 0.5)), (3.2, 1, 0.55), wood, "quad")
-
-    def dividers(self, length, colour):
-        """Gravel strips between the lanes."""
-        for x in (-2.5, 2.5):
-            self.add("Gravel", (x, TOP + 0.01, 0), (1.4, 0.02, length), colour)
 
     def side_ground(self, length, colour, side, width=26.0, top=TOP - 0.02, name="Verge", start=EDGE):
         """The ground beside the track, from |x| = start outward (nothing drawn twice: it is cheaper)."""
