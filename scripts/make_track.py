@@ -7,6 +7,8 @@ boxes (only their colour changes), barriers, pickups (only `meshShow` of the kin
 and coin rows. Run it again after changing a block or a design: the output depends only on the
 segment codes and lengths, so it is stable.
 
+`--check` writes nothing and fails when a file differs from what the script would write.
+
 Coordinates as in docs/content.md: lanes at x = -5, 0, 5; the ground's top at y = -1; z along the
 run, a segment spanning -length/2 .. length/2.
 """
@@ -772,18 +774,28 @@ def write(path, data):
         f.write("\n".join(out) + "\n")
 
 
-def main():
+def main(argv):
+    """Writes the files; with --check only tells whether they are what the script writes."""
+    check = "--check" in argv
+    stale = []
     for scene in SCENES:
         path = os.path.join(ROOT, scene + ".json")
         with open(path) as f:
             data = json.load(f)
+        before = json.dumps(data, sort_keys=True)
         for segment in data["segments"]:
             build(scene, segment)
+        if check:
+            if json.dumps(data, sort_keys=True) != before:
+                stale.append(path)
+            continue
         write(path, data)
         n = sum(len(s["scenery"]) + len(s.get("twoSide", [])) for s in data["segments"])
         print("%s: %d segments, %d scenery boxes" % (path, len(data["segments"]), n))
-    return 0
+    for path in stale:
+        print("%s: differs from what scripts/make_track.py writes" % path)
+    return 1 if stale else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))
