@@ -2,7 +2,8 @@
 // one scene laid ahead of the run camera, with the sky and the skyline behind them, the world
 // bending as in a run. One benchmark per scene (the argument is the scene's index).
 // TRUNDELO_BENCH_SHOT_DIR=folder keeps a picture of each scene measured (scene<N>.png);
-// TRUNDELO_BENCH_TRACK_DIR=folder reads another track folder (older content, a preview).
+// TRUNDELO_BENCH_TRACK_DIR=folder reads another track folder (older content, a preview);
+// TRUNDELO_BENCH_NO_BACKDROP=1 leaves the sky and the skyline out (what the track alone costs).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -81,7 +82,7 @@ void BM_RenderTrack(benchmark::State& state) {
     camera->transform().localPosition = Vec3(0.0f, 7.0f, -12.0f);
     camera->transform().localRotation = QuatFromEuler(Vec3(14.0f, 0.0f, 0.0f));
     camera->AddComponent<Camera>();
-    content::BuildBackdrop(*camera);
+    if (!std::getenv("TRUNDELO_BENCH_NO_BACKDROP")) content::BuildBackdrop(*camera);
     if (!LayScene(read.content, sceneIndex)) {
       state.SkipWithError("no such scene");
       return;

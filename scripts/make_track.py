@@ -7,6 +7,8 @@ boxes (only their colour changes), barriers, pickups (only `meshShow` of the kin
 and coin rows. Run it again after changing a block or a design: the output depends only on the
 segment codes and lengths, so it is stable.
 
+`--check` writes nothing and fails when a file differs from what the script would write.
+
 Coordinates as in docs/content.md: lanes at x = -5, 0, 5; the ground's top at y = -1; z along the
 run, a segment spanning -length/2 .. length/2.
 """
@@ -45,25 +47,20 @@ class Kit:
         self.boxes.append(b)
 
     # ---------------------------------------------------------------- the track itself
-    def rails(self, length, wood="#8a5a3b", metal="#c9ced6", step=3.0, lanes=LANES, bed=None):
+    def rails(self, length, wood="#6e4a2e", metal="#c9ced6", step=3.0, lanes=LANES):
         """Two thin metal rails on wooden sleepers along each lane (the runner runs on train tracks)."""
         half = length / 2
         for x in lanes:
-            if bed:
-                self.add("Ballast", (x, TOP - 0.0, 0), (3.6, 0.04, length), bed)
             for side in (-1, 1):
                 self.add("Rail", (x + side * GAUGE, TOP + 0.17, 0), (0.16, 0.14, length), metal)
             n = int(length / step)
             for i in range(n):
-                self.add("Sleeper", (x, TOP + 0.05, -half + step * (i + 0.5)), (3.2, 0.1, 0.55), wood)
+                # A flat quad: seen from above like a box, at a sixth of the vertices.
+                self.add("Sleeper", (x, TOP + 0.04, -half + step * (i + 0.5)), (3.2, 1, 0.55), wood, "quad")
 
-    def dividers(self, length, colour):
-        """Gravel strips between the lanes."""
-        for x in (-2.5, 2.5):
-            self.add("Gravel", (x, TOP + 0.01, 0), (1.4, 0.02, length), colour)
-
-    def side_ground(self, length, colour, side, width=26.0, top=TOP - 0.02, name="Verge"):
-        self.add(name, (side * (EDGE + width / 2), top - 0.5, 0), (width, 1, length), colour)
+    def side_ground(self, length, colour, side, width=26.0, top=TOP - 0.02, name="Verge", start=EDGE):
+        """The ground beside the track, from |x| = start outward (nothing drawn twice: it is cheaper)."""
+        self.add(name, (side * (start + width / 2), top - 0.5, 0), (width, 1, length), colour)
 
     # ---------------------------------------------------------------- along the sides
     def kerb(self, length, side, colour="#d9d4cc", top="#b8b2a7"):
@@ -87,7 +84,7 @@ class Kit:
         self.add("Hedge", (side * x, TOP + 0.5, 0), (0.9, 1.0, length), colour)
 
     def lamp(self, side, z, pole="#41464f", light="#fff3b0", x=8.8):
-        self.add("LampPost", (side * x, TOP + 2.6, z), (0.22, 5.2, 0.22), pole, "cylinder", sides=6)
+        self.add("LampPost", (side * x, TOP + 2.6, z), (0.22, 5.2, 0.22), pole)
         self.add("LampArm", (side * (x - 0.6), TOP + 5.1, z), (1.3, 0.14, 0.14), pole)
         self.add("Lamp", (side * (x - 1.2), TOP + 4.95, z), (0.5, 0.22, 0.4), light)
 
@@ -120,7 +117,8 @@ class Kit:
             self.add("Cornice", (face - side * 0.06, y + 1.05, z), (0.16, 0.16, depth), frame)
             for c in range(cols):
                 wz = z - depth / 2 + depth * (c + 0.5) / cols
-                self.add("Window", (face - side * 0.02, y, wz), (0.12, 1.5, 1.3), glass)
+                # A quad turned to face the track (its back is never seen).
+                self.add("Window", (face - side * 0.03, y, wz), (1.5, 1, 1.3), glass, "quad", rot=(0, 0, 90 * side))
         if shop:
             self.add("ShopWindow", (face - side * 0.03, TOP + 1.5, z), (0.12, 1.8, depth * 0.7), "#cfe8ff")
             # High at the wall, sloping down toward the track.
@@ -219,7 +217,7 @@ class Kit:
         self.add("WagonRoof", (x, TOP + 3.9, z), (3.0, length - 0.2, 0.6), roof, "cylinder", rot=(90, 0, 0), sides=8)
         self.add("WagonStripe", (x, TOP + 2.8, z), (3.05, 0.35, length - 0.6), "#f8f9fa")
         for wz in (z - length / 2 + 1.2, z + length / 2 - 1.2):
-            self.add("Wheels", (x, TOP + 0.45, wz), (0.9, 3.1, 0.9), "#212529", "cylinder", rot=(0, 0, 90), sides=6)
+            self.add("Wheels", (x, TOP + 0.45, wz), (3.1, 0.8, 1.6), "#212529")
 
     def platform(self, length, side, colour="#c8b8a0", edge="#ffd60a", canopy=True, x=11.0):
         self.add("Platform", (side * x, TOP + 0.5, 0), (5.6, 1.0, length), colour)
@@ -282,6 +280,14 @@ class Kit:
         for i in range(3):
             self.container(side * x, TOP + 1.45, z + (i - 0.5) * 6.4, ["#2a9d8f", "#e76f51", "#457b9d"][i])
 
+    def boat(self, side, z, rng, x=13.0):
+        """A small boat moored off the quay."""
+        hull = rng.choice(["#e63946", "#1d3557", "#2a9d8f", "#f4a261"])
+        self.add("BoatHull", (side * x, TOP - 1.2, z), (2.6, 1.2, 6), hull)
+        self.add("BoatBow", (side * x, TOP - 1.2, z + 4), (2.6, 1.2, 2), hull, "wedge", rot=(0, 180, 0))
+        self.add("BoatCabin", (side * x, TOP + 0.1, z - 1), (1.8, 1.4, 2.4), "#f8f9fa")
+        self.add("BoatMast", (side * x, TOP + 2.0, z + 1.5), (0.12, 4, 0.12), "#6d4c41")
+
     def lighthouse(self, side, z, x=22.0):
         self.add("Lighthouse", (side * x, TOP + 7, z), (2.6, 16, 2.6), "#f8f9fa", "cylinder", sides=8)
         for y in (3, 9):
@@ -291,7 +297,7 @@ class Kit:
 
     # ---------------------------------------------------------------- bonus
     def cloud(self, x, y, z, size, colour="#ffffff"):
-        for dx, dy, s in ((0, 0, 1.0), (size * 0.8, -size * 0.15, 0.7), (-size * 0.8, -size * 0.2, 0.75)):
+        for dx, dy, s in ((0, 0, 1.0), (size * 0.9, -size * 0.2, 0.7)):
             self.add("Cloud", (x + dx, y + dy, z), (size * 1.4 * s, size * 0.8 * s, size * s), colour, "ball")
 
     def balloon(self, x, y, z, colour):
@@ -314,8 +320,8 @@ class Kit:
     def pillar(self, x, z, colours, height=14.0):
         n = len(colours)
         for i, c in enumerate(colours):
-            self.add("Pillar", (x, TOP - height + height * (i + 0.5) / n, z), (1.4, height / n, 1.4), c, "cylinder", sides=8)
-        self.add("PillarTop", (x, TOP + 0.4, z), (1.9, 0.8, 1.9), "#ffd60a", "cylinder", sides=8)
+            self.add("Pillar", (x, TOP - height + height * (i + 0.5) / n, z), (1.4, height / n, 1.4), c, "cylinder", sides=6)
+        self.add("PillarTop", (x, TOP + 0.4, z), (1.9, 0.8, 1.9), "#ffd60a", "cylinder", sides=6)
         self.add("Pennant", (x, TOP + 2.6, z), (0.08, 3.6, 0.08), "#ffffff", "cylinder", sides=3)
         self.add("Flag", (x + (0.8 if x < 0 else -0.8), TOP + 4.0, z), (1.6, 0.9, 0.05), colours[0])
 
@@ -344,9 +350,9 @@ FACE = [90, 0, 0]  # a cylinder's axis along z: a round face toward the runner
 MODELS = {
     # The coin of the coin rows (built by the validator, content::CoinParts) for coins placed alone.
     "coin": [
-        part("Rim", (0, 0, 0), (0.9, 0.16, 0.9), "#eda00d", "cylinder", FACE, 10),
-        part("Front", (0, 0, -0.085), (0.66, 1, 0.66), "#ffdb40", "disc", [-90, 0, 0], 10),
-        part("Back", (0, 0, 0.085), (0.66, 1, 0.66), "#ffdb40", "disc", [90, 0, 0], 10),
+        part("Rim", (0, 0, 0), (0.9, 0.16, 0.9), "#eda00d", "cylinder", FACE, 8),
+        part("Front", (0, 0, -0.085), (0.66, 1, 0.66), "#ffdb40", "disc", [-90, 0, 0], 8),
+        part("Back", (0, 0, 0.085), (0.66, 1, 0.66), "#ffdb40", "disc", [90, 0, 0], 8),
     ],
     "key": [
         part("Bow", (0, 0.35, 0), (0.6, 0.16, 0.6), "#29b6f6", "cylinder", FACE, 8),
@@ -437,10 +443,9 @@ CITY_ROOFS = ["#c0392b", "#a0522d", "#2a9d8f", "#6d597a", "#bc4749"]
 
 
 def city(code, length, rng, k, far):
-    k.rails(length, bed="#8d8177")
-    k.dividers(length, "#a39a8f")
+    k.rails(length)
     for side in (-1, 1):
-        k.side_ground(length, "#cfc6b8", side)
+        k.side_ground(length, "#cfc6b8", side, start=12.0)
         k.kerb(length, side)
     tunnel = code == "A03"
     if tunnel:
@@ -448,7 +453,7 @@ def city(code, length, rng, k, far):
         for side in (-1, 1):
             k.tree(side * 13, -length / 2 + 2, "pine", leaves="#3a7d44")
     elif code == "A02":  # a park on the left
-        k.side_ground(length, "#8bc34a", -1, width=14, top=TOP - 0.005, name="Park")
+        k.side_ground(length, "#8bc34a", -1, width=10, top=TOP - 0.005, name="Park", start=12.0)
         k.hedge(length, -1)
         for z in range(-16, 18, 8):
             k.tree(-12 - (z % 3), z, rng.choice(["round", "pine"]), leaves=rng.choice(["#5cb85c", "#3fa34d"]))
@@ -495,12 +500,11 @@ def city(code, length, rng, k, far):
 
 
 def railyard(code, length, rng, k, far):
-    k.rails(length, wood="#6f4e37", bed="#7a6a58")
-    k.dividers(length, "#6b5d4f")
+    k.rails(length, wood="#5a3d28")
     for side in (-1, 1):
         k.side_ground(length, "#a48f7a", side)
         if code != "B00":  # spare tracks beside the lanes (the platforms stand there in B00)
-            k.rails(length, wood="#6f4e37", lanes=(side * 12.0,), step=4.0)
+            k.rails(length, wood="#5a3d28", lanes=(side * 12.0,), step=4.0)
     if code == "B01":
         k.tunnel(-length / 2 + 8, length / 2 - 8, face="#8d99ae", hill="#588157", inside="#24262b")
         k.signal(-7.6, -length / 2 + 4)
@@ -541,8 +545,7 @@ def railyard(code, length, rng, k, far):
 
 
 def harbour(code, length, rng, k, far):
-    k.rails(length, wood="#7b5e45", bed="#6b705c")
-    k.dividers(length, "#595e4f")
+    k.rails(length, wood="#5e4129")
     k.water(length, -1)
     k.side_ground(length, "#b7b7a4", 1)
     k.bollards(length, -1)
@@ -567,6 +570,10 @@ def harbour(code, length, rng, k, far):
             k.add("WarehouseRoof", (17, TOP + 10, 0), (8, 36, 3.2), "#43aa8b", "cylinder", rot=(90, 0, 0), sides=6)
     k.lamp(1, -length / 4)
     k.lamp(1, length / 4)
+    if code not in ("C02", "C03"):
+        for z in range(int(-length / 2) + 6, int(length / 2) - 6, 14):
+            if rng.random() < 0.5:
+                k.boat(-1, z, rng, x=rng.uniform(12, 15))
     far.ship(-1, rng.uniform(-length / 6, length / 6), min(30, length * 0.7),
              hull=rng.choice(["#c1121f", "#1d3557", "#2a9d8f"]))
     if code in ("C00", "C04"):
@@ -767,18 +774,28 @@ def write(path, data):
         f.write("\n".join(out) + "\n")
 
 
-def main():
+def main(argv):
+    """Writes the files; with --check only tells whether they are what the script writes."""
+    check = "--check" in argv
+    stale = []
     for scene in SCENES:
         path = os.path.join(ROOT, scene + ".json")
         with open(path) as f:
             data = json.load(f)
+        before = json.dumps(data, sort_keys=True)
         for segment in data["segments"]:
             build(scene, segment)
+        if check:
+            if json.dumps(data, sort_keys=True) != before:
+                stale.append(path)
+            continue
         write(path, data)
         n = sum(len(s["scenery"]) + len(s.get("twoSide", [])) for s in data["segments"])
         print("%s: %d segments, %d scenery boxes" % (path, len(data["segments"]), n))
-    return 0
+    for path in stale:
+        print("%s: differs from what scripts/make_track.py writes" % path)
+    return 1 if stale else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

@@ -14,7 +14,7 @@
 namespace content {
 
 // The unit primitive a content box shows (platform::MeshPrimitives); colliders are always boxes.
-enum class TrackShape { box, wedge, cylinder, cone, ball, disc };
+enum class TrackShape { box, wedge, cylinder, cone, ball, disc, quad };
 
 // One low-poly piece: its centre, its size (the unit primitive scaled), its turn and its colour.
 struct TrackBox {

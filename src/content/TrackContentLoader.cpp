@@ -57,6 +57,7 @@ const platform::MeshRef& ShapeMesh(TrackShape shape, int sides) {
     case TrackShape::cone: mesh = std::make_shared<platform::Mesh>(Cone(white, sides)); break;
     case TrackShape::ball: mesh = std::make_shared<platform::Mesh>(Ball(white, 0)); break;
     case TrackShape::disc: mesh = std::make_shared<platform::Mesh>(Disc(white, sides)); break;
+    case TrackShape::quad: mesh = std::make_shared<platform::Mesh>(Quad(white)); break;
   }
   return mesh;
 }

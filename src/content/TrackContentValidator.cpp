@@ -63,7 +63,8 @@ const std::vector<std::pair<std::string_view, TypeBarrier>>& BarrierNames() {
 const std::vector<std::pair<std::string_view, TrackShape>>& ShapeNames() {
   static const std::vector<std::pair<std::string_view, TrackShape>> names = {
       {"box", TrackShape::box}, {"wedge", TrackShape::wedge}, {"cylinder", TrackShape::cylinder},
-      {"cone", TrackShape::cone}, {"ball", TrackShape::ball}, {"disc", TrackShape::disc}};
+      {"cone", TrackShape::cone}, {"ball", TrackShape::ball}, {"disc", TrackShape::disc},
+      {"quad", TrackShape::quad}};
   return names;
 }
 
@@ -73,16 +74,16 @@ const std::vector<std::pair<std::string_view, int>>& FallingNames() {
   return names;
 }
 
-// A gold coin standing upright across the track (it spins about y): a deep gold rim with a bright
-// face on each side, 0.9 across, as large as the flat coins it replaced.
+// A gold coin standing upright across the track (it spins about y): a deep gold octagonal rim with
+// a bright face on each side, 0.9 across, as large as the flat coins it replaced.
 const std::vector<TrackBox>& CoinParts() {
   static const std::vector<TrackBox> parts = [] {
     // #eda00d and #ffdb40, as scripts/make_track.py writes the coins placed alone.
     const Vec4 rim(237.0f / 255.0f, 160.0f / 255.0f, 13.0f / 255.0f, 1.0f), face(1.0f, 219.0f / 255.0f, 64.0f / 255.0f, 1.0f);
     std::vector<TrackBox> coin;
-    coin.push_back({"Rim", Vec3(0.0f), Vec3(0.9f, 0.16f, 0.9f), Vec3(90.0f, 0.0f, 0.0f), rim, TrackShape::cylinder, 10});
-    coin.push_back({"Front", Vec3(0.0f, 0.0f, -0.085f), Vec3(0.66f, 1.0f, 0.66f), Vec3(-90.0f, 0.0f, 0.0f), face, TrackShape::disc, 10});
-    coin.push_back({"Back", Vec3(0.0f, 0.0f, 0.085f), Vec3(0.66f, 1.0f, 0.66f), Vec3(90.0f, 0.0f, 0.0f), face, TrackShape::disc, 10});
+    coin.push_back({"Rim", Vec3(0.0f), Vec3(0.9f, 0.16f, 0.9f), Vec3(90.0f, 0.0f, 0.0f), rim, TrackShape::cylinder, 8});
+    coin.push_back({"Front", Vec3(0.0f, 0.0f, -0.085f), Vec3(0.66f, 1.0f, 0.66f), Vec3(-90.0f, 0.0f, 0.0f), face, TrackShape::disc, 8});
+    coin.push_back({"Back", Vec3(0.0f, 0.0f, 0.085f), Vec3(0.66f, 1.0f, 0.66f), Vec3(90.0f, 0.0f, 0.0f), face, TrackShape::disc, 8});
     return coin;
   }();
   return parts;

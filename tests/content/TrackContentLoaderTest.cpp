@@ -305,7 +305,7 @@ TEST_F(TrackContentLoader, ScenerySharesOneWhitePrimitivePerShapeAndSides) {
   const Case cases[] = {{TrackShape::box, 8, Box(white)},           {TrackShape::wedge, 8, Wedge(white)},
                         {TrackShape::cylinder, 6, Cylinder(white, 6)}, {TrackShape::cylinder, 12, Cylinder(white, 12)},
                         {TrackShape::cone, 4, Cone(white, 4)},       {TrackShape::ball, 8, Ball(white, 0)},
-                        {TrackShape::disc, 10, Disc(white, 10)}};
+                        {TrackShape::disc, 10, Disc(white, 10)},    {TrackShape::quad, 8, Quad(white)}};
   content::TrackSegment segment = SmallSegment();
   for (const Case& c : cases)
     for (int copy = 0; copy < 2; ++copy)

@@ -171,11 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "needs at least two different normal scenes (a new scene must differ from the current one)"}},
         BrokenCase{"UnknownShape", false, "/segments/0/displays/1/meshShow/shape", "star",
                    {kA, "/segments/0/displays/1/meshShow/shape",
-                    "unknown value \"star\" (one of: box, wedge, cylinder, cone, ball, disc)"}},
+                    "unknown value \"star\" (one of: box, wedge, cylinder, cone, ball, disc, quad)"}},
         BrokenCase{"UnknownShapeInScenery", false, "/segments/1/scenery",
                    json({{{"position", {9, 0, 0}}, {"scale", {1, 1, 1}}, {"colour", "#00ff00"}, {"shape", "tree"}}}),
                    {kA, "/segments/1/scenery/0/shape",
-                    "unknown value \"tree\" (one of: box, wedge, cylinder, cone, ball, disc)"}},
+                    "unknown value \"tree\" (one of: box, wedge, cylinder, cone, ball, disc, quad)"}},
         BrokenCase{"ShapedCollider", false, "/segments/0/displays/0/colliders/0/shape", "cylinder",
                    {kA, "/segments/0/displays/0/colliders/0/shape", "a collider is a box; the shape \"cylinder\" is only for looks"}},
         BrokenCase{"ShapedGround", false, "/segments/0/ground/0/shape", "wedge",
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                    json({{"position", {0, 0, 0}},
                          {"parts", {{{"position", {0, 0, 0}}, {"scale", {1, 1, 1}}, {"colour", "#ffffff"}, {"shape", "gem"}}}}}),
                    {kA, "/segments/0/displays/1/meshShow/parts/0/shape",
-                    "unknown value \"gem\" (one of: box, wedge, cylinder, cone, ball, disc)"}},
+                    "unknown value \"gem\" (one of: box, wedge, cylinder, cone, ball, disc, quad)"}},
         BrokenCase{"TurnedModel", false, "/segments/0/displays/1/meshShow",
                    json({{"position", {0, 0, 0}}, {"rotation", {90, 0, 0}},
                          {"parts", {{{"position", {0, 0, 0}}, {"scale", {1, 1, 1}}, {"colour", "#ffffff"}}}}}),
@@ -253,7 +253,7 @@ TEST_F(TrackContentProblems, AMissingFolderIsReported) {
 // without a shape stays a box with the default sides.
 TEST_F(TrackContentProblems, ShapesAndModelPartsAreReadAsWritten) {
   json segments = ValidSegments();
-  const char* shapes[] = {"box", "wedge", "cylinder", "cone", "ball", "disc"};
+  const char* shapes[] = {"box", "wedge", "cylinder", "cone", "ball", "disc", "quad"};
   json scenery = json::array();
   for (const char* shape : shapes)
     scenery.push_back({{"position", {9, 0, 0}}, {"scale", {1, 2, 3}}, {"rotation", {0, 90, 0}},
@@ -270,17 +270,18 @@ TEST_F(TrackContentProblems, ShapesAndModelPartsAreReadAsWritten) {
   ASSERT_TRUE(result.problems.empty()) << Describe(result.problems);
   const content::TrackSegment* s1 = result.content.FindSegment("S1");
   ASSERT_NE(s1, nullptr);
-  ASSERT_EQ(s1->scenery.size(), 7u);
-  const content::TrackShape expected[] = {content::TrackShape::box, content::TrackShape::wedge,
+  ASSERT_EQ(s1->scenery.size(), 8u);
+  const content::TrackShape expected[] = {content::TrackShape::box,  content::TrackShape::wedge,
                                           content::TrackShape::cylinder, content::TrackShape::cone,
-                                          content::TrackShape::ball, content::TrackShape::disc};
-  for (std::size_t i = 0; i < 6; ++i) {
+                                          content::TrackShape::ball, content::TrackShape::disc,
+                                          content::TrackShape::quad};
+  for (std::size_t i = 0; i < 7; ++i) {
     EXPECT_EQ(s1->scenery[i].shape, expected[i]) << shapes[i];
     EXPECT_EQ(s1->scenery[i].rotation, platform::Vec3(0, 90, 0)) << shapes[i];
   }
   EXPECT_EQ(s1->scenery[3].sides, 4);
   EXPECT_EQ(s1->scenery[2].sides, 8);
-  EXPECT_EQ(s1->scenery[6].shape, content::TrackShape::box);
+  EXPECT_EQ(s1->scenery[7].shape, content::TrackShape::box);
   const auto& pickup = std::get<content::TrackPickup>(result.content.FindSegment("S0")->displays[1]);
   ASSERT_EQ(pickup.parts.size(), 2u);
   EXPECT_EQ(pickup.mesh.position, platform::Vec3(0, 0.5, 0));

@@ -19,6 +19,8 @@ namespace {
 using content::TrackBox;
 using content::TrackContent;
 using content::TrackSegment;
+using content::TrackShape;
+using platform::Vec4;
 using platform::Vec3;
 
 const std::filesystem::path kTrackDir = std::filesystem::path(TRUNDELO_CONTENT_DIR) / "track";
@@ -35,12 +37,14 @@ struct Bounds {
   Vec3 low, high;
 };
 
-// The box's extent in its segment, turned as it is shown.
+// The box's extent in its segment, turned as it is shown (quads and discs are flat in y).
 Bounds BoundsOf(const TrackBox& box) {
   const glm::mat3 turn = glm::mat3_cast(platform::QuatFromEuler(box.rotation));
+  Vec3 size = box.scale;
+  if (box.shape == TrackShape::quad || box.shape == TrackShape::disc) size.y = 0.0f;
   Vec3 half(0.0f);
   for (int axis = 0; axis < 3; ++axis)
-    for (int row = 0; row < 3; ++row) half[row] += std::fabs(turn[axis][row]) * box.scale[axis] * 0.5f;
+    for (int row = 0; row < 3; ++row) half[row] += std::fabs(turn[axis][row]) * size[axis] * 0.5f;
   return {box.position - half, box.position + half};
 }
 
@@ -100,6 +104,8 @@ TEST_F(TrackScenery, TheCheckSeesBoxesInTheWayAndTurnedOnes) {
       {"a beam under a sneaker jump", {"", Vec3(0, 7.5f, 0), Vec3(19, 0.6f, 0.6f)}, false, true},
       {"a beam under the bonus jump", {"", Vec3(0, 10.5f, 0), Vec3(19, 0.6f, 0.6f)}, true, true},
       {"a roof in the flight", {"", Vec3(0, 20, 0), Vec3(19, 1, 10)}, false, true},
+      {"a flat sleeper on the ground", {"", Vec3(0, -0.96f, 0), Vec3(3.2f, 1, 0.55f), Vec3(0.0f), Vec4(1.0f), TrackShape::quad}, false, false},
+      {"a sign turned upright over the lane", {"", Vec3(0, 3, 0), Vec3(2, 1, 2), Vec3(90, 0, 0), Vec4(1.0f), TrackShape::quad}, false, true},
       {"a long beam beside the track, turned across it", {"", Vec3(12, 2, 0), Vec3(0.5f, 0.5f, 14), Vec3(0, 90, 0)}, false, true},
   };
   for (const Case& c : cases) EXPECT_EQ(!Intrudes(c.box, c.bonus).empty(), c.inTheWay) << c.what;
