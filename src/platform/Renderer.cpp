@@ -87,6 +87,9 @@ void main() {
 }
 )";
 
+// A stuck GPU never holds the main loop for more than this.
+constexpr GLuint64 kFrameWaitLimitNanoseconds = 100'000'000;
+
 gl::StreamBuffer MeshBuffer() {
   return gl::StreamBuffer(sizeof(MeshVertex), {{0, 3, offsetof(MeshVertex, position)},
                                                {1, 3, offsetof(MeshVertex, normal)},
@@ -123,6 +126,7 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
 
 Renderer::Impl::~Impl() {
+  if (lastFrameDone) glDeleteSync(lastFrameDone);
   gl::DeleteTexture(white);
   for (gl::Texture& page : atlasPages) gl::DeleteTexture(page);
   for (auto& [name, texture] : textures) gl::DeleteTexture(texture);
@@ -218,6 +222,12 @@ void Renderer::DrawFrame() {
   Impl& impl = *impl_;
   impl.stats = {};
   impl.Gather();
+  if (impl.lastFrameDone) {
+    // Waits while the simulation of this frame has already run alongside the last one's drawing.
+    glClientWaitSync(impl.lastFrameDone, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitLimitNanoseconds);
+    glDeleteSync(impl.lastFrameDone);
+    impl.lastFrameDone = nullptr;
+  }
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, impl.drawableWidth, impl.drawableHeight);
   glClearColor(barColour.r, barColour.g, barColour.b, barColour.a);
@@ -235,6 +245,7 @@ void Renderer::DrawFrame() {
   impl.DrawUi();
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
+  impl.lastFrameDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 void Renderer::Impl::DrawScene(const Renderer& renderer) {

@@ -81,6 +81,10 @@ struct Renderer::Impl {
   gl::StreamBuffer uiBuffer;
   std::unique_ptr<TextDrawer> textDrawer;
   std::vector<gl::Texture> atlasPages;
+  // Signalled when the GPU has finished the last frame drawn. The next frame waits for it, so at
+  // most one frame is queued: a software rasteriser would otherwise keep the working memory of
+  // several queued frames, and input would reach the screen later.
+  GLsync lastFrameDone = nullptr;
 
   ~Impl();
   bool CreateUi();
