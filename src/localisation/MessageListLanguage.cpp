@@ -17,24 +17,14 @@
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/RequiredParts.h"
 
 namespace {
 
 using platform::GameObject;
 
-// A component the content must provide; its absence stops the operation as a content error.
-template <class T>
-T& Required(const GameObject& object, const char* what) {
-  T* found = object.GetComponent<T>();
-  if (!found) throw platform::ContentError(std::string("'") + object.name() + "' has no " + what);
-  return *found;
-}
-
-GameObject& RequiredChild(const GameObject& object, const char* child) {
-  GameObject* found = object.FindChild(child);
-  if (!found) throw platform::ContentError(std::string("'") + object.name() + "' has no child '" + child + "'");
-  return *found;
-}
+using platform::RequiredChild;
+using platform::RequiredComponent;
 
 bool IsSelectableLanguage(int language) {
   return language >= 0 && language < localisation::kLanguageCount &&
@@ -78,7 +68,7 @@ void MessageListLanguage::DestroyOldEntries(const GameObject& keep) const {
 }
 
 void MessageListLanguage::FillEntry(GameObject& entry, int language) {
-  auto& avatar = Required<platform::Image>(RequiredChild(entry, "Avatar"), "image");
+  auto& avatar = RequiredComponent<platform::Image>(RequiredChild(entry, "Avatar"), "image");
   if (!templateAvatarTaken_) {  // the first entry filled is the template itself
     templateAvatar_ = avatar.sprite;
     templateAvatarTaken_ = true;
@@ -89,7 +79,7 @@ void MessageListLanguage::FillEntry(GameObject& entry, int language) {
   avatar.sprite = icon ? std::move(icon) : templateAvatar_;
 
   // Each language is written in its own name and font.
-  auto& name = Required<platform::Text>(RequiredChild(entry, "Name"), "text");
+  auto& name = RequiredComponent<platform::Text>(RequiredChild(entry, "Name"), "text");
   localisation::ShowMessage(name, localisation::AllLanguages::Get().listLanguage, language);
 
   auto* button = entry.GetComponentInChildren<ButtonLanguage>(true);
@@ -111,16 +101,16 @@ void MessageListLanguage::ChangeLanguage(int indexLang) {
 }
 
 void MessageListLanguage::RefreshScreens() const {
-  Required<MessageSetting>(*settingBox, "MessageSetting").StartShowMessage();
-  Required<MessagePauseGame>(*pauseBox, "MessagePauseGame").UpdateLanguages();
+  RequiredComponent<MessageSetting>(*settingBox, "MessageSetting").StartShowMessage();
+  RequiredComponent<MessagePauseGame>(*pauseBox, "MessagePauseGame").UpdateLanguages();
   auto* page = Modules::containMainGame->GetComponentInChildren<PageMainGame>(true);
   if (!page) throw platform::ContentError("the main page container has no PageMainGame");
   page->ChangeAllLanguage();
 }
 
 void MessageListLanguage::CloseListLanguage() {
-  Required<platform::Animator>(*gameObject(), "Animator").SetTrigger("TriClose");
-  Modules::PlayAudioClipFree(Modules::audioButton, false);
+  RequiredComponent<platform::Animator>(*gameObject(), "Animator").SetTrigger("TriClose");
+  Modules::PlayButtonSound();
 }
 
 void MessageListLanguage::Update() {
