@@ -462,6 +462,7 @@ void BuildPlayLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
   Picture(coinBack, "IconCoin", kLeft, Vec2(34.0f), Vec2(20.0f, 0.0f), "IconCoin");
   page.textScorePlay = Label(scoreBox, "TextScorePlay", kTop, Vec2(200.0f, 48.0f), Vec2(0.0f, -24.0f), 40);
   page.textScorePlay->alignment = UiAnchor::middleRight;
+  page.textScorePlay->SetText("0000000");  // until the run scores (the tutorial does not)
   AddOutline(*page.textScorePlay, 2.5f);
   page.textCoinPlay = Label(scoreBox, "TextCoinPlay", kBottomRight, Vec2(96.0f, 34.0f), Vec2(-56.0f, 19.0f), 26,
                             palette::kSun);
