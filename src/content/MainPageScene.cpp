@@ -1,5 +1,5 @@
-// The main page's scene: every object the page and its dialogs work with, laid out on the
-// 480 x 800 reference canvas, and the camera's menu-to-run animation. The look: atlas sprites
+// The main page's scene: the menu and in-run layers, the page containers and the templates the
+// page instantiates, laid out on the 480 x 800 reference canvas (the dialogs: MainPageDialogs.cpp). The look: atlas sprites
 // (raised round buttons, rounded panels with title strips, icons), outlined numbers and soft
 // shadows under labels; without an atlas the same elements are flat coloured rectangles.
 #include "content/MainPageScene.h"
@@ -13,36 +13,24 @@
 
 #include "content/Backdrop.h"
 #include "content/GameScenes.h"
+#include "content/MainPageParts.h"
 #include "content/RivalPassedEffect.h"
 #include "content/SceneWidgets.h"
 #include "content/SpriteAtlas.h"
 #include "core/Modules.h"
-#include "core/ModulesFeedback.h"
 #include "cosmetic/Gradient.h"
-#include "frontend/MessagePauseGame.h"
-#include "frontend/MessageSaveMe.h"
 #include "frontend/PageMainGame.h"
-#include "frontend/RunDialogs.h"
-#include "localisation/AllLanguages.h"
-#include "localisation/ButtonLanguage.h"
-#include "localisation/LanguageResources.h"
-#include "localisation/MessageListLanguage.h"
-#include "localisation/MessageSetting.h"
 #include "online/PageAchievement.h"
 #include "online/PageHighScore.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/EventTrigger.h"
-#include "platform/LayoutElement.h"
 #include "platform/Mesh.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Physics2D.h"
-#include "platform/RectMask.h"
 #include "platform/RectTransform.h"
-#include "platform/ScrollView.h"
-#include "platform/VerticalLayoutGroup.h"
 #include "progression/ButtonItemBuy.h"
 #include "progression/ButtonStatus.h"
 #include "track/TerrainController.h"
@@ -51,20 +39,9 @@ namespace content {
 
 using namespace platform;
 using namespace widgets;
+using namespace main_page;
 
 namespace {
-
-constexpr Vec2 kTop{0.5f, 1.0f};
-constexpr Vec2 kTopLeft{0.0f, 1.0f};
-constexpr Vec2 kTopRight{1.0f, 1.0f};
-constexpr Vec2 kBottom{0.5f, 0.0f};
-constexpr Vec2 kBottomLeft{0.0f, 0.0f};
-constexpr Vec2 kBottomRight{1.0f, 0.0f};
-constexpr Vec2 kMiddle{0.5f, 0.5f};
-constexpr Vec2 kLeft{0.0f, 0.5f};
-constexpr Vec2 kRight{1.0f, 0.5f};
-
-constexpr Vec4 kDarkPill{0.06f, 0.08f, 0.20f, 0.72f};  // backs of counters and in-run panels
 
 // The owned coins in a menu counter, written again only when the total changes.
 class CoinTotal : public ComponentT<CoinTotal> {
@@ -101,17 +78,6 @@ class GuideArrowSprite : public ComponentT<GuideArrowSprite> {
   }
   const char* TypeName() const override { return "GuideArrowSprite"; }
 };
-
-// A gentle endless pulse of the object's scale (prompts, tutorial hands).
-void AddPulse(GameObject& object, float period, float grow) {
-  auto* animator = object.AddComponent<Animator>();
-  auto pulse = std::make_shared<AnimationClip>("Pulse", period, WrapMode::loop);
-  pulse->AddCurve("", CurveProperty::localScale,
-                  {Keyframe(0.0f, Vec3(1.0f)), Keyframe(period * 0.5f, Vec3(1.0f + grow, 1.0f + grow, 1.0f)),
-                   Keyframe(period, Vec3(1.0f))},
-                  Interpolation::smooth);
-  animator->AddState("Pulse", pulse, 1.0f, true);
-}
 
 Animator* AddPanelAnimator(GameObject& object) {
   auto* animator = object.AddComponent<Animator>();
@@ -271,26 +237,6 @@ GameObject* BonusRoadBackground(GameObject* parent) {
   animator->AddTransition({Animator::kAnyState, "BGEffectBonusRoadClose", "TriClose"});
   effect->SetActive(false);
   return effect;
-}
-
-// The countdown number: it shows 3, 2, 1 and then resumes, one step a second on unscaled time.
-// The number is big and outlined, over a soft glow.
-GameObject* CountdownNumberTemplate() {
-  GameObject* number = GameObject::CreateTemplate("EffectCount");
-  number->AddComponent<RectTransform>()->Place(kMiddle, Vec2(200.0f, 200.0f));
-  AddImage(*number, Vec4(1.0f, 0.85f, 0.3f, 0.5f), "Glow");
-  auto* count = number->AddComponent<UpdateCountTime>();
-  Text* digits = Label(number, "Number", kMiddle, Vec2(180.0f, 170.0f), Vec2(0.0f), 130, palette::kSun);
-  AddOutline(*digits, 4.0f);
-  count->myText = digits;
-  auto* animator = number->AddComponent<Animator>();
-  auto clip = std::make_shared<AnimationClip>("CountDown", 3.0f, WrapMode::clampForever);
-  for (float t = 0.0f; t < 3.0f; t += 1.0f) {
-    clip->AddCurve("", CurveProperty::localScale, {Keyframe(t, Vec3(1.4f, 1.4f, 1.0f)), Keyframe(t + 0.4f, Vec3(1.0f))});
-    clip->AddEvent(t + 1.0f, "UpdateValueCount");
-  }
-  animator->AddState("CountDown", clip, 1.0f, true);
-  return number;
 }
 
 struct Layers {
@@ -523,312 +469,6 @@ void BuildPlayLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
     panel->SetActive(false);
     page.*ref = panel;
   }
-}
-
-// A label kept in the current language: written again whenever the language changes.
-class TranslatedLabel : public ComponentT<TranslatedLabel> {
- public:
-  const localisation::Message localisation::AllLanguages::*message = nullptr;
-
-  void Update() override {
-    auto* text = gameObject()->GetComponent<Text>();
-    if (text == nullptr || message == nullptr || shown_ == Modules::indexLanguage) return;
-    shown_ = Modules::indexLanguage;
-    localisation::ShowMessage(*text, localisation::AllLanguages::Get().*message, shown_);
-  }
-  const char* TypeName() const override { return "TranslatedLabel"; }
-
- private:
-  int shown_ = -1;
-};
-
-// The flag of the current language, changed with it.
-class CurrentLanguageFlag : public ComponentT<CurrentLanguageFlag> {
- public:
-  std::array<SpriteRef, localisation::kLanguageCount> flags;
-
-  void Update() override {
-    auto* image = gameObject()->GetComponent<Image>();
-    const int language = localisation::LanguageOrEnglish(Modules::indexLanguage);
-    if (image == nullptr || shown_ == language) return;
-    shown_ = language;
-    image->sprite = flags[static_cast<std::size_t>(language)];
-  }
-  const char* TypeName() const override { return "CurrentLanguageFlag"; }
-
- private:
-  int shown_ = -1;
-};
-
-// A language row of the list: marked (a check, a brighter face) while its language is current.
-class LanguageRowMark : public ComponentT<LanguageRowMark> {
- public:
-  Ref<GameObject> check{"check"};
-  Vec4 normal = palette::kPanelDeep;
-  Vec4 current = palette::kSky;
-
-  void LateUpdate() override {
-    auto* row = gameObject()->GetComponent<ButtonLanguage>();
-    if (row == nullptr) return;
-    const bool chosen = row->indexLang == Modules::indexLanguage;
-    if (GameObject* mark = check.Get(); mark != nullptr && mark->activeSelf() != chosen) mark->SetActive(chosen);
-    if (auto* face = gameObject()->GetComponent<Image>()) face->SetColor(chosen ? current : normal);
-  }
-  const char* TypeName() const override { return "LanguageRowMark"; }
-};
-
-std::array<SpriteRef, localisation::kLanguageCount> FlagSprites() {
-  static constexpr std::array<const char*, localisation::kLanguageCount> kFlags{
-      "FlagEN", "FlagRU", "FlagFR", "FlagDE", "FlagES", "FlagPT", "FlagAR", "FlagJA", "FlagKO", "FlagZH", "FlagVI"};
-  std::array<SpriteRef, localisation::kLanguageCount> flags;
-  for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = SpriteAtlas::Resolve(kFlags[i]);
-  return flags;
-}
-
-// A dialog title on the panel's title strip, outlined.
-Text* Title(GameObject* panel, const char* name, float width, int size) {
-  Text* title = Label(panel, name, kTop, Vec2(width, 50.0f), Vec2(0.0f, -40.0f), size);
-  AddOutline(*title, 2.0f);
-  return title;
-}
-
-// A button caption with a soft shadow, in ink on light faces and white on dark ones.
-Text* Caption(Button* button, Vec2 size, Vec2 position, int fontSize, Vec4 colour = palette::kPaper) {
-  Text* text = Label(button->gameObject(), "Text", kMiddle, size, position, fontSize, colour);
-  if (colour == palette::kPaper) AddShadow(*text, Vec2(1.0f, -2.0f));
-  return text;
-}
-
-// The language list: a title, then a scroll view of one row per language (its flag, its name in
-// its own script and font, a check on the current one); a row's press switches the language.
-GameObject* LanguageListDialog(PageMainGame& page, GameObject* dialogs) {
-  GameObject* dialog = Dialog(dialogs, "ListLanguageBox", Vec2(400.0f, 700.0f), palette::kGrape);
-  GameObject* panel = dialog->FindChild("Panel");
-  auto* list = dialog->AddComponent<MessageListLanguage>();
-  list->textTitle = Title(panel, "TextTitle", 300.0f, 32);
-  const auto flags = FlagSprites();
-  list->flagSprites.assign(flags.begin(), flags.end());
-  CloseButton(panel, dialog, dialog, "CloseListLanguage");
-
-  GameObject* view = Rect(panel, "ScrollView", kBottom, Vec2(372.0f, 596.0f), Vec2(0.0f, 314.0f));
-  AddImage(*view, Vec4(0.0f, 0.0f, 0.0f, 0.22f), "PanelRound")->raycastTarget = true;  // drags start anywhere
-  view->AddComponent<RectMask>();
-  GameObject* content = GameObject::Create("Content", view);
-  auto* contentRect = content->AddComponent<RectTransform>();
-  contentRect->anchorMin = Vec2(0.0f, 1.0f);
-  contentRect->anchorMax = Vec2(1.0f, 1.0f);
-  contentRect->pivot = Vec2(0.5f, 1.0f);
-  contentRect->sizeDelta = Vec2(0.0f, 596.0f);
-  auto* layout = content->AddComponent<VerticalLayoutGroup>();
-  layout->padding = {8.0f, 8.0f, 8.0f, 8.0f};
-  layout->spacing = 4.0f;
-  layout->fitContentHeight = true;
-  auto* scroll = view->AddComponent<ScrollView>();
-  scroll->content = contentRect;
-  scroll->horizontal = false;
-
-  GameObject* item = Rect(content, MessageListLanguage::kTemplateName, kTop, Vec2(356.0f, 48.0f));
-  item->AddComponent<LayoutElement>()->preferredHeight = 48.0f;
-  AddImage(*item, palette::kPanelDeep, "ButtonRound")->raycastTarget = true;
-  Picture(item, "Avatar", kLeft, Vec2(52.0f, 36.0f), Vec2(40.0f, 0.0f), "FlagEN");
-  Text* name = Label(item, "Name", kLeft, Vec2(220.0f, 36.0f), Vec2(186.0f, 0.0f), 24);
-  name->alignment = UiAnchor::middleLeft;
-  AddShadow(*name, Vec2(1.0f, -1.5f));
-  GameObject* check = Rect(item, "Check", kRight, Vec2(36.0f), Vec2(-30.0f, 0.0f));
-  AddImage(*check, palette::kMint, "Circle");
-  Picture(check, "Glyph", kMiddle, Vec2(24.0f), Vec2(0.0f), "GlyphCheck");
-  check->SetActive(false);
-  item->AddComponent<ButtonLanguage>();
-  auto* button = item->AddComponent<Button>();
-  button->AddOnClick(item, "ClickButton");
-  button->colors.pressed = Vec4(0.8f, 0.8f, 0.86f, 1.0f);
-  item->AddComponent<LanguageRowMark>()->check = check;
-  list->contentList = content;
-  list->settingBox = page.mesSetting.Get();
-  list->pauseBox = page.mesPauseGame.Get();
-  return dialog;
-}
-
-// The settings dialog: a title and the language button (its icon, label and the current flag),
-// which opens the language list.
-GameObject* SettingsDialog(GameObject* dialogs) {
-  GameObject* settings = Dialog(dialogs, "MesSetting", Vec2(420.0f, 360.0f), palette::kSky);
-  settings->AddComponent<MessageSetting>();
-  GameObject* panel = settings->FindChild("Panel");
-  Title(panel, "TextTitle", 300.0f, 32)->gameObject()->AddComponent<TranslatedLabel>()->message =
-      &localisation::AllLanguages::menuSetting;
-  CloseButton(panel, settings);
-  Picture(panel, "IconSettings", kMiddle, Vec2(84.0f), Vec2(0.0f, 44.0f), "IconSettings");
-  Button* language = ButtonTo(panel, "ButtonLanguage", kBottom, Vec2(340.0f, 76.0f), Vec2(0.0f, 70.0f), nullptr, "",
-                              palette::kGrape);
-  Picture(language->gameObject(), "Icon", kLeft, Vec2(50.0f), Vec2(38.0f, 2.0f), "IconLanguage");
-  Text* label = Caption(language, Vec2(180.0f, 44.0f), Vec2(-6.0f, 2.0f), 26);
-  label->gameObject()->AddComponent<TranslatedLabel>()->message = &localisation::AllLanguages::menuLanguage;
-  Image* flag = Picture(language->gameObject(), "Flag", kRight, Vec2(54.0f, 38.0f), Vec2(-44.0f, 2.0f), "FlagEN");
-  flag->gameObject()->AddComponent<CurrentLanguageFlag>()->flags = FlagSprites();
-  return settings;
-}
-
-// Opens the language list over the settings dialog, built afresh in the current language.
-void OpenLanguageListFrom(Button& button, GameObject* list) {
-  button.clickListeners.AddListener([list] {
-    Modules::PlayAudioClipFree(Modules::audioButton, false);
-    list->SetActive(true);
-    if (auto* animator = list->GetComponent<Animator>()) animator->SetTrigger("TriOpen");
-    list->GetComponent<MessageListLanguage>()->StartShowMessage();
-  });
-}
-
-// The dialogs of the page, each hidden until opened.
-void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
-  GameObject* dialogs = Fill(&canvas, "Dialogs");
-
-  GameObject* saveMe = Dialog(dialogs, "MesSaveMeBox", Vec2(380.0f, 380.0f), palette::kMint);
-  GameObject* savePanel = saveMe->FindChild("Panel");
-  auto* offer = saveMe->AddComponent<MessageSaveMe>();
-  saveMe->AddComponent<Button>()->AddOnClick(saveMe, "PanelOutsideClick");
-  offer->textSaveMe = Title(savePanel, "TextSaveMe", 300.0f, 36);
-  AddImage(*Rect(savePanel, "CooldownBack", kMiddle, Vec2(150.0f), Vec2(0.0f, 30.0f)), palette::kPanelDeep, "Circle");
-  GameObject* cooldown = Rect(savePanel, "IconCooldown", kMiddle, Vec2(150.0f), Vec2(0.0f, 30.0f));
-  Image* ring = AddImage(*cooldown, palette::kMint, "Ring");
-  ring->fillMethod = FillMethod::radial360;
-  ring->fillOrigin = 2;  // from the top, like a clock
-  offer->iconCooldown = ring;
-  Picture(savePanel, "IconKey", kMiddle, Vec2(84.0f), Vec2(0.0f, 30.0f), "IconKey");
-  Button* revive = ButtonTo(savePanel, "ButtonSaveMe", kBottom, Vec2(220.0f, 70.0f), Vec2(0.0f, 62.0f), saveMe,
-                            "ButtonSaveMeClick", palette::kSun);
-  Picture(revive->gameObject(), "IconKey", kLeft, Vec2(46.0f), Vec2(44.0f, 2.0f), "IconKey");
-  offer->textKey = Caption(revive, Vec2(120.0f, 50.0f), Vec2(24.0f, 2.0f), 34, palette::kInk);
-  GameObject* owned = Rect(savePanel, "Owned", kTopRight, Vec2(96.0f, 32.0f), Vec2(-64.0f, -98.0f));
-  AddImage(*owned, kDarkPill, "Pill");
-  Picture(owned, "IconKey", kLeft, Vec2(28.0f), Vec2(16.0f, 0.0f), "IconKey");
-  offer->totalTextKey = Label(savePanel, "TotalTextKey", kTopRight, Vec2(60.0f, 30.0f), Vec2(-48.0f, -98.0f), 18);
-  offer->textButUpVideo = Label(savePanel, "TextButUpVideo", kBottom, Vec2(300.0f, 20.0f), Vec2(0.0f, 14.0f), 13,
-                                 Vec4(1.0f, 1.0f, 1.0f, 0.45f));  // the share button's caption, shown disabled
-  offer->butShareVideo = page.butShareVideo.Get();
-  page.mesSaveMeBox = saveMe;
-
-  GameObject* buyKeys = Dialog(dialogs, "MesNotEnoughKey", Vec2(380.0f, 320.0f), palette::kSun);
-  buyKeys->AddComponent<MessageBuyKeys>();
-  GameObject* buyPanel = buyKeys->FindChild("Panel");
-  page.textNeedKeys = Title(buyPanel, "TextNeedKeys", 330.0f, 28);
-  Picture(buyPanel, "IconKey", kMiddle, Vec2(64.0f), Vec2(-50.0f, 20.0f), "IconKey");
-  page.textTotalKeySave = Label(buyPanel, "TextTotalKeySave", kMiddle, Vec2(120.0f, 50.0f), Vec2(30.0f, 20.0f), 36,
-                                palette::kSun);
-  AddOutline(*page.textTotalKeySave, 2.0f);
-  Button* apply = ButtonTo(buyPanel, "ButtonApply", kBottom, Vec2(160.0f, 64.0f), Vec2(-88.0f, 54.0f), buyKeys,
-                           "ButtonApply", palette::kMint);
-  Picture(apply->gameObject(), "Glyph", kLeft, Vec2(30.0f), Vec2(26.0f, 2.0f), "GlyphCheck", palette::kInk);
-  page.textButApply = Caption(apply, Vec2(110.0f, 50.0f), Vec2(16.0f, 2.0f), 24, palette::kInk);
-  Button* cancel = ButtonTo(buyPanel, "ButtonCancel", kBottom, Vec2(160.0f, 64.0f), Vec2(88.0f, 54.0f), buyKeys,
-                            "ButtonCancel", palette::kCoral);
-  Picture(cancel->gameObject(), "Glyph", kLeft, Vec2(28.0f), Vec2(26.0f, 2.0f), "GlyphClose");
-  page.textButCancel = Caption(cancel, Vec2(110.0f, 50.0f), Vec2(16.0f, 2.0f), 24);
-  page.mesNotEnoughKey = buyKeys;
-
-  GameObject* gift = Dialog(dialogs, "BonusFirstBox", Vec2(400.0f, 440.0f), palette::kCoral);
-  gift->AddComponent<MessageBonusFirst>();
-  GameObject* giftPanel = gift->FindChild("Panel");
-  page.textTitleBonusFirst = Title(giftPanel, "TextTitle", 330.0f, 34);
-  AddImage(*Rect(giftPanel, "Burst", kMiddle, Vec2(220.0f), Vec2(0.0f, 70.0f)), Vec4(1.0f, 0.85f, 0.35f, 0.45f),
-           "Burst");
-  AddPulse(*Picture(giftPanel, "IconGift", kMiddle, Vec2(110.0f), Vec2(0.0f, 70.0f), "IconGift")->gameObject(), 1.4f,
-           0.06f);
-  page.textContentBonusFirst = Label(giftPanel, "TextContent", kMiddle, Vec2(340.0f, 110.0f), Vec2(0.0f, -50.0f), 22);
-  AddShadow(*page.textContentBonusFirst, Vec2(1.0f, -1.5f));
-  Button* take = ButtonTo(giftPanel, "ButtonClose", kBottom, Vec2(220.0f, 66.0f), Vec2(0.0f, 56.0f), gift,
-                          "ButtonCloseBox", palette::kSun);
-  page.textButtonBonusFirst = Caption(take, Vec2(200.0f, 50.0f), Vec2(0.0f, 2.0f), 26, palette::kInk);
-  page.bonusFirstBox = gift;
-
-  GameObject* pause = Dialog(dialogs, "MesPauseGame", Vec2(360.0f, 400.0f), palette::kSky);
-  auto* pauseDialog = pause->AddComponent<MessagePauseGame>();
-  GameObject* pausePanel = pause->FindChild("Panel");
-  Picture(pausePanel, "GlyphPause", kTop, Vec2(40.0f), Vec2(0.0f, -40.0f), "GlyphPause");
-  Button* resume = ButtonTo(pausePanel, "ButtonResume", kMiddle, Vec2(230.0f, 80.0f), Vec2(0.0f, 70.0f), pause,
-                            "ButtonCloseClick", palette::kMint);
-  Label(resume->gameObject(), "Text", kMiddle, Vec2(200.0f, 50.0f), Vec2(0.0f), 30, palette::kInk);
-  Picture(resume->gameObject(), "Glyph", kMiddle, Vec2(46.0f), Vec2(0.0f, 3.0f), "GlyphPlay", palette::kInk);
-  Button* setting = ButtonTo(pausePanel, "ButtonSetting", kMiddle, Vec2(230.0f, 62.0f), Vec2(0.0f, -18.0f), camera,
-                             "ButtonSettingClick");
-  Picture(setting->gameObject(), "Icon", kLeft, Vec2(40.0f), Vec2(30.0f, 2.0f), "IconSettings");
-  pauseDialog->textSetting = Caption(setting, Vec2(160.0f, 44.0f), Vec2(18.0f, 2.0f), 24);
-  Button* home = ButtonTo(pausePanel, "ButtonHome", kMiddle, Vec2(230.0f, 62.0f), Vec2(0.0f, -94.0f), pause,
-                          "ButtonHomeClick", palette::kCoral);
-  home->AddOnClick(camera, "ResetGame");
-  Picture(home->gameObject(), "Icon", kLeft, Vec2(32.0f), Vec2(30.0f, 2.0f), "GlyphBack");
-  pauseDialog->textGoHome = Caption(home, Vec2(160.0f, 44.0f), Vec2(18.0f, 2.0f), 24);
-  pauseDialog->textButUpVideo = Label(pausePanel, "TextButUpVideo", kBottom, Vec2(300.0f, 20.0f), Vec2(0.0f, 14.0f), 13,
-                                      Vec4(1.0f, 1.0f, 1.0f, 0.45f));
-  pauseDialog->butShareVideo = page.butShareVideo.Get();
-  GameObject* countdown = Fill(dialogs, "MesCountTime");
-  AddImage(*countdown, Vec4(0.0f, 0.0f, 0.0f, 0.3f), "Vignette");
-  auto* count = countdown->AddComponent<MessageTimeCount>();
-  count->textStartIn = Label(countdown, "TextStartIn", kMiddle, Vec2(400.0f, 50.0f), Vec2(0.0f, 130.0f), 34);
-  AddOutline(*count->textStartIn, 2.0f);
-  countdown->SetActive(false);
-  pauseDialog->countTimeResume = countdown;
-  pauseDialog->effectCount = CountdownNumberTemplate();
-  page.mesPauseGame = pause;
-  page.mesCountTime = countdown;
-
-  GameObject* rate = Dialog(dialogs, "RateBox", Vec2(380.0f, 360.0f), palette::kSun);
-  auto* rateDialog = rate->AddComponent<MessageRate>();
-  GameObject* ratePanel = rate->FindChild("Panel");
-  rateDialog->textTitle = Title(ratePanel, "TextTitle", 280.0f, 32);
-  GameObject* stars = Rect(ratePanel, "Stars", kTop, Vec2(300.0f, 56.0f), Vec2(0.0f, -110.0f));
-  AddImage(*Rect(stars, "Glow", kMiddle, Vec2(340.0f, 110.0f)), Vec4(1.0f, 0.85f, 0.3f, 0.3f), "Glow");
-  for (int i = 0; i < 5; ++i) {
-    Image* star = Picture(stars, "Star" + std::to_string(i + 1), kMiddle, Vec2(i == 2 ? 60.0f : 50.0f),
-                          Vec2(-120.0f + 60.0f * static_cast<float>(i), i == 2 ? 4.0f : 0.0f), "IconStar");
-    AddPulse(*star->gameObject(), 1.6f + 0.15f * static_cast<float>(i), 0.08f);
-  }
-  Picture(stars, "Sparkle", kMiddle, Vec2(28.0f), Vec2(22.0f, 26.0f), "Sparkle");
-  rateDialog->textNote = Label(ratePanel, "TextNote", kMiddle, Vec2(330.0f, 90.0f), Vec2(0.0f, -10.0f), 20);
-  AddShadow(*rateDialog->textNote, Vec2(1.0f, -1.5f));
-  Button* rateNow = ButtonTo(ratePanel, "ButtonRate", kBottom, Vec2(220.0f, 64.0f), Vec2(0.0f, 54.0f), rate,
-                             "ButtonRateClick", palette::kSun);
-  rateDialog->textButton = Caption(rateNow, Vec2(200.0f, 50.0f), Vec2(0.0f, 2.0f), 24, palette::kInk);
-  CloseButton(ratePanel, rate, rate, "ButtonCloseClick");
-  page.rateBox = rate;
-
-  page.mesSetting = SettingsDialog(dialogs);
-
-  // Dialogs whose pages come later: present, hidden, and counted by the open-dialog check. Each
-  // shows its title and icon already.
-  using Tables = localisation::AllLanguages;
-  struct Later {
-    const char* name;
-    PageMainGame::ObjectRef PageMainGame::*ref;
-    const localisation::Message Tables::*title;  // none: the page writes it
-    const char* icon;
-    Vec4 accent;
-  };
-  const Later later[] = {
-      {"GetSkisBox", &PageMainGame::getSkisBox, &Tables::menuGetHoverboard, "IconHoverboard", palette::kMint},
-      {"GetKeysBox", &PageMainGame::getKeysBox, &Tables::menuGetKeys, "IconKey", palette::kGrape},
-      {"MissionsBox", &PageMainGame::missionsBox, &Tables::menuMissions, "IconMissions", palette::kSky},
-      {"ChallengeBox", &PageMainGame::challengeBox, &Tables::menuChallenge, "IconChallenge", palette::kCoral},
-      {"ShareFBBox", &PageMainGame::shareFBBox, &Tables::menuShare, "IconShare", palette::kSky},
-      {"InviteFBBox", &PageMainGame::inviteFBBox, &Tables::menuInvite, "IconInvite", palette::kMint},
-      {"NetworkBox", &PageMainGame::networkBox, &Tables::menuOnline, "IconOnline", palette::kSky},
-      {"RoomBox", &PageMainGame::roomBox, &Tables::menuOnline, "IconOnline", palette::kSky},
-      {"FindOpponentsBox", &PageMainGame::findOpponentsBox, nullptr, "IconOnline", palette::kGrape},
-      {"ResultOnlineBox", &PageMainGame::resultOnlineBox, nullptr, "IconTrophy", palette::kSun}};
-  for (const Later& entry : later) {
-    GameObject* dialog = Dialog(dialogs, entry.name, Vec2(400.0f, 520.0f), entry.accent);
-    GameObject* panel = dialog->FindChild("Panel");
-    if (entry.title != nullptr)
-      Title(panel, "TextTitle", 300.0f, 30)->gameObject()->AddComponent<TranslatedLabel>()->message = entry.title;
-    AddImage(*Rect(panel, "Burst", kTop, Vec2(200.0f), Vec2(0.0f, -170.0f)), Vec4(1.0f, 1.0f, 1.0f, 0.18f), "Burst");
-    Picture(panel, "Icon", kTop, Vec2(110.0f), Vec2(0.0f, -170.0f), entry.icon);
-    CloseButton(panel, dialog);
-    page.*entry.ref = dialog;
-  }
-  page.listLanguageBox = LanguageListDialog(page, dialogs);
-  OpenLanguageListFrom(*page.mesSetting->FindDescendant("ButtonLanguage")->GetComponent<Button>(),
-                       page.listLanguageBox.Get());
-  page.textFindOpponents = Title(page.findOpponentsBox->FindChild("Panel"), "TextFindOpponents", 300.0f, 28);
 }
 
 // The other pages' containers: shown instead of the main page by its buttons and the run's end.

@@ -289,4 +289,14 @@ Button* CloseButton(GameObject* panel, GameObject* dialog, GameObject* target, c
   return button;
 }
 
+void AddPulse(GameObject& object, float period, float grow) {
+  auto* animator = object.AddComponent<Animator>();
+  auto pulse = std::make_shared<AnimationClip>("Pulse", period, WrapMode::loop);
+  pulse->AddCurve("", CurveProperty::localScale,
+                  {Keyframe(0.0f, Vec3(1.0f)), Keyframe(period * 0.5f, Vec3(1.0f + grow, 1.0f + grow, 1.0f)),
+                   Keyframe(period, Vec3(1.0f))},
+                  Interpolation::smooth);
+  animator->AddState("Pulse", pulse, 1.0f, true);
+}
+
 }  // namespace content::widgets

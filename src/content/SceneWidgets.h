@@ -137,4 +137,7 @@ platform::GameObject* Dialog(platform::GameObject* parent, const std::string& na
 platform::Button* CloseButton(platform::GameObject* panel, platform::GameObject* dialog,
                               platform::GameObject* target = nullptr, const std::string& method = {});
 
+// A gentle endless pulse of the object's scale by `grow` over `period` seconds (prompts, hands).
+void AddPulse(platform::GameObject& object, float period, float grow);
+
 }  // namespace content::widgets
