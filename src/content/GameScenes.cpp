@@ -289,6 +289,13 @@ std::vector<SpriteRef> ItemIcons() {
   return icons;
 }
 
+std::vector<SpriteRef> PanelIcons() {
+  const std::vector<SpriteRef> byKind = ItemIcons();
+  std::vector<SpriteRef> icons;
+  for (TypeItems kind : kPanelIconItems) icons.push_back(byKind[static_cast<std::size_t>(kind)]);
+  return icons;
+}
+
 namespace {
 
 // Resources of the game scene: each language's installed font family and flag, the synthesised
@@ -300,7 +307,7 @@ void FillStandInResources(ListResourcesGame& resources) {
   for (const char* flag : kFlagNames) resources.listIconLang.emplace_back(flag);
   resources.listFontLangA = localisation::LanguageFontList(localisation::FontList::titles);
   resources.listFontLangB = localisation::LanguageFontList(localisation::FontList::running);
-  resources.listIconItem = ItemIcons();
+  resources.listIconItem = PanelIcons();
   for (const char* bonus : {"IconCoin", "IconKey", "IconHoverboard", "IconHeadStart", "IconScoreBooster"})
     resources.listIconBonus.push_back(AtlasIcon(bonus));
   resources.iconHeadStart = AtlasIcon("IconHeadStart");

@@ -38,6 +38,8 @@ std::filesystem::path ContentFolder();
 // The icon of every kind of item in TypeItems order (the game scene's item icons): the atlas's
 // drawn icon, or a flat stand-in of the same name when the atlas lacks it.
 std::vector<platform::SpriteRef> ItemIcons();
+// The power-up panels' icons (Modules::listIconItem): the icon of each kPanelIconItems entry.
+std::vector<platform::SpriteRef> PanelIcons();
 
 // Names the game's layers, then registers the builders of both scenes with the engine.
 //

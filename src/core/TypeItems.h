@@ -1,6 +1,8 @@
 // The kind of a pickup on the track, of a power-up time panel and of an item in the shop.
 #pragma once
 
+#include <array>
+
 // Stored and exchanged as its int value.
 enum class TypeItems : int {
   coin = 0,           // a coin
@@ -24,3 +26,7 @@ enum class TypeItems : int {
   startTunner = 18,   // a tunnel entry marker
   endTunner = 19,     // a tunnel exit marker
 };
+
+// The item whose icon each entry of Modules::listIconItem (the power-up panels' icons) shows.
+inline constexpr std::array<TypeItems, 6> kPanelIconItems{TypeItems::hoverboard, TypeItems::sneaker, TypeItems::magnet,
+                                                          TypeItems::jetpack,    TypeItems::xpoint,  TypeItems::hoverbike};

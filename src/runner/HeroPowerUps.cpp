@@ -31,13 +31,18 @@ constexpr std::string_view kModelMagnet = "Magnet";
 constexpr std::string_view kModelRocket = "Rocket";
 constexpr std::string_view kModelCable = "Cable";
 
-// Panel icons: entries of Modules::listIconItem.
-constexpr int kIconHoverboard = 0;
-constexpr int kIconSneaker = 1;
-constexpr int kIconMagnet = 2;
-constexpr int kIconJetpack = 3;
-constexpr int kIconXPoint = 4;
-constexpr int kIconHoverbike = 5;
+// Panel icons: entries of Modules::listIconItem, in the order kPanelIconItems gives.
+constexpr int PanelIcon(TypeItems kind) {
+  for (std::size_t i = 0; i < kPanelIconItems.size(); ++i)
+    if (kPanelIconItems[i] == kind) return static_cast<int>(i);
+  return -1;
+}
+constexpr int kIconHoverboard = PanelIcon(TypeItems::hoverboard);
+constexpr int kIconSneaker = PanelIcon(TypeItems::sneaker);
+constexpr int kIconMagnet = PanelIcon(TypeItems::magnet);
+constexpr int kIconJetpack = PanelIcon(TypeItems::jetpack);
+constexpr int kIconXPoint = PanelIcon(TypeItems::xpoint);
+constexpr int kIconHoverbike = PanelIcon(TypeItems::hoverbike);
 
 // Writes "<prefix><value>" into a label without building a string on the heap.
 void WriteNumber(platform::Text* label, std::string_view prefix, int value) {

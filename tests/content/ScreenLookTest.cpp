@@ -97,6 +97,19 @@ TEST_F(ScreenLookTest, EveryKindOfItemShowsItsOwnIcon) {
   }
 }
 
+TEST_F(ScreenLookTest, EachPowerUpPanelIconIsThatPowerUpsIcon) {
+  GameRun run(kMenuScenario);
+  run.RunUntil(kMenuReady);
+  const char* const expected[] = {"IconHoverboard", "IconSneaker",    "IconMagnet",
+                                  "IconJetpack",    "IconMultiplier", "IconHoverbike"};
+  ASSERT_EQ(Modules::listIconItem.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    ASSERT_NE(Modules::listIconItem[i], nullptr);
+    EXPECT_EQ(Modules::listIconItem[i]->name, expected[i]) << "panel icon " << i << " of "
+                                                            << static_cast<int>(kPanelIconItems[i]);
+  }
+}
+
 TEST(ScreenLookWithoutAtlasTest, ItemIconsAreFlatStandInsOfTheSameNames) {
   content::SpriteAtlas::ReplaceGame({});
   const auto icons = content::ItemIcons();
