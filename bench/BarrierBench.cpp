@@ -7,14 +7,14 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
-#include "core/Modules.h"
-#include "core/ModulesFeedback.h"
+#include "state/Modules.h"
+#include "state/ModulesEffects.h"
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
 #include "platform/Layers.h"
 #include "platform/PhysicsComponents.h"
-#include "track/BarrierController.h"
-#include "track/BonusRoadDown.h"
+#include "world/track/BarrierController.h"
+#include "world/track/BonusRoadDown.h"
 
 namespace {
 

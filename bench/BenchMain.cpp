@@ -1,4 +1,13 @@
 // Benchmark entry point, shared by every *Bench.cpp here.
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include "session/SessionServices.h"
+
+int main(int argc, char** argv) {
+  session::InstallServices();  // the game installs them with its scenes; benchmarks may build scenes without
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

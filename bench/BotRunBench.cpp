@@ -11,7 +11,7 @@
 
 #include "AllocationCounter.h"
 #include "content/GameScenes.h"
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "platform/Engine.h"
 #include "platform/Layers.h"
 #include "platform/Random.h"

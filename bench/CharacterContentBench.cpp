@@ -9,7 +9,7 @@
 #include "AllocationCounter.h"
 #include "content/CharacterContentLoader.h"
 #include "content/CharacterContentValidator.h"
-#include "core/ModulesFeedback.h"
+#include "state/ModulesEffects.h"
 #include "platform/Animation.h"
 #include "platform/AnimationSystem.h"
 #include "platform/Engine.h"

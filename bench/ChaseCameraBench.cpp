@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "AllocationCounter.h"
-#include "core/Modules.h"
-#include "cosmetic/ShadowFixed.h"
+#include "state/Modules.h"
+#include "world/cosmetic/ShadowFixed.h"
 #include "platform/Animation.h"
 #include "platform/AnimationSystem.h"
 #include "platform/Engine.h"
@@ -15,10 +15,10 @@
 #include "platform/PhysicsComponents.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/WorldBending.h"
-#include "rivals/EnemyController.h"
-#include "runner/HeroController.h"
-#include "track/CameraController.h"
-#include "track/CurvedController.h"
+#include "world/rivals/EnemyController.h"
+#include "world/runner/HeroController.h"
+#include "world/track/CameraController.h"
+#include "world/track/CurvedController.h"
 
 namespace {
 

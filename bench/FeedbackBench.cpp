@@ -6,9 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
-#include "core/Modules.h"
-#include "core/ModulesFeedback.h"
-#include "frontend/PanelShowUseItem.h"
+#include "state/Modules.h"
+#include "session/ModulesFeedback.h"
+#include "state/ModulesEffects.h"
+#include "ui/frontend/PanelShowUseItem.h"
 #include "platform/AnimationSystem.h"
 #include "platform/Animator.h"
 #include "platform/AudioSystem.h"
@@ -17,7 +18,7 @@
 #include "platform/Physics2D.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
-#include "runner/HeroController.h"
+#include "world/runner/HeroController.h"
 
 namespace {
 

@@ -6,18 +6,18 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/PhysicsComponents.h"
 #include "platform/PhysicsWorld.h"
-#include "track/HighItemsController.h"
-#include "track/ItemInformation.h"
-#include "track/MagnetController.h"
-#include "track/MoveToMagnet.h"
-#include "track/TerrainController.h"
-#include "track/TerrainInformation.h"
+#include "world/track/HighItemsController.h"
+#include "world/track/ItemInformation.h"
+#include "world/track/MagnetController.h"
+#include "world/track/MoveToMagnet.h"
+#include "world/track/TerrainController.h"
+#include "world/track/TerrainInformation.h"
 
 namespace {
 

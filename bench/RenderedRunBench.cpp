@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "content/GameScenes.h"
-#include "core/Modules.h"
-#include "frontend/PageMainGame.h"
-#include "localisation/AllLanguages.h"
+#include "state/Modules.h"
+#include "ui/frontend/PageMainGame.h"
+#include "ui/localisation/AllLanguages.h"
 #include "platform/Engine.h"
 #include "platform/Layers.h"
 #include "platform/Random.h"

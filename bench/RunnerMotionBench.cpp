@@ -7,13 +7,13 @@
 #include <string>
 
 #include "AllocationCounter.h"
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationSystem.h"
 #include "platform/PhysicsWorld.h"
-#include "runner/HeroController.h"
-#include "track/CameraController.h"
+#include "world/runner/HeroController.h"
+#include "world/track/CameraController.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "AllocationCounter.h"
 #include "content/SoundBank.h"
-#include "core/Modules.h"
-#include "core/ModulesFeedback.h"
+#include "state/Modules.h"
+#include "state/ModulesEffects.h"
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"

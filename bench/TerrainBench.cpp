@@ -3,15 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/PhysicsComponents.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Text.h"
-#include "track/CreatePoolTerrains.h"
-#include "track/TerrainController.h"
-#include "track/TerrainInformation.h"
+#include "world/track/CreatePoolTerrains.h"
+#include "world/track/TerrainController.h"
+#include "world/track/TerrainInformation.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include "AllocationCounter.h"
 #include "content/GameScenes.h"
 #include "content/TrackContentLoader.h"
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "platform/Engine.h"
 #include "platform/Layers.h"
 #include "platform/PhysicsWorld.h"
-#include "runner/HeroController.h"
-#include "track/CreatePoolTerrains.h"
-#include "track/HighItemsController.h"
-#include "track/TerrainController.h"
+#include "world/runner/HeroController.h"
+#include "world/track/CreatePoolTerrains.h"
+#include "world/track/HighItemsController.h"
+#include "world/track/TerrainController.h"
 
 namespace {
 

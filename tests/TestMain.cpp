@@ -7,6 +7,7 @@
 
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "session/SessionServices.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -48,5 +49,6 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (std::getenv("TRUNDELO_TEST_LOG") == nullptr) platform::SetStderrLogLevel(spdlog::level::off);
   testing::UnitTest::GetInstance()->listeners().Append(new KnownStart);
+  session::InstallServices();  // the game installs them with its scenes; fixtures may build scenes without
   return RUN_ALL_TESTS();
 }

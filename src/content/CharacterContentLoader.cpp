@@ -4,7 +4,7 @@
 #include <map>
 #include <tuple>
 
-#include "core/ItemAddHero.h"
+#include "state/ItemAddHero.h"
 #include "platform/Animation.h"
 #include "platform/Animator.h"
 #include "platform/ContentError.h"
@@ -12,7 +12,7 @@
 #include "platform/Mesh.h"
 #include "platform/MeshRenderer.h"
 #include "platform/PhysicsComponents.h"
-#include "runner/HeroController.h"
+#include "world/runner/HeroController.h"
 
 namespace content {
 namespace {

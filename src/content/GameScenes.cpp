@@ -16,20 +16,21 @@
 #include "content/SpriteAtlas.h"
 #include "content/TrackContentLoader.h"
 #include "content/TrackContentValidator.h"
-#include "cosmetic/ChangeHeightFog.h"
-#include "cosmetic/ShadowFixed.h"
-#include "cosmetic/RunEffectPanel.h"
-#include "core/Modules.h"
-#include "core/ModulesResources.h"
-#include "core/TypeItems.h"
-#include "frontend/CheckActiveMain.h"
-#include "frontend/DebugController.h"
-#include "frontend/ListResourcesGame.h"
-#include "frontend/LoadController.h"
-#include "frontend/LoadDataGame.h"
-#include "frontend/PageMainGame.h"
-#include "localisation/AllLanguages.h"
-#include "localisation/LanguageResources.h"
+#include "world/cosmetic/ChangeHeightFog.h"
+#include "world/cosmetic/ShadowFixed.h"
+#include "world/cosmetic/RunEffectPanel.h"
+#include "state/Modules.h"
+#include "state/ModulesResources.h"
+#include "state/TypeItems.h"
+#include "ui/frontend/CheckActiveMain.h"
+#include "ui/frontend/DebugController.h"
+#include "session/SessionServices.h"
+#include "session/ListResourcesGame.h"
+#include "session/LoadController.h"
+#include "session/LoadDataGame.h"
+#include "ui/frontend/PageMainGame.h"
+#include "ui/localisation/AllLanguages.h"
+#include "ui/localisation/LanguageResources.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
@@ -44,14 +45,14 @@
 #include "platform/RectMask.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
-#include "progression/SkisController.h"
-#include "rivals/EnemyController.h"
-#include "rivals/LoadListEnemy.h"
-#include "runner/HeroController.h"
-#include "track/CreatePoolTerrains.h"
-#include "track/CameraController.h"
-#include "track/HighItemsController.h"
-#include "track/TerrainController.h"
+#include "ui/progression/SkisController.h"
+#include "world/rivals/EnemyController.h"
+#include "world/rivals/LoadListEnemy.h"
+#include "world/runner/HeroController.h"
+#include "world/track/CreatePoolTerrains.h"
+#include "world/track/CameraController.h"
+#include "world/track/HighItemsController.h"
+#include "world/track/TerrainController.h"
 
 namespace content {
 
@@ -415,6 +416,7 @@ std::filesystem::path ContentFolder() {
 }
 
 void RegisterGameScenes(Engine& engine) {
+  session::InstallServices();
   DefineGameLayers();
   engine.RegisterScene(kLoadingScene, BuildLoadingScene);
   engine.RegisterScene(kMainGameScene, BuildMainGameScene);

@@ -17,11 +17,12 @@
 #include "content/RivalPassedEffect.h"
 #include "content/SceneWidgets.h"
 #include "content/SpriteAtlas.h"
-#include "core/Modules.h"
-#include "cosmetic/Gradient.h"
-#include "frontend/PageMainGame.h"
-#include "online/PageAchievement.h"
-#include "online/PageHighScore.h"
+#include "state/Modules.h"
+#include "world/cosmetic/Gradient.h"
+#include "ui/frontend/TutorialGuide.h"
+#include "ui/frontend/PageMainGame.h"
+#include "ui/online/PageAchievement.h"
+#include "ui/online/PageHighScore.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
@@ -31,9 +32,9 @@
 #include "platform/ParticleSystem.h"
 #include "platform/Physics2D.h"
 #include "platform/RectTransform.h"
-#include "progression/ButtonItemBuy.h"
-#include "progression/ButtonStatus.h"
-#include "track/TerrainController.h"
+#include "ui/progression/ButtonItemBuy.h"
+#include "ui/progression/ButtonStatus.h"
+#include "world/track/TerrainController.h"
 
 namespace content {
 
@@ -385,6 +386,7 @@ GameObject* GameGuidePanel(GameObject* play) {
   // The head start's icon, shown by the lesson on the item buttons.
   Image* item = Picture(guide, "IconItemBuy", kBottomRight, Vec2(80.0f), Vec2(-40.0f, 40.0f), "IconHeadStart");
   item->SetEnabled(false);
+  guide->AddComponent<TutorialGuide>();
   guide->SetActive(false);
   return guide;
 }

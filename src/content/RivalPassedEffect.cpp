@@ -6,7 +6,7 @@
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
 #include "platform/RectTransform.h"
-#include "track/TerrainController.h"
+#include "world/track/TerrainController.h"
 
 namespace content {
 

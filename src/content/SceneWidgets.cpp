@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "content/SpriteAtlas.h"
-#include "frontend/RunDialogs.h"
+#include "ui/frontend/RunDialogs.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"

@@ -7,9 +7,9 @@
 #include <variant>
 #include <vector>
 
-#include "core/TypeItems.h"
+#include "state/TypeItems.h"
 #include "platform/Math.h"
-#include "track/TypeBarrier.h"
+#include "world/track/TypeBarrier.h"
 
 namespace content {
 

@@ -14,14 +14,14 @@
 #include "platform/Log.h"
 #include "platform/MeshRenderer.h"
 #include "platform/PhysicsComponents.h"
-#include "track/BarrierController.h"
-#include "track/BarrierInformation.h"
-#include "track/BonusRoadDown.h"
-#include "track/ChangeLightFence.h"
-#include "track/CreatePoolTerrains.h"
-#include "track/ItemInformation.h"
-#include "track/TerrainController.h"
-#include "track/TerrainInformation.h"
+#include "world/track/BarrierController.h"
+#include "world/track/BarrierInformation.h"
+#include "world/track/BonusRoadDown.h"
+#include "world/track/ChangeLightFence.h"
+#include "world/track/CreatePoolTerrains.h"
+#include "world/track/ItemInformation.h"
+#include "world/track/TerrainController.h"
+#include "world/track/TerrainInformation.h"
 
 namespace content {
 namespace {

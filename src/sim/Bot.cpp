@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Modules.h"
-#include "core/ModulesLifecycle.h"
-#include "frontend/PageMainGame.h"
-#include "frontend/MessageSaveMe.h"
-#include "frontend/RunDialogs.h"
+#include "state/Modules.h"
+#include "session/ModulesLifecycle.h"
+#include "ui/frontend/PageMainGame.h"
+#include "ui/frontend/MessageSaveMe.h"
+#include "ui/frontend/RunDialogs.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PhysicsComponents.h"
 #include "platform/Time.h"
-#include "runner/HeroController.h"
+#include "world/runner/HeroController.h"
 #include "sim/Simulator.h"
-#include "track/BarrierInformation.h"
-#include "track/ItemInformation.h"
-#include "track/TerrainController.h"
+#include "world/track/BarrierInformation.h"
+#include "world/track/ItemInformation.h"
+#include "world/track/TerrainController.h"
 
 namespace sim {
 

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/ModulesRegistry.h"
+#include "state/ModulesRegistry.h"
 
 namespace sim {
 

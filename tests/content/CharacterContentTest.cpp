@@ -11,10 +11,10 @@
 
 #include "content/CharacterContentLoader.h"
 #include "content/CharacterContentValidator.h"
-#include "core/ItemAddHero.h"
-#include "core/ModulesFeedback.h"
+#include "state/ItemAddHero.h"
+#include "state/ModulesEffects.h"
 #include "core/ModulesFixture.h"
-#include "core/ModulesHelpers.h"
+#include "state/ModulesHelpers.h"
 #include "platform/Animation.h"
 #include "platform/Animator.h"
 #include "platform/AnimationTestSupport.h"
@@ -22,7 +22,7 @@
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
 #include "platform/PhysicsComponents.h"
-#include "runner/HeroController.h"
+#include "world/runner/HeroController.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "content/SoundBank.h"
-#include "core/ModulesResources.h"
+#include "state/ModulesResources.h"
 #include "platform/Synth.h"
 
 namespace content {

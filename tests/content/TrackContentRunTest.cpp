@@ -14,18 +14,18 @@
 
 #include "content/GameScenes.h"
 #include "content/TrackContentLoader.h"
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "core/BonusRoadBanner.h"
 #include "platform/AnimationSystem.h"
 #include "platform/Engine.h"
 #include "platform/Layers.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Random.h"
-#include "runner/HeroController.h"
-#include "track/CreatePoolTerrains.h"
-#include "track/HighItemsController.h"
-#include "track/TerrainController.h"
-#include "track/TerrainInformation.h"
+#include "world/runner/HeroController.h"
+#include "world/track/CreatePoolTerrains.h"
+#include "world/track/HighItemsController.h"
+#include "world/track/TerrainController.h"
+#include "world/track/TerrainInformation.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "core/Modules.h"
-#include "cosmetic/Gradient.h"
+#include "state/Modules.h"
+#include "world/cosmetic/Gradient.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"

@@ -7,13 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ItemAddHero.h"
-#include "core/Modules.h"
-#include "core/ModulesFeedback.h"
-#include "cosmetic/Gradient.h"
+#include "state/ItemAddHero.h"
+#include "state/Modules.h"
+#include "session/ModulesFeedback.h"
+#include "state/ModulesEffects.h"
+#include "world/cosmetic/Gradient.h"
 #include "frontend/PowerUpPanelFixture.h"
-#include "localisation/AllLanguages.h"
-#include "localisation/LanguageResources.h"
+#include "ui/localisation/AllLanguages.h"
+#include "ui/localisation/LanguageResources.h"
 #include "platform/AnimationSystem.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"

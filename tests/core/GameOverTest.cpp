@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/LifecycleScene.h"
-#include "core/ModulesLifecycle.h"
+#include "session/ModulesLifecycle.h"
 
 namespace lifecycle_test {
 namespace {

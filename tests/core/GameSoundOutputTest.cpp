@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/SoundBank.h"
-#include "core/Modules.h"
-#include "core/ModulesFeedback.h"
+#include "state/Modules.h"
+#include "state/ModulesEffects.h"
 #include "ModulesFixture.h"
 #include "platform/AudioSource.h"
 #include "platform/AudioSystem.h"

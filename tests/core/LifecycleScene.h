@@ -11,9 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Modules.h"
-#include "online/PageAchievement.h"
-#include "online/PageHighScore.h"
+#include "ui/frontend/TutorialGuide.h"
+#include "state/Modules.h"
+#include "ui/online/PageAchievement.h"
+#include "ui/online/PageHighScore.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -23,14 +24,14 @@
 #include "platform/PhysicsWorld.h"
 #include "platform/SettingsStore.h"
 #include "platform/Text.h"
-#include "progression/PageOpenMysteryBox.h"
-#include "progression/SaveLoadData.h"
-#include "rivals/EnemyController.h"
-#include "rivals/LoadListEnemy.h"
-#include "runner/HeroController.h"
+#include "ui/progression/PageOpenMysteryBox.h"
+#include "state/SaveLoadData.h"
+#include "world/rivals/EnemyController.h"
+#include "world/rivals/LoadListEnemy.h"
+#include "world/runner/HeroController.h"
 #include "support/TempFolder.h"
-#include "track/HighItemsController.h"
-#include "track/TerrainController.h"
+#include "world/track/HighItemsController.h"
+#include "world/track/TerrainController.h"
 
 namespace lifecycle_test {
 
@@ -139,6 +140,7 @@ class LifecycleScene : public testing::Test {
   void BuildGuide() {
     guide = Child(mainPage, "PanelGameGuide");
     Modules::panelGameGuide = guide;
+    guide->AddComponent<TutorialGuide>();
     guideText = Child(guide, "TextGuide")->AddComponent<platform::Text>();
     guideText->SetText("Double tap");
     guideArrow = Child(guide, "ArrowGuide");

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "core/ModulesFixture.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Modules.h"
+#include "state/Modules.h"
 
 class ModulesFixture : public testing::Test {
  protected:

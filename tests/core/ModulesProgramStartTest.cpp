@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "core/ModulesFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "core/ModulesFixture.h"
 #include "platform/AudioClip.h"
 #include "platform/Engine.h"

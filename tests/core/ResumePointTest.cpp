@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/LifecycleScene.h"
-#include "core/ModulesLifecycle.h"
-#include "track/TerrainInformation.h"
+#include "session/ModulesLifecycle.h"
+#include "world/track/TerrainInformation.h"
 
 namespace lifecycle_test {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/LifecycleScene.h"
-#include "core/ModulesLifecycle.h"
+#include "session/ModulesLifecycle.h"
 #include "platform/PhysicsComponents.h"
-#include "track/BarrierController.h"
-#include "track/BarrierInformation.h"
-#include "track/ItemInformation.h"
+#include "world/track/BarrierController.h"
+#include "world/track/BarrierInformation.h"
+#include "world/track/ItemInformation.h"
 
 namespace lifecycle_test {
 namespace {

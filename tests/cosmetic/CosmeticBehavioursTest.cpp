@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "core/Modules.h"
-#include "cosmetic/Effects.h"
-#include "cosmetic/Rotators.h"
+#include "state/Modules.h"
+#include "world/cosmetic/Effects.h"
+#include "world/cosmetic/Rotators.h"
 #include "platform/AudioClip.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"

@@ -2,9 +2,9 @@
 // raised a little above it, hidden over a gap and during the bonus-road effect.
 #include <gtest/gtest.h>
 
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "core/ModulesFixture.h"
-#include "cosmetic/ShadowFixed.h"
+#include "world/cosmetic/ShadowFixed.h"
 #include "platform/Engine.h"
 #include "platform/Layers.h"
 #include "platform/PhysicsWorld.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "cosmetic/Gradient.h"
+#include "world/cosmetic/Gradient.h"
 #include "platform/Engine.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // height; the reset brings both back.
 #include <gtest/gtest.h>
 
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "core/ModulesFixture.h"
-#include "cosmetic/ChangeHeightFog.h"
+#include "world/cosmetic/ChangeHeightFog.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "cosmetic/RunEffectPanel.h"
+#include "world/cosmetic/RunEffectPanel.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationSystem.h"
 #include "platform/Animator.h"

@@ -1,7 +1,7 @@
 // Expandable list rows: opening and closing over their steps, and at most one open row.
 #include <gtest/gtest.h>
 
-#include "frontend/ButtonDownItem.h"
+#include "ui/frontend/ButtonDownItem.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/LayoutElement.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Modules.h"
-#include "frontend/DebugController.h"
+#include "state/Modules.h"
+#include "ui/frontend/DebugController.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"

@@ -7,18 +7,18 @@
 
 #include "content/GameScenes.h"
 #include "content/SoundBank.h"
-#include "core/Modules.h"
-#include "frontend/CheckActiveMain.h"
-#include "frontend/ListResourcesGame.h"
-#include "frontend/PageMainGame.h"
-#include "localisation/AllLanguages.h"
-#include "localisation/LanguageResources.h"
+#include "state/Modules.h"
+#include "ui/frontend/CheckActiveMain.h"
+#include "session/ListResourcesGame.h"
+#include "ui/frontend/PageMainGame.h"
+#include "ui/localisation/AllLanguages.h"
+#include "ui/localisation/LanguageResources.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "progression/PersistenceFixture.h"
-#include "rivals/LoadListEnemy.h"
-#include "track/TerrainController.h"
+#include "world/rivals/LoadListEnemy.h"
+#include "world/track/TerrainController.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "content/GameScenes.h"
 #include "content/SoundBank.h"
-#include "core/Modules.h"
-#include "cosmetic/RunEffectPanel.h"
-#include "frontend/LoadController.h"
+#include "state/Modules.h"
+#include "world/cosmetic/RunEffectPanel.h"
+#include "session/LoadController.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationSystem.h"
 #include "platform/Animator.h"
@@ -20,11 +20,11 @@
 #include "platform/Image.h"
 #include "platform/Layers.h"
 #include "progression/PersistenceFixture.h"
-#include "track/BarrierController.h"
-#include "track/CameraController.h"
-#include "track/CreatePoolTerrains.h"
-#include "track/TerrainController.h"
-#include "track/TerrainInformation.h"
+#include "world/track/BarrierController.h"
+#include "world/track/CameraController.h"
+#include "world/track/CreatePoolTerrains.h"
+#include "world/track/TerrainController.h"
+#include "world/track/TerrainInformation.h"
 
 namespace {
 

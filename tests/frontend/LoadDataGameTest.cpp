@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Modules.h"
-#include "frontend/LoadDataGame.h"
-#include "localisation/AllLanguages.h"
+#include "state/Modules.h"
+#include "session/LoadDataGame.h"
+#include "ui/localisation/AllLanguages.h"
 #include "platform/GameObject.h"
 #include "progression/PersistenceFixture.h"
 

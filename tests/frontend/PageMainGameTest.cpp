@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "frontend/PageMainGame.h"
+#include "ui/frontend/PageMainGame.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
-#include "progression/ButtonItemBuy.h"
-#include "runner/HeroController.h"
+#include "ui/progression/ButtonItemBuy.h"
+#include "world/runner/HeroController.h"
 #include "sim/GameRun.h"
 
 namespace {

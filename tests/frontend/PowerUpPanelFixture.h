@@ -9,9 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Modules.h"
-#include "core/ModulesFeedback.h"
-#include "frontend/PanelShowUseItem.h"
+#include "state/Modules.h"
+#include "session/ModulesFeedback.h"
+#include "state/ModulesEffects.h"
+#include "ui/frontend/PanelShowUseItem.h"
 #include "platform/AnimationSystem.h"
 #include "platform/Animator.h"
 #include "platform/Canvas.h"
@@ -21,7 +22,7 @@
 #include "platform/Physics2D.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
-#include "runner/HeroController.h"
+#include "world/runner/HeroController.h"
 
 namespace paneltest {
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "localisation/AllLanguages.h"
+#include "ui/localisation/AllLanguages.h"
 
 namespace localisation {
 namespace {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "core/Modules.h"
-#include "frontend/MessagePauseGame.h"
-#include "frontend/PageMainGame.h"
-#include "localisation/AllLanguages.h"
-#include "localisation/ButtonLanguage.h"
-#include "localisation/MessageListLanguage.h"
-#include "localisation/MessageSetting.h"
+#include "state/Modules.h"
+#include "ui/frontend/MessagePauseGame.h"
+#include "ui/frontend/PageMainGame.h"
+#include "ui/localisation/AllLanguages.h"
+#include "ui/localisation/ButtonLanguage.h"
+#include "ui/localisation/MessageListLanguage.h"
+#include "ui/localisation/MessageSetting.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
 #include "platform/AudioSource.h"

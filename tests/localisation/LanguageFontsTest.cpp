@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "localisation/AllLanguages.h"
-#include "localisation/LanguageResources.h"
+#include "ui/localisation/AllLanguages.h"
+#include "ui/localisation/LanguageResources.h"
 #include "platform/FontLibrary.h"
 #include "platform/GlyphAtlas.h"
 #include "platform/TextLayout.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "LanguageDialogFixture.h"
-#include "localisation/LanguageResources.h"
+#include "ui/localisation/LanguageResources.h"
 #include "platform/ContentError.h"
 #include "platform/Ref.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "LanguageDialogFixture.h"
-#include "localisation/LanguageResources.h"
-#include "localisation/LanguageStartup.h"
+#include "ui/localisation/LanguageResources.h"
+#include "ui/localisation/LanguageStartup.h"
 #include "platform/FontLibrary.h"
 
 namespace languagetest {

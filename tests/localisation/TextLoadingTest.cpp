@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/Modules.h"
-#include "localisation/AllLanguages.h"
-#include "localisation/TextLoading.h"
+#include "state/Modules.h"
+#include "ui/localisation/AllLanguages.h"
+#include "ui/localisation/TextLoading.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
 

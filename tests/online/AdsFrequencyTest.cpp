@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "core/ModulesFixture.h"
-#include "online/ModulesAds.h"
+#include "ui/online/ModulesAds.h"
 #include "platform/Log.h"
 
 namespace {

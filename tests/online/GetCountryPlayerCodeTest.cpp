@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "online/GetCountryPlayer.h"
+#include "ui/online/GetCountryPlayer.h"
 #include "platform/DeviceServices.h"
 
 namespace {

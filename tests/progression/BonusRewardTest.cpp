@@ -2,13 +2,13 @@
 // head-start permission.
 #include <gtest/gtest.h>
 
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "platform/Engine.h"
 #include "platform/SettingsStore.h"
-#include "progression/ModulesMissions.h"
-#include "progression/ModulesShop.h"
+#include "ui/progression/ModulesMissions.h"
+#include "state/ModulesHelpers.h"
 #include "progression/RunPanelsScene.h"
-#include "progression/SaveLoadData.h"
+#include "state/SaveLoadData.h"
 #include "support/TempFolder.h"
 
 namespace {

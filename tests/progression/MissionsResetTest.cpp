@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "core/ModulesFixture.h"
 #include "platform/Log.h"
-#include "progression/ModulesMissions.h"
+#include "ui/progression/ModulesMissions.h"
 
 namespace {
 

@@ -4,14 +4,15 @@
 
 #include <string>
 
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "core/ModulesFixture.h"
-#include "core/ModulesSave.h"
-#include "localisation/AllLanguages.h"
+#include "session/ModulesLoad.h"
+#include "state/ModulesSave.h"
+#include "ui/localisation/AllLanguages.h"
 #include "platform/Engine.h"
 #include "platform/SettingsStore.h"
 #include "progression/PersistenceFixture.h"
-#include "progression/SaveLoadData.h"
+#include "state/SaveLoadData.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <functional>
 #include <string>
 
-#include "core/Modules.h"
-#include "core/ModulesSave.h"
+#include "state/Modules.h"
+#include "state/ModulesSave.h"
 #include "progression/PersistenceFixture.h"
-#include "progression/SaveLoadData.h"
+#include "state/SaveLoadData.h"
 
 namespace {
 

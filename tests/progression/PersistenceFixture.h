@@ -12,7 +12,7 @@
 #include "platform/DeviceServices.h"
 #include "platform/Engine.h"
 #include "platform/SettingsStore.h"
-#include "progression/SaveLoadData.h"
+#include "state/SaveLoadData.h"
 #include "support/TempFolder.h"
 
 class PersistenceFixture : public ModulesFixture {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"

@@ -8,7 +8,7 @@
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "progression/PersistenceFixture.h"
-#include "progression/SaveLoadData.h"
+#include "state/SaveLoadData.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "progression/SaveLoadData.h"
+#include "state/SaveLoadData.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "core/Modules.h"
-#include "core/ModulesFeedback.h"
+#include "state/Modules.h"
+#include "state/ModulesEffects.h"
 #include "core/ModulesFixture.h"
 #include "platform/Animation.h"
 #include "platform/AnimationSystem.h"
@@ -14,8 +14,8 @@
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
 #include "platform/NullAudioBackend.h"
-#include "rivals/EnemyController.h"
-#include "runner/HeroController.h"
+#include "world/rivals/EnemyController.h"
+#include "world/runner/HeroController.h"
 
 class PursuerScene : public ModulesFixture {
  protected:

@@ -1,10 +1,10 @@
 // Every run reset starts the rival list afresh.
 #include <gtest/gtest.h>
 
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "core/ModulesFixture.h"
 #include "platform/Engine.h"
-#include "rivals/LoadListEnemy.h"
+#include "world/rivals/LoadListEnemy.h"
 
 namespace {
 

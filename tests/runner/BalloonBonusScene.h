@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "core/Modules.h"
-#include "cosmetic/ChangeHeightFog.h"
-#include "frontend/PanelShowUseItem.h"
+#include "state/Modules.h"
+#include "world/cosmetic/ChangeHeightFog.h"
+#include "ui/frontend/PanelShowUseItem.h"
 #include "platform/Animator.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"

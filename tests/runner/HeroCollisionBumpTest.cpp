@@ -2,7 +2,7 @@
 // from, a second side contact or a barrier on the way back during a push-back, a wall turning a
 // head-on hit into a side bump, and the hoverboard's wall ride.
 #include "runner/HeroCollisionFixture.h"
-#include "runner/PlaySparksSkis.h"
+#include "world/runner/PlaySparksSkis.h"
 
 namespace runner_test {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/MessageSaveMe.h"
+#include "ui/frontend/MessageSaveMe.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
-#include "frontend/PanelShowUseItem.h"
+#include "ui/frontend/PanelShowUseItem.h"
 #include "platform/Animator.h"
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"

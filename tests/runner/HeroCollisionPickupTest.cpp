@@ -3,7 +3,7 @@
 // and the bonus road that move the runner onto them, the balloon that the runner carries off,
 // gates that hold the camera, tunnel markers and challenge letters.
 #include "runner/HeroCollisionFixture.h"
-#include "track/MoveToMagnet.h"
+#include "world/track/MoveToMagnet.h"
 
 namespace runner_test {
 namespace {

@@ -1,6 +1,6 @@
 // The runner's floor probes on the small track: the floor below within reach, nothing below, a
 // falling road piece, the floor search on the centre line, and leaving the floor.
-#include "track/BonusRoadDown.h"
+#include "world/track/BonusRoadDown.h"
 #include "runner/RunnerFixture.h"
 
 namespace runner_test {

@@ -1,7 +1,7 @@
 // The tutorial driven by the runner's swipes: the fixed order of the steps, their prompts and
 // arrow, and the hoverboard's double tap that ends the swipe lessons.
-#include "localisation/AllLanguages.h"
-#include "progression/SaveLoadData.h"
+#include "ui/localisation/AllLanguages.h"
+#include "state/SaveLoadData.h"
 #include "runner/RunnerFixture.h"
 
 namespace runner_test {
@@ -76,7 +76,7 @@ TEST_F(HeroMotionGuide, TheGuideFollowsTheLanguage) {
 TEST_F(HeroMotionGuide, WithoutAHeadStartTheDoubleTapEndsTheTutorial) {
   Modules::stepGuide = 4;
   Modules::totalHeadStart = 0;
-  hero->AdvanceGuide(HeroController::GuideAction::doubleTap);
+  Modules::Events().GuideActionDone(Modules::GuideAction::doubleTap);
   EXPECT_EQ(Modules::stepGuide, 5);
   EXPECT_EQ(Modules::gameGuide, "NO");
   EXPECT_EQ(SaveLoadData::LoadData("SaveGameGuide", true), "NO");  // saved at once
@@ -91,7 +91,7 @@ TEST_F(HeroMotionGuide, WithAHeadStartTheHeadStartIsTheLastLesson) {
   Modules::stepGuide = 4;
   Modules::totalHeadStart = 2;
   Modules::allowUseHoverbike = false;
-  hero->AdvanceGuide(HeroController::GuideAction::doubleTap);
+  Modules::Events().GuideActionDone(Modules::GuideAction::doubleTap);
   EXPECT_EQ(Modules::stepGuide, 5);
   EXPECT_EQ(Modules::gameGuide, "YES");
   EXPECT_TRUE(Modules::allowUseHoverbike);
@@ -103,7 +103,7 @@ TEST_F(HeroMotionGuide, WithAHeadStartTheHeadStartIsTheLastLesson) {
 
 TEST_F(HeroMotionGuide, TheDoubleTapOnlyCountsAtItsStep) {
   Modules::stepGuide = 2;
-  hero->AdvanceGuide(HeroController::GuideAction::doubleTap);
+  Modules::Events().GuideActionDone(Modules::GuideAction::doubleTap);
   EXPECT_EQ(Modules::stepGuide, 2);
   EXPECT_EQ(Modules::gameGuide, "YES");
 }

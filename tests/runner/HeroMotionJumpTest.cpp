@@ -1,6 +1,6 @@
 // Jumps of the runner on the small track: the rise and its per-frame slow-down, the heights, the
 // sneakers under a ceiling, the holds at the top, the fall, and a jump during a lane change.
-#include "frontend/PanelShowUseItem.h"
+#include "ui/frontend/PanelShowUseItem.h"
 #include "runner/RunnerFixture.h"
 
 namespace runner_test {

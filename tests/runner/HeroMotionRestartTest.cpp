@@ -1,6 +1,6 @@
 // The runner's restart, its timed calls (the pursuer's distance recovery and the ceiling probe)
 // and the menu-only copies.
-#include "cosmetic/ShadowFixed.h"
+#include "world/cosmetic/ShadowFixed.h"
 #include "runner/RunnerFixture.h"
 
 namespace runner_test {

@@ -2,12 +2,12 @@
 // attached, and the sparks on the touching side of the board.
 #include <gtest/gtest.h>
 
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ParticleSystem.h"
-#include "runner/CheckUseSkis.h"
-#include "runner/PlaySparksSkis.h"
+#include "world/runner/CheckUseSkis.h"
+#include "world/runner/PlaySparksSkis.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // only in order, completion with its saves and reward, and the challenge panel hiding itself.
 #include <gtest/gtest.h>
 
-#include "progression/ModulesMissions.h"
+#include "ui/progression/ModulesMissions.h"
 #include "progression/RunPanelsScene.h"
 #include "runner/PowerUpsFixture.h"
 

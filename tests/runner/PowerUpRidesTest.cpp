@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "runner/PowerUpsFixture.h"
-#include "track/HighItemsController.h"
+#include "world/track/HighItemsController.h"
 
 namespace {
 

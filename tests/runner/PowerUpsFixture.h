@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ItemAddHero.h"
-#include "core/Modules.h"
-#include "cosmetic/ChangeHeightFog.h"
+#include "state/ItemAddHero.h"
+#include "state/Modules.h"
+#include "world/cosmetic/ChangeHeightFog.h"
 #include "frontend/PowerUpPanelFixture.h"
 #include "platform/Animation.h"
 #include "platform/Animator.h"
@@ -20,11 +20,11 @@
 #include "platform/PhysicsComponents.h"
 #include "platform/SettingsStore.h"
 #include "platform/Text.h"
-#include "progression/SaveLoadData.h"
-#include "rivals/EnemyController.h"
-#include "runner/HeroController.h"
+#include "state/SaveLoadData.h"
+#include "world/rivals/EnemyController.h"
+#include "world/runner/HeroController.h"
 #include "support/TempFolder.h"
-#include "track/CameraController.h"
+#include "world/track/CameraController.h"
 
 namespace poweruptest {
 

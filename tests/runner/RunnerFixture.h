@@ -13,9 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/frontend/TutorialGuide.h"
 #include "content/GameScenes.h"
-#include "core/Modules.h"
-#include "online/PageAchievement.h"
+#include "state/Modules.h"
+#include "ui/online/PageAchievement.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationSystem.h"
@@ -28,14 +29,14 @@
 #include "platform/Random.h"
 #include "platform/SettingsStore.h"
 #include "platform/Text.h"
-#include "rivals/EnemyController.h"
-#include "runner/HeroController.h"
+#include "world/rivals/EnemyController.h"
+#include "world/runner/HeroController.h"
 #include "support/TempFolder.h"
-#include "track/BarrierController.h"
-#include "track/BarrierInformation.h"
-#include "track/CameraController.h"
-#include "track/ItemInformation.h"
-#include "track/TerrainController.h"
+#include "world/track/BarrierController.h"
+#include "world/track/BarrierInformation.h"
+#include "world/track/CameraController.h"
+#include "world/track/ItemInformation.h"
+#include "world/track/TerrainController.h"
 
 namespace runner_test {
 
@@ -223,6 +224,7 @@ class RunnerFixture : public testing::Test {
   void BuildGuide() {
     guide = GameObject::Create("PanelGameGuide", mainPage);
     Modules::panelGameGuide = guide;
+    guide->AddComponent<TutorialGuide>();
     guideText = GameObject::Create("TextGuide", guide)->AddComponent<platform::Text>();
     guideArrow = GameObject::Create("ArrowGuide", guide);
     guideIcon = GameObject::Create("IconItemBuy", guide)->AddComponent<platform::Image>();

@@ -10,14 +10,14 @@
 #include <string>
 
 #include "content/GameScenes.h"
-#include "core/Modules.h"
-#include "localisation/AllLanguages.h"
+#include "state/Modules.h"
+#include "ui/localisation/AllLanguages.h"
 #include "platform/Engine.h"
 #include "platform/Layers.h"
 #include "platform/Random.h"
 #include "platform/StandardEngine.h"
 #include "platform/Time.h"
-#include "progression/SaveLoadData.h"
+#include "state/SaveLoadData.h"
 #include "sim/Bot.h"
 #include "sim/Scenario.h"
 #include "sim/Simulator.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "sim/Scenario.h"
 
 namespace {

@@ -10,14 +10,14 @@
 #include <sstream>
 #include <string>
 
-#include "frontend/MessagePauseGame.h"
-#include "frontend/MessageSaveMe.h"
-#include "frontend/PageMainGame.h"
-#include "frontend/RunDialogs.h"
-#include "localisation/AllLanguages.h"
+#include "ui/frontend/MessagePauseGame.h"
+#include "ui/frontend/MessageSaveMe.h"
+#include "ui/frontend/PageMainGame.h"
+#include "ui/frontend/RunDialogs.h"
+#include "ui/localisation/AllLanguages.h"
 #include "platform/Button.h"
 #include "platform/Time.h"
-#include "runner/HeroController.h"
+#include "world/runner/HeroController.h"
 #include "GameRun.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/Modules.h"
-#include "core/ModulesFeedback.h"
+#include "state/Modules.h"
+#include "state/ModulesEffects.h"
 #include "core/ModulesFixture.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
@@ -14,8 +14,8 @@
 #include "platform/Engine.h"
 #include "platform/NullAudioBackend.h"
 #include "platform/Random.h"
-#include "track/BarrierController.h"
-#include "track/ItemInformation.h"
+#include "world/track/BarrierController.h"
+#include "world/track/ItemInformation.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "core/ModulesFixture.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/WorldBending.h"
-#include "track/CurvedController.h"
+#include "world/track/CurvedController.h"
 
 namespace {
 

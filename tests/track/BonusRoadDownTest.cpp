@@ -10,7 +10,7 @@
 #include "platform/PhysicsComponents.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
-#include "track/BonusRoadDown.h"
+#include "world/track/BonusRoadDown.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "CameraScene.h"
 #include "platform/Animation.h"
-#include "track/CameraSmoothing.h"
+#include "world/track/CameraSmoothing.h"
 
 namespace {
 

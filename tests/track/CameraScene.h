@@ -3,14 +3,14 @@
 
 #include <memory>
 
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "core/ModulesFixture.h"
 #include "platform/AnimationClip.h"
 #include "platform/AnimationSystem.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
-#include "runner/HeroController.h"
-#include "track/CameraController.h"
+#include "world/runner/HeroController.h"
+#include "world/track/CameraController.h"
 
 class CameraScene : public ModulesFixture {
  protected:

@@ -9,7 +9,7 @@
 #include "core/ModulesFixture.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
-#include "track/ChangeLightFence.h"
+#include "world/track/ChangeLightFence.h"
 
 namespace {
 

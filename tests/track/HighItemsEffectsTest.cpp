@@ -2,7 +2,7 @@
 // the collect effects sound through the shared sound players.
 #include <gtest/gtest.h>
 
-#include "core/ModulesFeedback.h"
+#include "state/ModulesEffects.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
 #include "track/PickupScene.h"

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "track/MoveToMagnet.h"
+#include "world/track/MoveToMagnet.h"
 #include "track/PickupScene.h"
-#include "track/TerrainController.h"
-#include "track/TerrainInformation.h"
+#include "world/track/TerrainController.h"
+#include "world/track/TerrainInformation.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "track/ItemBonusInformation.h"
-#include "track/MagnetController.h"
-#include "track/TypeMagnet.h"
+#include "world/track/ItemBonusInformation.h"
+#include "world/track/MagnetController.h"
+#include "world/track/TypeMagnet.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // coins and raised pickups as they come within reach.
 #include <gtest/gtest.h>
 
-#include "track/MoveToMagnet.h"
+#include "world/track/MoveToMagnet.h"
 #include "track/PickupScene.h"
 
 namespace {

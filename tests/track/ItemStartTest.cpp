@@ -2,7 +2,7 @@
 // itself and its alternative, and the models of mission items and challenge letters.
 #include <gtest/gtest.h>
 
-#include "track/BarrierController.h"
+#include "world/track/BarrierController.h"
 #include "track/PickupScene.h"
 
 namespace {

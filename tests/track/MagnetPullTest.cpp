@@ -4,8 +4,8 @@
 
 #include "platform/PhysicsWorld.h"
 #include "platform/Text.h"
-#include "track/MagnetController.h"
-#include "track/MoveToMagnet.h"
+#include "world/track/MagnetController.h"
+#include "world/track/MoveToMagnet.h"
 #include "track/PickupScene.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <initializer_list>
 
-#include "core/Modules.h"
+#include "state/Modules.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -15,8 +15,8 @@
 #include "platform/PhysicsComponents.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
-#include "track/HighItemsController.h"
-#include "track/ItemInformation.h"
+#include "world/track/HighItemsController.h"
+#include "world/track/ItemInformation.h"
 
 class PickupScene : public testing::Test {
  protected:

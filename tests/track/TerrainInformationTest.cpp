@@ -7,9 +7,9 @@
 #include "core/ModulesFixture.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "track/BarrierController.h"
-#include "track/ItemInformation.h"
-#include "track/TerrainInformation.h"
+#include "world/track/BarrierController.h"
+#include "world/track/ItemInformation.h"
+#include "world/track/TerrainInformation.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // takes the height from.
 #include <gtest/gtest.h>
 
-#include "core/ModulesLifecycle.h"
+#include "session/ModulesLifecycle.h"
 #include "platform/PhysicsWorld.h"
-#include "runner/HeroController.h"
-#include "track/BarrierInformation.h"
+#include "world/runner/HeroController.h"
+#include "world/track/BarrierInformation.h"
 #include "track/TerrainScene.h"
 
 namespace terrain_test {

@@ -13,9 +13,9 @@
 #include "platform/Layers.h"
 #include "platform/PhysicsComponents.h"
 #include "platform/Random.h"
-#include "track/CreatePoolTerrains.h"
-#include "track/TerrainController.h"
-#include "track/TerrainInformation.h"
+#include "world/track/CreatePoolTerrains.h"
+#include "world/track/TerrainController.h"
+#include "world/track/TerrainInformation.h"
 
 namespace terrain_test {
 

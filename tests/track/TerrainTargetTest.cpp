@@ -12,7 +12,7 @@
 #include <memory>
 #include <thread>
 
-#include "localisation/AllLanguages.h"
+#include "ui/localisation/AllLanguages.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/WebClient.h"

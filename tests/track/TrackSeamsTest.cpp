@@ -4,11 +4,11 @@
 
 #include "core/ModulesFixture.h"
 #include "platform/Engine.h"
-#include "track/BarrierController.h"
-#include "track/BarrierInformation.h"
-#include "track/HighItemsController.h"
-#include "track/ItemInformation.h"
-#include "track/TerrainController.h"
+#include "world/track/BarrierController.h"
+#include "world/track/BarrierInformation.h"
+#include "world/track/HighItemsController.h"
+#include "world/track/ItemInformation.h"
+#include "world/track/TerrainController.h"
 
 namespace {
 

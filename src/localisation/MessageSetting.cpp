@@ -1,9 +1,0 @@
-// The settings dialog's refill, reached before the dialog's own behaviour exists: it logs that it
-// was reached.
-#include "localisation/MessageSetting.h"
-
-#include "platform/Log.h"
-
-void MessageSetting::StartShowMessage() {
-  platform::Log().debug("MessageSetting.StartShowMessage: the settings dialog is not built yet");
-}

@@ -1,6 +1,0 @@
-// The page's opening, before the page's behaviour exists.
-#include "progression/PageOpenMysteryBox.h"
-
-#include "platform/Log.h"
-
-void PageOpenMysteryBox::CallStart() { platform::Log().debug("PageOpenMysteryBox.CallStart: the page is not built yet"); }

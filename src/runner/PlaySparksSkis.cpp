@@ -1,9 +1,0 @@
-// Restarting a side's sparks.
-#include "runner/PlaySparksSkis.h"
-
-void PlaySparksSkis::PlayParticle(bool leftSide) {
-  platform::ParticleSystem* sparks = (leftSide ? parLeft : parRight).Get();
-  if (sparks == nullptr) return;
-  sparks->Stop();
-  sparks->Play();
-}

@@ -1,0 +1,155 @@
+// The in-run feedback helpers of Modules: time panels, added-points effects, sounds, the music
+// loop, the bonus-road banner and models on the character's bones.
+#include "session/ModulesFeedback.h"
+
+#include "world/cosmetic/Gradient.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "state/DestroyAfterTime.h"
+#include "state/ItemAddHero.h"
+#include "state/Modules.h"
+#include "state/ModulesEffects.h"
+#include "ui/frontend/PanelShowUseItem.h"
+#include "ui/localisation/AllLanguages.h"
+#include "ui/localisation/LanguageResources.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/ContentError.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "platform/RequiredParts.h"
+
+namespace Modules {
+
+namespace {
+
+using platform::RequiredComponent;
+using platform::RequiredChild;
+
+using platform::GameObject;
+using platform::Vec2;
+using platform::Vec3;
+
+// Where the panels stand: the columns' x and the rows' spacing, in the container's local units.
+constexpr float kLeftColumnX = -490.0f;
+constexpr float kRightColumnX = 250.0f;
+constexpr float kRowHeight = 60.0f;
+
+// Texts render with font slot 0 in the current language's font A (the titles' font) and slot 1
+// in its font B (running text).
+constexpr int kBonusRoadMessage = 2;
+constexpr platform::Vec4 kBonusRoadEndColor{1.0f, 0.59f, 0.0f, 1.0f};
+constexpr const char* kBonusRoadState = "TextEffectBonusRoadRun";
+
+GameObject& ChildAt(GameObject& object, int index) {
+  if (index >= object.transform().childCount())
+    throw platform::ContentError("'" + object.name() + "' has no child number " + std::to_string(index + 1));
+  return object.transform().GetChild(index).gameObject();
+}
+
+// --- Time panels -------------------------------------------------------------------------------
+
+bool LeftColumnReserved() { return totalHeadStart != 0 || totalScoreBooster != 0; }
+
+// The panels counted as shown: those not on their way out.
+PanelShowUseItem* PanelOf(const GameObject& child) {
+  if (child.destroyPending()) return nullptr;
+  return child.GetComponent<PanelShowUseItem>();
+}
+
+PanelShowUseItem* FindPanel(const GameObject& contain, TypeItems codeItem) {
+  for (const auto& child : contain.children())
+    if (PanelShowUseItem* panel = PanelOf(*child); panel && panel->codeItemNow == codeItem) return panel;
+  return nullptr;
+}
+
+bool SlotUsed(const GameObject& contain, int slot) {
+  for (const auto& child : contain.children())
+    if (PanelShowUseItem* panel = PanelOf(*child); panel && panel->numberSlot == slot) return true;
+  return false;
+}
+
+// The lowest free slot up to two above the highest used one (always found: the slot two above
+// the highest is free and has its parity). With the left column reserved only odd slots count.
+int ChooseSlot(const GameObject& contain) {
+  const bool reserved = LeftColumnReserved();
+  bool any = false;
+  int highest = 0;
+  for (const auto& child : contain.children()) {
+    if (PanelShowUseItem* panel = PanelOf(*child)) {
+      highest = any ? std::max(highest, panel->numberSlot) : panel->numberSlot;
+      any = true;
+    }
+  }
+  if (!any) return reserved ? 1 : 0;
+  for (int slot = 0; slot <= highest + 2; ++slot) {
+    if (reserved && (slot & 1) == 0) continue;
+    if (!SlotUsed(contain, slot)) return slot;
+  }
+  return highest + 1;  // not reached: highest + 1 and highest + 2 are free, one of them odd
+}
+
+void ReopenPanel(PanelShowUseItem& panel, TypeItems codeItem) {
+  auto& animator = RequiredComponent<platform::Animator>(*panel.gameObject(), "Animator");
+  animator.ResetTrigger("TriOpen");
+  animator.ResetTrigger("TriClose");
+  animator.SetTrigger("TriOpen");
+  panel.ResetTime(GetTimeItemUse(codeItem));
+}
+
+GameObject& CreatePanel(GameObject& contain, int slot, TypeItems codeItem) {
+  const bool left = (slot & 1) == 0;
+  const GameObject& original = left ? *panelShowEatItemsLeft : *panelShowEatItemsRight;
+  GameObject* panel = GameObject::Instantiate(original, &contain);
+  PlaceLocally(*panel, Vec3(left ? kLeftColumnX : kRightColumnX, kRowHeight * static_cast<float>(slot / 2), 0.0f));
+  panel->AddComponent<PanelShowUseItem>(slot, codeItem, GetTimeItemUse(codeItem));
+  return *panel;
+}
+
+void FillPanel(GameObject& panel, TypeItems codeItem, const platform::SpriteRef& icon) {
+  RequiredComponent<platform::Image>(RequiredChild(panel, "Icon"), "Image").sprite = icon;
+  RequiredComponent<platform::Image>(RequiredChild(panel, "RunTime"), "Image").SetFillAmount(1.0f);
+  auto& number = RequiredComponent<platform::Text>(RequiredChild(panel, "Number"), "Text");
+  if (codeItem == TypeItems::hoverboard)
+    SetNumberText(number, "", totalSkis - 1);  // the boards left after the one in use
+  else
+    number.SetText("");
+  RequiredComponent<platform::Animator>(panel, "Animator").SetTrigger("TriOpen");
+}
+
+}  // namespace
+
+void SetPanelShowItem(TypeItems codeItem, const platform::SpriteRef& icon) {
+  GameObject& contain = *containMesItems;
+  if (PanelShowUseItem* shown = FindPanel(contain, codeItem)) {
+    ReopenPanel(*shown, codeItem);
+    return;
+  }
+  GameObject& panel = CreatePanel(contain, ChooseSlot(contain), codeItem);
+  FillPanel(panel, codeItem, icon);
+}
+
+void ShowMessageBonusRoad(int typeMessage) {
+  if (typeMessage != kBonusRoadMessage) return;  // the bonus road is the only banner there is
+  GameObject& banner = *panelTextEffectBonus;
+  banner.SetActive(true);
+  GameObject& lines = ChildAt(banner, 1);
+  auto& top = RequiredComponent<platform::Text>(ChildAt(lines, 0), "Text");
+  auto& bottom = RequiredComponent<platform::Text>(ChildAt(lines, 1), "Text");
+  // Both lines' gradients end in orange.
+  RequiredComponent<Gradient>(ChildAt(lines, 0), "Gradient").EndColor = kBonusRoadEndColor;
+  RequiredComponent<Gradient>(ChildAt(lines, 1), "Gradient").EndColor = kBonusRoadEndColor;
+  const auto& texts = localisation::AllLanguages::Get();
+  localisation::ShowMessage(top, texts.playBonus, indexLanguage, localisation::FontList::titles);
+  localisation::ShowMessage(bottom, texts.playRoad, indexLanguage, localisation::FontList::titles);
+  RequiredComponent<platform::Animator>(banner, "Animator").Play(kBonusRoadState);
+}
+
+}  // namespace Modules

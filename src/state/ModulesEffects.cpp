@@ -1,0 +1,160 @@
+// The in-run feedback that needs only the shared state: the sound players with the rising coin
+// pitch, the music loop, the added-points effect and models attached to the character's bones.
+#include "state/ModulesEffects.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "platform/AudioSource.h"
+#include "platform/Log.h"
+#include "platform/RectTransform.h"
+#include "platform/RequiredParts.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "state/DestroyAfterTime.h"
+#include "state/ItemAddHero.h"
+#include "state/Modules.h"
+
+namespace Modules {
+
+using platform::GameObject;
+using platform::RequiredChild;
+using platform::RequiredComponent;
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+
+// Coins: at most one sound per kCoinSoundGap seconds; coins closer than kCoinChainGap seconds
+// to the previous one continue the rising chain.
+constexpr float kCoinSoundGap = 0.1f;
+constexpr float kCoinChainGap = 0.5f;
+
+// --- Sounds ------------------------------------------------------------------------------------
+
+// Updates the pitch of the coin chain at time t.
+void AdvanceCoinPitch(float t) {
+  if (oldTime == 0.0f || t - oldTime >= kCoinChainGap)
+    pitchCoin = minPitchCoin;
+  else
+    pitchCoin = std::min(pitchCoin + numChangePith, maxPitchCoin);
+  oldTime = t;
+}
+
+bool Usable(const platform::AudioSource* player) { return player && player->isActiveAndEnabled(); }
+
+// The first idle player in pool order, else the first one (it is cut off). Players destroyed or
+// switched off cannot sound and are passed over.
+platform::AudioSource* ChoosePlayer() {
+  platform::AudioSource* first = nullptr;
+  for (const AudioSourceRef& ref : audioSource) {
+    platform::AudioSource* player = ref.Get();
+    if (!Usable(player)) continue;
+    if (!player->isPlaying()) return player;
+    if (!first) first = player;
+  }
+  return first;
+}
+
+}  // namespace
+
+// Sets `local` as the object's local position relative to its parent, with no local rotation.
+// A UI element gets the anchored position that puts its pivot there (relative to the parent's
+// pivot), since the layout places UI elements by their anchors.
+void PlaceLocally(GameObject& object, Vec3 local) {
+  object.transform().localPosition = local;
+  object.transform().localRotation = platform::Quat(1.0f, 0.0f, 0.0f, 0.0f);
+  if (auto* rt = object.GetComponent<platform::RectTransform>()) {
+    const platform::UiFrame parent = rt->ParentFrame();
+    const Vec2 reference = parent.rect.min() + parent.rect.size() * glm::mix(rt->anchorMin, rt->anchorMax, rt->pivot);
+    rt->anchoredPosition = Vec2(local.x, local.y) - reference;
+  }
+}
+
+void SetNumberText(platform::Text& text, const char* prefix, int number) {
+  std::array<char, 16> buffer{};
+  char* end = buffer.data();
+  for (const char* p = prefix; *p; ++p) *end++ = *p;
+  end = std::to_chars(end, buffer.data() + buffer.size(), number).ptr;
+  text.SetText(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
+}
+
+void ShowPanelEffectAddPoint(int pointAdd, Vec3 location, GameObject& parent, float timeDestroy) {
+  GameObject* copy = GameObject::Instantiate(*panelEffectAddPoint, &parent);
+  copy->AddComponent<DestroyAfterTime>()->Arm(timeDestroy);  // armed first: it goes even if content is missing
+  PlaceLocally(*copy, location);
+  SetNumberText(RequiredComponent<platform::Text>(RequiredChild(*copy, "TextXPoint"), "Text"), "+", pointAdd);
+}
+
+void PlayAudioClipFree(const platform::AudioClipPtr& audio, bool typeCoin) {
+  if (!audio || volumeAction < 1) return;
+  const float t = platform::Time::TimeSinceStart();
+  if (typeCoin) {
+    if (t - oldTimePlayCoin < kCoinSoundGap) return;
+    AdvanceCoinPitch(t);
+  }
+  platform::AudioSource* player = ChoosePlayer();
+  if (!player) return;
+  player->SetClip(audio);
+  player->SetPitch(typeCoin ? pitchCoin : 1.0f);
+  if (typeCoin) oldTimePlayCoin = t;
+  player->Play();
+}
+
+void PlayButtonSound() { PlayAudioClipFree(audioButton, false); }
+
+void PlayAudioClipLoop(const platform::AudioClipPtr& audio, GameObject& tran) {
+  auto* player = tran.GetComponent<platform::AudioSource>();
+  if (!player) player = tran.AddComponent<platform::AudioSource>();
+  player->SetClip(audio);
+  player->SetVolume(static_cast<float>(volumeBackground));
+  player->SetLoop(true);
+  player->Play();
+}
+
+GameObject* SetModelUseItem(GameObject& tran, std::string_view codeBody, const GameObject& itemAdd,
+                            std::string_view nameItem, bool autoScale) {
+  const auto* rules = itemAdd.GetComponent<ItemAddHero>();
+  if (!rules) {
+    platform::Log().warn("model template '{}' carries no ItemAddHero; nothing attached", itemAdd.name());
+    return nullptr;
+  }
+  const SetupItemBody* rule = nullptr;
+  for (const SetupItemBody& candidate : rules->setupItem)
+    if (candidate.codeBody == codeBody) {
+      rule = &candidate;
+      break;
+    }
+  if (!rule) return nullptr;
+  GameObject* bone = GetChildGameObject(tran, rule->nameBoneAdd);
+  if (!bone) return nullptr;
+  // Made at the bone with no rotation, then parented keeping its world size, as any object that
+  // joins a parent does; the rule then gives its pose on the bone.
+  GameObject* copy = GameObject::Instantiate(itemAdd, bone->transform().position(), platform::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+  copy->SetName(std::string(nameItem));
+  copy->transform().SetParent(&bone->transform(), true);
+  copy->transform().localPosition = rule->localPoint;
+  copy->transform().localRotation = platform::QuatFromEuler(rule->localAngle);
+  if (autoScale) copy->transform().localScale *= rule->localScale;
+  return copy;
+}
+
+void RemoveModelUseItem(GameObject& tran, std::string_view nameItem) {
+  if (GameObject* model = GetChildGameObject(tran, nameItem)) GameObject::DestroyImmediate(model);
+}
+
+GameObject* HideModelUseItem(GameObject& tran, std::string_view nameItem) {
+  GameObject* model = GetChildGameObject(tran, nameItem);
+  if (model) model->SetActive(false);
+  return model;
+}
+
+void FillAudioSourcePool(GameObject& holder, int count) {
+  audioSource.clear();
+  audioSource.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) audioSource.emplace_back(holder.AddComponent<platform::AudioSource>());
+}
+
+}  // namespace Modules

@@ -1,0 +1,21 @@
+// The player's settings: loaded with the progress, changed by the settings dialog and saved one by
+// one.
+#pragma once
+
+#include "state/ModulesFields.h"
+
+// X(type, name, program-start value, meaning)
+#define TRUNDELO_MODULES_SETTINGS(X)                                                                 \
+  X(int, indexLanguage, 0, "index of the current language in the language tables")                   \
+  X(int, autoCheckLang, 1, "1 until a language has been chosen, automatically or by hand")           \
+  X(int, volumeBackground, 1, "music on (1) or off (0); used directly as the music volume")          \
+  X(int, volumeAction, 1, "sound effects on (1 or more) or off (0)")                                 \
+  X(int, reducedEffect, 0, "lower visual-effect level")                                              \
+  X(int, skyEffect, 0, "sky-effect setting; saved but not restored at start-up")                     \
+  X(int, valueSensitivity, 60, "swipe sensitivity; maps to the swipe thresholds")                    \
+  X(int, countryEnemy, 1, "rival source: 1 players of the same country, otherwise social friends")   \
+  X(int, curvedWorld, 1, "world bending on (1) or off (0)")
+
+namespace Modules {
+TRUNDELO_MODULES_SETTINGS(TRUNDELO_MODULES_DECLARE)
+}  // namespace Modules

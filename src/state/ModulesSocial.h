@@ -1,0 +1,20 @@
+// Social-network data: filled by the social-network features, read by the rival list, the main
+// page and the track's next-target display.
+#pragma once
+
+#include "state/ModulesFields.h"
+
+// X(type, name, program-start value, meaning)
+#define TRUNDELO_MODULES_SOCIAL(X)                                                                 \
+  X(ObjectRef, facebookController, detail::labelled, "the social-network controller object")      \
+  X(std::string, fbID, "Null", "the logged-in player's id; \"Null\" when not logged in")          \
+  X(std::string, fbName, "Null", "the logged-in player's name; \"Null\" when not logged in")      \
+  X(std::string, fbLinkAvatar, "Null", "the logged-in player's picture address, or \"Null\"")     \
+  X(SpriteRef, fbMyAvatar, nullptr, "the player's downloaded picture")                            \
+  X(StringList, fbAvatarEnemy, {}, "rival list: picture addresses; the last entry is the current target") \
+  X(StringList, fbNameEnemy, {}, "rival list: names, parallel to fbAvatarEnemy")                  \
+  X(FloatList, fbHighScore, {}, "rival list: scores, parallel to fbAvatarEnemy")
+
+namespace Modules {
+TRUNDELO_MODULES_SOCIAL(TRUNDELO_MODULES_DECLARE)
+}  // namespace Modules

@@ -1,0 +1,153 @@
+// The main page and the in-run screen, on the main camera: publishes the page's scene objects,
+// resets the page, the run state and the world whenever the menu comes back, creates the
+// character, the pursuer and the police car, starts a run from the tap to play, turns touches
+// into the runner's commands, opens the dialogs and pages, and shows the in-run item buttons, the
+// next-target display and the menu counters.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+
+class PageMainGame : public platform::ComponentT<PageMainGame> {
+ public:
+  using ObjectRef = platform::Ref<platform::GameObject>;
+  using TextRef = platform::Ref<platform::Text>;
+
+  const char* TypeName() const override { return "PageMainGame"; }
+  static void RegisterMethods(platform::MethodTable& table);
+
+  // The page on the main camera, or nullptr.
+  static PageMainGame* OnMainCamera();
+
+  // ---- pages and layers
+  ObjectRef containMainGame{"containMainGame"}, containHeroConstruct{"containHeroConstruct"},
+      containAchievement{"containAchievement"}, containShopItem{"containShopItem"},
+      containHighScore{"containHighScore"}, containOpenBox{"containOpenBox"};
+  ObjectRef containUIMenu{"containUIMenu"}, containUIPlay{"containUIPlay"};
+  // ---- counters and in-run display
+  TextRef textTotalSkis{"textTotalSkis"}, textTotalKeys{"textTotalKeys"}, textSkis{"textSkis"}, textKey{"textKey"};
+  ObjectRef parentSkis{"parentSkis"}, parentKey{"parentKey"};
+  TextRef textCoinPlay{"textCoinPlay"}, textScorePlay{"textScorePlay"}, textXPointPlay{"textXPointPlay"},
+      textHighScore{"textHighScore"};
+  ObjectRef containMesItems{"containMesItems"}, containButtonBuy{"containButtonBuy"},
+      containEffectAddPoint{"containEffectAddPoint"};
+  ObjectRef panelShowEatItemsLeft{"panelShowEatItemsLeft"}, panelShowEatItemsRight{"panelShowEatItemsRight"},
+      panelEffectAddPoint{"panelEffectAddPoint"}, panelShowBuyItems{"panelShowBuyItems"};
+  ObjectRef panelHighScoreNow{"panelHighScoreNow"}, panelViewEnemy{"panelViewEnemy"},
+      panelGameGuide{"panelGameGuide"}, panelMissions{"panelMissions"}, panelChallenge{"panelChallenge"},
+      panelBonus{"panelBonus"}, panelCrackGlass{"panelCrackGlass"}, panelFakeCity{"panelFakeCity"},
+      panelBGEffectBonus{"panelBGEffectBonus"}, panelTextEffectBonus{"panelTextEffectBonus"},
+      panelTextEffectWinLose{"panelTextEffectWinLose"}, parentResultOnline{"parentResultOnline"};
+  // ---- characters and models
+  ObjectRef enemyLeft{"enemyLeft"};
+  ObjectRef itemShoeLeft{"itemShoeLeft"}, itemShoeRight{"itemShoeRight"}, itemMagnet{"itemMagnet"},
+      itemRocket{"itemRocket"}, itemCable{"itemCable"};
+  platform::Vec3 pointStartEnemyLeft{0.0f};
+  ObjectRef parentCam{"parentCam"};
+  ObjectRef policeCar{"policeCar"};  // may be absent
+  platform::Vec3 pointPoliceCar{0.0f};
+  // ---- dialogs
+  ObjectRef mesSaveMeBox{"mesSaveMeBox"}, mesPauseGame{"mesPauseGame"}, mesCountTime{"mesCountTime"},
+      mesNotEnoughKey{"mesNotEnoughKey"}, mesSetting{"mesSetting"}, getSkisBox{"getSkisBox"},
+      getKeysBox{"getKeysBox"}, missionsBox{"missionsBox"}, challengeBox{"challengeBox"},
+      listLanguageBox{"listLanguageBox"}, rateBox{"rateBox"}, shareFBBox{"shareFBBox"},
+      inviteFBBox{"inviteFBBox"}, networkBox{"networkBox"}, roomBox{"roomBox"}, bonusFirstBox{"bonusFirstBox"},
+      findOpponentsBox{"findOpponentsBox"}, resultOnlineBox{"resultOnlineBox"};
+  ObjectRef parSpeedFly{"parSpeedFly"}, parReborn{"parReborn"}, parSkisCollider{"parSkisCollider"};
+  TextRef textNeedKeys{"textNeedKeys"}, textTotalKeySave{"textTotalKeySave"};
+  ObjectRef butShareVideo{"butShareVideo"}, buttonPause{"buttonPause"};
+  // ---- translated labels
+  TextRef textTapToPlay{"textTapToPlay"}, textButMission{"textButMission"}, textButChallenge{"textButChallenge"},
+      textButTopRun{"textButTopRun"}, textButHero{"textButHero"}, textButShop{"textButShop"},
+      textButOnline{"textButOnline"}, textButApply{"textButApply"}, textButCancel{"textButCancel"},
+      textButUpVideo{"textButUpVideo"}, textFindOpponents{"textFindOpponents"},
+      textTitleBonusFirst{"textTitleBonusFirst"}, textContentBonusFirst{"textContentBonusFirst"},
+      textButtonBonusFirst{"textButtonBonusFirst"}, textNoteGetFree{"textNoteGetFree"};
+  // ---- touch input, in screen pixels
+  platform::Vec2 startPos{0.0f};
+  platform::Vec2 oldTap{-1000.0f, -1000.0f};
+  float minSwipeDistX = 50.0f, minSwipeDistY = 50.0f;
+  float originSwipeDistX = 50.0f, originSwipeDistY = 50.0f;
+  bool firstSwipe = false;
+  std::string oldSwipe;
+  // ---- menu counters, rival list, start animation
+  int oldValueSkis = 0, oldValueKeys = 0;
+  int maxTime = 5;
+  int Runtime = 0;
+  bool mesAniStart = false;
+  float timeAniStart = 1.0f;
+  float runTimeAniStart = 0.0f;
+  ObjectRef createEnemyLeft{"createEnemyLeft"};
+  ObjectRef carPolice{"carPolice"};
+  platform::Vec3 pointHeroTarget{0.0f}, pointEnemyLeftTarget{0.0f};
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  void ResetGame();
+  void CreateCharacters();
+  void CheckTapNow();
+  void ShowRateBox();
+  void ClickPlayGame(bool playAudio);
+  void StartMainGame();
+  void InputButtonDown();
+  void InputButtonStay();
+  void InputButtonUp();
+  void ResetDoubleTap() { oldTap = platform::Vec2(-1000.0f, -1000.0f); }
+  void CreateButtonItemBuys();
+  void ReCreateButtonItemBuys();
+  void CallButtonItemBuy(float pointX, float pointY, const platform::SpriteRef& iconButton, int totalTime,
+                         const std::string& codeItem);
+  void ChangeAllLanguage();
+  bool CheckNoMessageShow() const;
+  void UpdateKeys();
+  void UpdateNeedKeys(long long total);
+  void CheckAvatarEnemy();
+  void UpdateAvatarEnemy();
+  platform::Routine LoadImage(std::string url);
+  void EffectAddSkisKeys();
+  void UpdateNewTotalSkis();
+  void UpdateNewTotalKey();
+  void HideCarPolice();
+  void AudoHideChallenge();
+  // The mission and challenge panels of a run (the challenge hides itself after 2 s).
+  void ShowMissionsChallenge();
+  // Applies the sensitivity setting to the swipe thresholds.
+  void ApplySensitivity(int valueSensitivity);
+
+  // ---- buttons
+  void ButtonPauseGameClick();
+  void ButtonSettingClick();
+  void ButtonRankingClick();
+  void ButtonOnlineClick();
+  void ButtonSkisMenuClick();
+  void ButtonKeyMenuClick();
+  void ButtonMissionsClick();
+  void ButtonChallengeClick();
+  void ButtonRateClick();
+
+ private:
+  void Publish();
+  void SetupCharacterStart();
+  void SetupCharacterPlay();
+  void StepStartAnimation();
+  void StartPlay();
+  void BackKey();
+  void KeyboardCommands();
+  void RecogniseSwipe(platform::Vec2 position);
+  void ShowCounterGain(int total, int& shown, platform::GameObject& parent, const char* update);
+  platform::GameObject* Character() const;
+  void AttachBoard(class HeroController* hero);
+  void PlacePoliceCar(float heroHeight);
+  void CreatePursuer(float heroHeight);
+  void StartPursuerWalk();
+  void EnablePauseButton();
+};

@@ -1,0 +1,4 @@
+// The language entry's press.
+#include "ui/localisation/ButtonLanguage.h"
+
+void ButtonLanguage::ClickButton() { listLanguageBox->SendMessage("ChangeLanguage", indexLang); }

@@ -1,0 +1,359 @@
+// The runner's controller: lanes, jumps, rolls and falls; contacts, crashes and the revive;
+// power-ups and rides; the choice of animation clips; the balloon flight and the bonus road.
+// One class, split by concern into files:
+//   HeroMotion.cpp      lanes, jumps, rolls, falls, ground probes, the queue, the frame step
+//   HeroGround.cpp      the floor search on the centre line
+//   HeroCollisions.cpp  contact classification and reactions, push-back, crash, save-me offer
+//   HeroPowerUps.cpp    pickups, timed power-ups, rides, hoverboard, multiplier
+//   HeroAnimation.cpp   clip roles, run sets, action clips, return to the run clip
+//   HeroBalloon.cpp     the balloon flight and the bonus road
+// The runner never moves forward: z stays 0 and the track slides toward it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/TypeItems.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/PhysicsComponents.h"
+#include "platform/Ref.h"
+#include "world/runner/StatusHero.h"
+#include "world/runner/TypeAniRun.h"
+#include "world/runner/TypeCollider.h"
+#include "world/runner/TypeFalling.h"
+
+namespace platform {
+class Animation;
+}
+class CameraController;
+
+// A clip is named by its state in the character model's clip player (`aniHero`); an empty name
+// or a name the player lacks is a missing clip. Where a role has several clips, one is drawn at
+// every start.
+using HeroClip = std::string;
+using HeroClipList = std::vector<std::string>;
+
+class HeroController : public platform::ComponentT<HeroController> {
+ public:
+  const char* TypeName() const override { return "HeroController"; }
+  static void RegisterMethods(platform::MethodTable& table);
+
+  // The controller of the running character (Modules::mainCharacter), or nullptr.
+  static HeroController* Running();
+
+  // ---------------------------------------------------------------- catalogue (character page)
+  std::string idHero = "001";
+  std::string codeBody = "N01";
+  int costHero = 10000;
+  std::string noteHero;
+  platform::Ref<platform::GameObject> iconSale{"iconSale"};
+  std::vector<platform::Ref<platform::GameObject>> listObjectHide;
+  platform::Ref<platform::GameObject> modelIdelStun{"modelIdelStun"};
+  platform::Ref<platform::GameObject> modelIdelWin{"modelIdelWin"};
+  platform::Ref<platform::GameObject> modelIdelLose{"modelIdelLose"};
+  platform::Ref<platform::GameObject> pointShowHero{"pointShowHero"};
+
+  // ---------------------------------------------------------------- motion: tunables
+  float moveLeftRight = 5.0f;
+  float speedMoveLeftRight = 1.0f;
+  float numSpeedAct = 2.0f;
+  float jumpNormalHeight = 5.0f;
+  float speedJumpNormal = 1.0f;
+  float jumpPowerHeight = 7.0f;
+  float speedJumpPower = 1.0f;
+  float jumpJumperHeight = 20.0f;
+  float jumpRocketHeight = 20.0f;
+  float jumpCableHeight = 20.0f;
+  float speedJumpJumper = 1.0f;
+  float speedJumpRocket = 1.0f;
+  float speedJumpCable = 1.0f;
+  float jumpBonusHeight = 10.0f;
+  float speedJumpBonus = 1.0f;
+  // A point on the character from which the vertical probes are cast.
+  platform::Ref<platform::GameObject> pointCheckRay{"pointCheckRay"};
+  // The child object carrying the body collider, squashed for a roll.
+  platform::Ref<platform::GameObject> myCollider{"myCollider"};
+
+  // ---------------------------------------------------------------- motion: run-time state
+  StatusHero statusHero = StatusHero::run;  // read by the pursuer every frame
+  int onlyShowMenu = 0;                     // above 0: a menu-only copy, no per-frame work
+  int numberLaneOld = 0;
+  int numberLaneNew = 0;
+  platform::Vec3 oldPointBefore{0.0f};
+  bool mesStartMove = false;
+  bool doneMoveLeftRight = true;
+  bool stopMoveLeftRight = false;
+  float speedMove = 1.0f;
+  int sightCheckMove = 1;
+  int addMoreMove = 0;  // queued command: 0 none, 1 left, 2 right, 3 up, 4 down
+  bool mesStartJump = false;
+  bool doneJumpHero = true;
+  float speedJump = 1.0f;
+  float maxHeightJump = 100.0f;
+  float timeBeginJump = 0.0f;
+  float timeLerpJump = 100.0f;
+  float timeFallJumper = 2.0f, countTimeFallJumper = 0.0f;
+  float timeFallPower = 0.3f, countTimeFallPower = 0.0f;
+  float timeFallNormal = 0.2f, countTimeFallNormal = 0.0f;
+  bool checkFalling = false;
+  bool isDown = false;
+  int handleJumpSkisWall = 0;  // hoverboard wall ride: 0 none, 1 wall on the left, 2 on the right
+  int checkEnterExitCol = 0;   // identity of the object last stood on
+  float originScaleY = 1.0f, originPointY = 0.5f;
+  bool doneBackHero = true, mesStartBack = false;
+
+  // ---------------------------------------------------------------- motion: operations
+  void MoveLeft(bool checkMoreMove);
+  void MoveRight(bool checkMoreMove);
+  void MoveUp(bool checkMoreMove);
+  void MoveDown(bool checkMoreMove);
+  // Back on the centre lane, running.
+  void ReStart();
+  void SetupShowMenu(int indexValue);
+  // Height of the floor under the centre line, below the probe point; 0 when none is found.
+  float GetGroundNear();
+  void JumpHero();
+  void SetFallJumpHero();
+  bool ResetDown(bool addFore, bool checkDown);
+  bool SetFallingAfterAction(bool addFore, bool checkDown);
+  bool CheckNearGround(float heightCheck);
+  void HandleOnTerrain();
+  void AddForceHero(float value);
+  void RemoveForceHero(bool sleep);
+  void SetRigibodyNormal();
+  void RemoveSpeedSlow();
+  void SetDoneMoveLeftRight();
+  void ResetStatus();
+  platform::Vec3 GetOldPoint() const { return oldPointBefore; }
+  void UpdateFarEnemy();
+  void CheckCeintBlock();
+
+  // ---------------------------------------------------------------- collisions
+  float speedMoveBack = 1.0f;
+  TypeCollider typeCollider = TypeCollider::top;
+  std::vector<platform::Ref<platform::Collider>> listCollCheck;
+  float speedBack = 1.0f;
+  int sightCheckBack = 1;
+  platform::Ref<platform::GameObject> itemCamera{"itemCamera"};
+
+  void OnCollisionEnter(const platform::Collision& collision) override;
+  void OnCollisionExit(const platform::Collision& collision) override;
+  void OnTriggerEnter(platform::Collider& other) override;
+  void ColliderObjectSlowSpeed();
+  void ColliderWithBarrier(TypeFalling typeDie);
+  void BackHero(float timeMore);
+  void HandleBackHero(float timeMore);
+  void GetCollWhenBack();
+  void SetDoneBackHero();
+  void RebornSkis();
+  void ShowBoxSaveMe();
+  void ShowPanelCrack();
+  void SetStopGame();
+  void SetBackObjectFollow();
+
+  // ---------------------------------------------------------------- power-ups
+  platform::Ref<platform::GameObject> mySkis{"mySkis"};      // the character's own board template
+  platform::Ref<platform::GameObject> skisNow{"skisNow"};    // the board attached by UseSkis
+  platform::Ref<platform::GameObject> skisHide{"skisHide"};  // the board hidden during a ride
+  std::string valueChallenge;
+  int indexChallenge = -1;
+
+  void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
+  void UseSkis();
+  // End actions of the timed power-ups, run when their time panel closes.
+  void RemoveSkisItem(bool setAni);
+  void RemoveMagnetItem(bool setAni);
+  void RemovePowerItem();
+  void RemoveXPointItem();
+  void RemoveJumperItem(bool setAni);
+  void RemoveRocketItem(bool setAni);
+  void RemoveCableItem(bool setAni);
+  void RemoveProgress(TypeItems codeItem);
+  // Drops the power-up models and the multiplier bonus (at a revive).
+  void ResetItemUse();
+  void UpdateXPoint();
+  void AudoHideChallenge();
+  void SetLaneFollowItem(float pointItems);
+  void CreateEffectItemFly(float speedMore);
+  void RemoveEffectItemFly();
+  void SetAniAddMagnet();
+  void SetAniAddRocket();
+  void SetAniAddJumper();
+  void SetAniAddCable();
+  void SetAniRemoveSkis();
+  void SetAniRemoveMagnet();
+  void SetAniRemoveJumperRocketCable();
+
+  // ---------------------------------------------------------------- animation
+  platform::Ref<platform::Animation> aniHero{"aniHero"};  // the model's clip player
+  float numSpeedAni = 3.0f;
+  TypeAniRun mesAniRunNow = TypeAniRun::runNormal;
+  TypeAniRun typeAniRun = TypeAniRun::runNormal;
+  HeroClip aniIdleMenu;
+  HeroClip aniActionMenu, aniOhNoMenu;
+  HeroClip aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet;
+  HeroClip aniRunRocket, aniRunRocketMagnet, aniRunCable, aniRunCableMagnet, aniRunJumper, aniRunBonus;
+  HeroClipList aniJumpNormal, aniJumpPower, aniJumpMagnet, aniJumpMagnetPower;
+  HeroClipList aniJumpSkis, aniJumpSkisPower, aniJumpSkisMagnet, aniJumpSkisMagnetPower;
+  HeroClip aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet;
+  HeroClip aniFallRocket, aniFallCable, aniFallJumper;
+  HeroClip aniLeftNormal, aniLeftMagnet, aniLeftSkis, aniLeftSkisMagnet, aniLeftRocket, aniLeftRocketMagnet;
+  HeroClipList aniLeftCable, aniLeftCableMagnet;
+  HeroClip aniRightNormal, aniRightMagnet, aniRightSkis, aniRightSkisMagnet, aniRightRocket, aniRightRocketMagnet;
+  HeroClipList aniRightCable, aniRightCableMagnet;
+  HeroClipList aniDownNormal, aniDownMagnet, aniDownSkis, aniDownSkisMagnet;
+  HeroClip aniCallSkis;
+  HeroClip aniMoveUp, aniMoveDown, aniDriver;
+  HeroClip aniSideLeft, aniSideRight;
+  HeroClip aniLeftSkisWall, aniRightSkisWall, aniLeftSkisWallMagnet, aniRightSkisWallMagnet;
+  HeroClip aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch;
+
+  void CallAniNew(const HeroClip& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore, float speedAdd,
+                  float maxSpeed);
+  float CallAniMenu(const HeroClip& aniClip, float speedAni, bool loopAni);
+  bool CheckAniRunBasic() const;
+  bool CheckAniAllowReturnRun() const;
+  bool CheckAniAllowJump() const;
+  bool CheckAniAllowDown() const;
+  bool CheckAniAllowSkis() const;
+  void ReturnRunBasic();
+  void SetReturnRunBasic(bool autoReturn);
+  void SetAniFalling();
+  void SetAniAfterFall();
+
+  // ---------------------------------------------------------------- balloon and bonus road
+  platform::Ref<platform::GameObject> myHotAirBalloon{"myHotAirBalloon"};
+  float balloonHeight = 100.0f;
+  float speedBalloonFly = 1.0f;
+  float speedFlying = 1.0f;
+  float timeFlying = 0.0f;
+  float runTimeFlying = 0.0f;
+  bool isFlying = false;
+  bool mesFlyBalloon = false;
+  bool hideMeshBonus = false;
+  bool overBonusRoad = false;
+
+  void SetAniAddBalloon();
+  void SetAniAddBonus();
+  void FlyBalloon();
+  void RunFlyBalloon();
+  void SetFallBalloon();
+  void DestroyBalloon();
+  void SetDownBonusRoad(int typeAni);
+  void CheckEffectBonusDone();
+
+  // ---------------------------------------------------------------- engine callbacks
+  void Awake() override;
+  void Update() override;
+
+ private:
+  // Each concern adds its private helpers in its own block below, in the order of the files.
+
+  // motion
+ public:
+  // Operations the other concerns call (the end of a floor contact).
+  // The solid contact with the object of `objectIdentity` has ended (reported by the contacts):
+  // leaving the floor the runner stood on may start a fall.
+  void LeaveFloor(int objectIdentity);
+  // The identity recorded in checkEnterExitCol for an object.
+  static int IdentityOf(const platform::GameObject& object) { return static_cast<int>(object.handle().index); }
+
+ private:
+  bool RideActive() const;
+  bool RidePanelRunning() const;
+  platform::Rigidbody* Body() const;
+  CameraController* MainCamera();
+  void SetCameraFollow(float timeFollow);
+  void RestoreCameraFollow();
+  void LowerCameraPitch();
+  void MoveSideways(bool moveLeft, bool checkMoreMove);
+  bool MoveHero(bool moveLeft);
+  void StepLaneChange();
+  void StepRise();
+  float RideTargetHeight() const;
+  float RideFollowTime(float y) const;
+  void SetRiseBody(bool kinematic);
+  void StartBonusRoadJump();
+  bool PowerJumpHasRoom(float takeOffY) const;
+  bool HoldAtTop();
+  void EndRideAtFall();
+  void SquashCollider(bool squashed);
+  void WakeBody();
+  void CheckPlayArea();
+  void AutoControlLast();
+  void PushBackFromWall(float timeMore);
+  bool CastFromProbe(platform::Vec3 direction, platform::RaycastHit& hit) const;
+  platform::Ref<platform::GameObject> mainCamera_{"MainCamera"};
+  // Steps of other concerns the frame step and the top of a jump run: the push-back's move
+  // (contacts), and the top of the bonus-road jump, true when the ordinary hold and fall follow
+  // (bonus road).
+  void StepBackHero();
+  bool HoldBonusRoadTop();
+
+  // collisions
+  // (The push-back's frame step StepBackHero is declared with the motion's steps, defined here.)
+  // The class of a solid contact: the last contact point on the body, then the barrier rules.
+  TypeCollider ClassifyContact(const platform::Collision& collision) const;
+  void ReactToContact(TypeCollider kind, platform::GameObject& touched);
+  void ReactToFloor(platform::GameObject& floor);
+  void ReactToSide(TypeCollider side, platform::GameObject& touched);
+  void StartWallRide(TypeCollider side);
+  // The balloon's landing: a floor contact while falling in flyScene with the driver clip on.
+  void LandBalloon(platform::GameObject& floor);
+  // The runner's position inside a barrier collider collected at the last side bump.
+  bool TrappedInBarrier() const;
+  // Barriers and pickups around the runner go when the hoverboard absorbs a hit.
+  void ClearWayAroundHero();
+  void CollectPickup(platform::GameObject& item);
+  void FollowGateCamera(platform::GameObject& item, platform::GameObject& cameraPoint);
+  void TakeBalloon(platform::GameObject& item);
+  void SetBodyPushBack();
+  // Reserved at the first query, reused after: a contact allocates nothing once warmed up.
+  std::vector<platform::Collider*> overlapScratch_;
+  std::vector<platform::Ref<platform::GameObject>> touchedScratch_;
+
+  // power-ups
+  void TakeXPoint();
+  // The multiplier rises by `amount`: the added-points effect, then the label once it has gone.
+  void RaiseMultiplier(int amount);
+  void TakeMissionItem();
+  void TakeChallengeLetter();
+  // A copy of `model` on the runner under `name`; nullptr when there is no template or no rule.
+  platform::GameObject* AttachPowerUpModel(const platform::Ref<platform::GameObject>& model, std::string_view name);
+  // The time panel of `kind` with icon `iconIndex` of Modules::listIconItem (no icon past its end).
+  void ShowPowerUpPanel(TypeItems kind, int iconIndex);
+  bool HasClip(const HeroClip& clip) const;
+  // Selects a run set and plays its run clip (loop, base speed, the run clips' cap).
+  void SelectRunSet(TypeAniRun set);
+  void HideBoardForRide();
+  // The common end of the three rides: the fall clip when asked, and the ride effect off.
+  void EndRide(bool setAni);
+  // The main camera (child "MainCamera" of the main page's container), nullptr when absent.
+  static platform::GameObject* FindMainCameraObject();
+  template <class T>
+  static T* OnMainCamera() {
+    platform::GameObject* camera = FindMainCameraObject();
+    return camera != nullptr ? camera->GetComponent<T>() : nullptr;
+  }
+  bool rideEffectOn_ = false;  // the ride effect has widened the body collider
+  float originScaleX_ = 1.0f;  // the body collider's x scale before the ride effect
+
+  // animation
+  void CallAniRun(const HeroClip& clip, TypeAniRun role);
+  void CallAniMove(bool moveLeft);
+  void CallAniJump();
+  void CallAniDown();
+  const HeroClip& RunClipOf(TypeAniRun set) const;
+  static const HeroClip& DrawClip(const HeroClipList& list);
+
+  // balloon and bonus road
+  // (The rise calls HoldBonusRoadTop, declared with the motion's steps and defined with the
+  // bonus road; the balloon's landing is the contacts' LandBalloon.)
+  void StartBalloonFlight(float pointX);
+  void StartBonusRoad(float pointX);
+  void TakeBonusBox();
+  void SetRunnerChildrenActive(bool value);
+};

@@ -1,0 +1,592 @@
+// Lanes, jumps, rolls, falls, the command queue, the tutorial steps and the per-frame step of the
+// runner. x moves by lane changes, y by the rise of a jump and by the physics engine in falls.
+#include <algorithm>
+#include <cmath>
+
+#include "state/RunServices.h"
+#include "state/Modules.h"
+#include "state/ModulesEffects.h"
+#include "state/ModulesSave.h"
+#include "world/cosmetic/ShadowFixed.h"
+#include "platform/Animator.h"
+#include "platform/ContentError.h"
+#include "platform/Image.h"
+#include "platform/Layers.h"
+#include "platform/Log.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "state/ModulesHelpers.h"
+#include "world/runner/HeroController.h"
+#include "world/track/BonusRoadDown.h"
+#include "world/track/CameraController.h"
+
+using platform::GameObject;
+using platform::Vec3;
+
+namespace {
+
+constexpr float kForceAfterAction = 7.0f;  // the downward push after most actions
+constexpr float kForceRoll = 20.0f;        // a roll sends the runner down at once
+constexpr float kNearGroundReach = 5.5f;   // a floor closer than this below does not start a fall
+constexpr float kPowerJumpHeadroom = 3.6f; // room a sneaker jump needs above its top
+constexpr float kRiseSlowPerFrame = 0.01f; // the rise slows per frame, not per second
+constexpr float kRiseSlowMost = 1.5f;      // ... to two thirds of its starting speed
+constexpr float kRollSquash = 0.5f;
+constexpr float kPitchDropPerSecond = 70.0f;
+constexpr float kPlayAreaHalfWidth = 10.0f;
+constexpr float kPlayAreaFloor = -50.0f;
+constexpr float kBonusRoadFloor = -5.0f;
+constexpr float kCeilingProbeSeconds = 0.5f;
+constexpr float kWallRideTopBack = 0.5f;   // push-back speed factor when a wall ride tops out
+constexpr float kWallRideRollBack = 1.0f;  // ... and when the runner rolls off the wall
+
+// The queued command (addMoreMove).
+constexpr int kQueueNone = 0;
+constexpr int kQueueLeft = 1;
+constexpr int kQueueRight = 2;
+constexpr int kQueueUp = 3;
+constexpr int kQueueDown = 4;
+
+bool InPlay() { return Modules::statusGame == StatusGame::play; }
+
+GameObject& RequireChild(GameObject& parent, const char* name) {
+  if (GameObject* child = parent.FindChild(name)) return *child;
+  throw platform::ContentError(std::string("'") + parent.name() + "' has no child '" + name + "'");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- engine callbacks
+
+void HeroController::Awake() {
+  // The roll squashes the collider relative to its configured shape.
+  if (const GameObject* collider = myCollider.Get()) {
+    originScaleY = collider->transform().localScale.y;
+    originPointY = collider->transform().localPosition.y;
+  }
+}
+
+// A menu-only copy does nothing; in `stop` nothing moves.
+void HeroController::Update() {
+  if (onlyShowMenu >= 1 || Modules::statusGame == StatusGame::stop) return;
+  ReturnRunBasic();
+  StepLaneChange();
+  StepRise();
+  StepBackHero();
+  if (mesFlyBalloon) RunFlyBalloon();
+  WakeBody();
+  if (InPlay()) CheckPlayArea();
+}
+
+// ---------------------------------------------------------------- commands
+
+void HeroController::MoveLeft(bool checkMoreMove) { MoveSideways(true, checkMoreMove); }
+void HeroController::MoveRight(bool checkMoreMove) { MoveSideways(false, checkMoreMove); }
+
+void HeroController::MoveSideways(bool moveLeft, bool checkMoreMove) {
+  if (!InPlay()) return;
+  if (!doneBackHero || !doneMoveLeftRight) {
+    if (checkMoreMove) addMoreMove = moveLeft ? kQueueLeft : kQueueRight;
+    return;
+  }
+  // Outward from an edge lane the track content, or else the play area's edge, stops the runner;
+  // the tutorial, the bonus road and the rides keep it on the track.
+  const bool outward = moveLeft ? numberLaneOld < 0 : numberLaneOld > 0;
+  if (outward && (Modules::InTutorial() || Modules::useBonus || RideActive())) return;
+  Modules::Events().GuideActionDone(moveLeft ? Modules::GuideAction::swipeLeft : Modules::GuideAction::swipeRight);
+  Modules::PlayAudioClipFree(Modules::audioSwipeMove, false);
+  if (!MoveHero(moveLeft)) return;
+  const bool inOrdinaryJump = !doneJumpHero && !RideActive();
+  if (!inOrdinaryJump && !checkFalling) CallAniMove(moveLeft);
+}
+
+// Starts the lane change; false when a wall ride refuses a move toward its wall.
+bool HeroController::MoveHero(bool moveLeft) {
+  if (handleJumpSkisWall != 0) {
+    numberLaneNew = numberLaneOld;
+    if ((moveLeft && handleJumpSkisWall == 1) || (!moveLeft && handleJumpSkisWall == 2)) return false;
+  }
+  ResetDown(false, false);
+  speedMove = numSpeedAct * speedMoveLeftRight;
+  RestoreCameraFollow();
+  oldPointBefore = Vec3(static_cast<float>(numberLaneOld) * moveLeftRight, transform().position().y, 0.0f);
+  numberLaneNew = numberLaneOld + (moveLeft ? -1 : 1);
+  sightCheckMove = numberLaneNew < numberLaneOld ? -1 : 1;
+  doneMoveLeftRight = false;
+  stopMoveLeftRight = false;
+  mesStartMove = true;
+  addMoreMove = kQueueNone;
+  return true;
+}
+
+void HeroController::MoveUp(bool checkMoreMove) {
+  if (!InPlay()) return;
+  if (!doneBackHero || !doneJumpHero || !CheckAniAllowJump()) {
+    if (checkMoreMove) addMoreMove = kQueueUp;
+    return;
+  }
+  Modules::Events().GuideActionDone(Modules::GuideAction::swipeUp);
+  Modules::PlayAudioClipFree(Modules::audioSwipeUp, false);
+  JumpHero();
+  CallAniJump();
+  statusHero = StatusHero::jump;
+}
+
+// A roll: allowed in the air (it cuts the jump short) and during a lane change.
+void HeroController::MoveDown(bool checkMoreMove) {
+  if (!InPlay()) return;
+  if (!doneBackHero || isDown || !CheckAniAllowDown()) {
+    if (checkMoreMove) addMoreMove = kQueueDown;
+    return;
+  }
+  Modules::Events().GuideActionDone(Modules::GuideAction::swipeDown);
+  Modules::PlayAudioClipFree(Modules::audioSwipeDown, false);
+  SetRigibodyNormal();
+  AddForceHero(kForceRoll);
+  CallAniDown();
+  SquashCollider(true);
+  isDown = true;
+  mesStartJump = false;
+  doneJumpHero = true;
+  addMoreMove = kQueueNone;
+  if (handleJumpSkisWall != 0) PushBackFromWall(kWallRideRollBack);
+}
+
+// The queue runs after a completed lane change and a return to the run clip. A queued sideways
+// move off an edge lane is dropped, unlike a live swipe.
+void HeroController::AutoControlLast() {
+  const int command = addMoreMove;
+  addMoreMove = kQueueNone;  // a command refused again queues itself again
+  if (!InPlay()) return;
+  switch (command) {
+    case kQueueLeft:
+      if (numberLaneOld != -1) MoveLeft(true);
+      break;
+    case kQueueRight:
+      if (numberLaneOld != 1) MoveRight(true);
+      break;
+    case kQueueUp: MoveUp(true); break;
+    case kQueueDown: MoveDown(true); break;
+    default: break;
+  }
+}
+
+// ---------------------------------------------------------------- restart and menu copies
+
+void HeroController::ReStart() {
+  if (onlyShowMenu > 0) return;
+  platform::Log().debug("HeroController.ReStart: back on the centre lane, running");
+  RestoreCameraFollow();
+  ResetStatus();
+  ResetDown(false, false);
+  numberLaneOld = 0;
+  numberLaneNew = 0;
+  handleJumpSkisWall = 0;
+  addMoreMove = kQueueNone;
+  transform().SetPosition(Vec3(0.0f, transform().position().y, 0.0f));
+  oldPointBefore = transform().position();
+  overBonusRoad = false;
+  checkFalling = false;
+  AddForceHero(kForceAfterAction);
+  statusHero = StatusHero::run;
+  typeAniRun = TypeAniRun::runNormal;
+  CallAniRun(aniRunNormal, TypeAniRun::runNormal);
+  CancelInvoke();
+  Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
+  InvokeRepeating("CheckCeintBlock", kCeilingProbeSeconds, kCeilingProbeSeconds);
+}
+
+void HeroController::ResetStatus() {
+  mesStartMove = false;
+  doneMoveLeftRight = true;
+  mesStartJump = false;
+  doneJumpHero = true;
+  mesStartBack = false;
+  doneBackHero = true;
+}
+
+// A copy shown on a menu page: no per-frame work; from 1 on no body, from 2 on no shadow.
+void HeroController::SetupShowMenu(int indexValue) {
+  onlyShowMenu = indexValue;
+  if (indexValue < 1) return;
+  if (auto* body = gameObject()->GetComponent<platform::Rigidbody>()) GameObject::Destroy(body);
+  if (GameObject* collider = myCollider.Get()) GameObject::Destroy(collider);
+  if (indexValue < 2) return;
+  if (auto* shadow = gameObject()->GetComponent<ShadowFixed>()) GameObject::Destroy(shadow);
+}
+
+// ---------------------------------------------------------------- lane change
+
+void HeroController::StepLaneChange() {
+  if (Modules::statusGame == StatusGame::flyScene || Modules::statusGame == StatusGame::bonusEffect) {
+    mesStartMove = false;
+    return;
+  }
+  if (!mesStartMove || stopMoveLeftRight) return;
+  const float target = static_cast<float>(numberLaneNew) * moveLeftRight;
+  Vec3 position = transform().position();
+  position.x = platform::MoveTowards(position.x, target, speedMove * platform::Time::DeltaTime());
+  position.z = 0.0f;
+  transform().SetPosition(position);
+  if ((target - position.x) * static_cast<float>(sightCheckMove) <= 0.0f) SetDoneMoveLeftRight();
+}
+
+void HeroController::SetDoneMoveLeftRight() {
+  handleJumpSkisWall = 0;
+  RemoveSpeedSlow();
+  mesStartMove = false;
+  doneMoveLeftRight = true;
+  Vec3 position = transform().position();
+  position.x = static_cast<float>(numberLaneNew) * moveLeftRight;
+  position.z = 0.0f;
+  transform().SetPosition(position);
+  numberLaneOld = numberLaneNew;
+  oldPointBefore = position;
+  SetFallingAfterAction(true, true);
+  AutoControlLast();
+}
+
+// ---------------------------------------------------------------- jump
+
+void HeroController::JumpHero() {
+  RemoveForceHero(true);
+  ResetDown(false, false);
+  checkFalling = false;
+  const float y = transform().position().y;
+  if (doneMoveLeftRight && doneJumpHero && doneBackHero)
+    oldPointBefore = Vec3(static_cast<float>(numberLaneOld) * moveLeftRight, y, 0.0f);
+  bool kinematic = false;
+  bool ride = false;
+  countTimeFallNormal = 0.0f;
+  speedJump = numSpeedAct * speedJumpNormal;
+  timeLerpJump = 1.0f;
+  maxHeightJump = y + jumpNormalHeight;
+  if (Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad) {
+    speedJump = numSpeedAct * speedJumpBonus;
+    kinematic = true;
+    timeLerpJump = 0.02f;
+    maxHeightJump = jumpBonusHeight;
+    StartBonusRoadJump();
+  } else if (Modules::useJumper) {
+    speedJump = numSpeedAct * speedJumpJumper;
+    kinematic = ride = true;
+    timeLerpJump = 0.03f;
+    maxHeightJump = jumpJumperHeight;
+    countTimeFallJumper = 0.0f;
+    Modules::PlayAudioClipFree(Modules::audioTrapoline, false);
+  } else if (Modules::useRocket) {
+    speedJump = numSpeedAct * speedJumpRocket;
+    kinematic = ride = true;
+    timeLerpJump = 0.02f;
+    maxHeightJump = jumpRocketHeight;
+    Modules::PlayAudioClipFree(Modules::audioRocket, false);
+  } else if (Modules::useCable) {
+    speedJump = numSpeedAct * speedJumpCable;
+    kinematic = ride = true;
+    timeLerpJump = 0.02f;
+    maxHeightJump = jumpCableHeight;
+    Modules::PlayAudioClipFree(Modules::audioCable, false);
+  } else if (Modules::usePower) {
+    // Under a low ceiling the sneakers give an ordinary jump.
+    if (PowerJumpHasRoom(y)) {
+      speedJump = numSpeedAct * speedJumpPower;
+      maxHeightJump = y + jumpPowerHeight;
+    }
+    countTimeFallPower = 0.0f;
+  }
+  doneJumpHero = false;
+  SetRiseBody(kinematic);
+  mesStartJump = true;
+  addMoreMove = kQueueNone;
+  timeBeginJump = 1.0f;
+  SetCameraFollow(ride ? RideFollowTime(y) : timeLerpJump);
+}
+
+// The rides ease the camera more the higher the runner is; below y = 0 (the ground is at -1)
+// the product would be negative, which no smoothing time can be.
+float HeroController::RideFollowTime(float y) const { return std::max(timeLerpJump * y, 0.0f); }
+
+// The bonus-road jump throws the runner into the full-screen effect.
+void HeroController::StartBonusRoadJump() {
+  Modules::startBonusRoad = false;
+  GameObject& effect = *Modules::panelBGEffectBonus;
+  effect.SetActive(true);
+  if (auto* animator = effect.GetComponent<platform::Animator>()) animator->SetTrigger("TriOpen");
+}
+
+bool HeroController::PowerJumpHasRoom(float takeOffY) const {
+  platform::RaycastHit hit;
+  if (!CastFromProbe(Vec3(0.0f, 1.0f, 0.0f), hit)) return true;
+  return hit.point.y > takeOffY + jumpPowerHeight + kPowerJumpHeadroom;
+}
+
+// Rises have no gravity; the rides and the bonus-road jump are driven kinematically.
+void HeroController::SetRiseBody(bool kinematic) {
+  platform::Rigidbody* body = Body();
+  if (body == nullptr) return;
+  body->isKinematic = kinematic;
+  body->useGravity = false;
+  body->interpolate = false;
+}
+
+void HeroController::StepRise() {
+  if (Modules::statusGame == StatusGame::flyScene) {
+    mesStartJump = false;
+    return;
+  }
+  if (!mesStartJump) return;
+  timeBeginJump = std::min(timeBeginJump + kRiseSlowPerFrame, kRiseSlowMost);
+  Vec3 position = transform().position();
+  position.y = platform::MoveTowards(position.y, maxHeightJump, platform::Time::DeltaTime() * speedJump / timeBeginJump);
+  position.z = 0.0f;
+  transform().SetPosition(position);
+  if (maxHeightJump - position.y <= 0.0f) SetFallJumpHero();
+  if (RideActive() && position.y < RideTargetHeight()) {
+    SetCameraFollow(RideFollowTime(position.y));
+    LowerCameraPitch();
+  }
+}
+
+float HeroController::RideTargetHeight() const {
+  if (Modules::useJumper) return jumpJumperHeight;
+  if (Modules::useRocket) return jumpRocketHeight;
+  return jumpCableHeight;
+}
+
+// At the top, every frame while the rise lasts: hold, then fall.
+void HeroController::SetFallJumpHero() {
+  if (handleJumpSkisWall != 0) {
+    handleJumpSkisWall = 0;
+    PushBackFromWall(kWallRideTopBack);
+    doneMoveLeftRight = true;
+    stopMoveLeftRight = true;
+    return;
+  }
+  RemoveSpeedSlow();
+  if (RidePanelRunning()) return;  // the jetpack and the hoverbike stay up while their panel lasts
+  if (Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad && !HoldBonusRoadTop()) return;
+  if (HoldAtTop()) return;
+  mesStartJump = false;
+  checkFalling = true;
+  SetRigibodyNormal();
+  oldPointBefore = Vec3(static_cast<float>(numberLaneOld) * moveLeftRight, transform().position().y, 0.0f);
+  AddForceHero(kForceAfterAction);
+  EndRideAtFall();
+}
+
+// True while the runner still holds at the top; each counter grows on the frames it holds.
+bool HeroController::HoldAtTop() {
+  const float dt = platform::Time::DeltaTime();
+  if (Modules::useJumper) {
+    if (countTimeFallJumper < timeFallJumper) {
+      countTimeFallJumper += dt;
+      return true;
+    }
+  } else if (Modules::usePower && countTimeFallPower < timeFallPower) {
+    countTimeFallPower += dt;
+    return true;
+  }
+  if (countTimeFallNormal < timeFallNormal) {
+    countTimeFallNormal += dt;
+    return true;
+  }
+  return false;
+}
+
+// A ride ends as its fall starts (at most one is active).
+void HeroController::EndRideAtFall() {
+  if (Modules::useJumper) {
+    RemoveJumperItem(true);
+  } else if (Modules::useRocket) {
+    RemoveRocketItem(true);
+  } else if (Modules::useCable) {
+    RemoveCableItem(true);
+  } else {
+    return;
+  }
+  RestoreCameraFollow();
+}
+
+bool HeroController::RidePanelRunning() const {
+  return Modules::Panels().IsRunning(TypeItems::jetpack) || Modules::Panels().IsRunning(TypeItems::hoverbike);
+}
+
+// A wall ride ends with a push-back to the lane the runner came from.
+void HeroController::PushBackFromWall(float timeMore) {
+  GetCollWhenBack();
+  if (!doneBackHero) return;
+  BackHero(timeMore);
+  doneMoveLeftRight = true;
+  stopMoveLeftRight = true;
+}
+
+// ---------------------------------------------------------------- roll
+
+bool HeroController::ResetDown(bool addFore, bool checkDown) {
+  if (!isDown) return false;
+  handleJumpSkisWall = 0;
+  RemoveSpeedSlow();
+  isDown = false;
+  SquashCollider(false);
+  return SetFallingAfterAction(addFore, checkDown);
+}
+
+void HeroController::SquashCollider(bool squashed) {
+  GameObject* collider = myCollider.Get();
+  if (collider == nullptr) return;  // a menu copy has none
+  const float factor = squashed ? kRollSquash : 1.0f;
+  collider->transform().localScale.y = originScaleY * factor;
+  collider->transform().localPosition.y = originPointY * factor;
+}
+
+// ---------------------------------------------------------------- ground
+
+bool HeroController::SetFallingAfterAction(bool addFore, bool checkDown) {
+  if (Modules::statusGame == StatusGame::flyScene || Modules::statusGame == StatusGame::bonusEffect) return false;
+  if (RideActive() || !doneJumpHero) return false;
+  SetRigibodyNormal();
+  if (addFore) AddForceHero(kForceAfterAction);
+  if (checkDown && !CheckNearGround(kNearGroundReach) && !isDown) {
+    checkFalling = true;
+    SetAniFalling();
+    return true;
+  }
+  return false;
+}
+
+// A falling road piece counts as floor until its trap drop starts; nothing below is no fall.
+bool HeroController::CheckNearGround(float heightCheck) {
+  platform::RaycastHit hit;
+  if (!CastFromProbe(Vec3(0.0f, -1.0f, 0.0f), hit)) return true;
+  if (const GameObject* object = hit.gameObject())
+    if (const auto* road = object->GetComponent<BonusRoadDown>()) return !road->startRunTrap;
+  return std::fabs(hit.point.y - pointCheckRay->transform().position().y) <= heightCheck;
+}
+
+bool HeroController::CastFromProbe(Vec3 direction, platform::RaycastHit& hit) const {
+  platform::PhysicsWorld* physics = platform::PhysicsWorld::Find();
+  if (physics == nullptr) return false;
+  const Vec3 origin = pointCheckRay->transform().position();
+  return physics->Raycast(origin, direction, platform::PhysicsWorld::kMaxRayDistance,
+                          platform::Layers::kDefaultRaycastLayers, &hit);
+}
+
+void HeroController::LeaveFloor(int objectIdentity) {
+  if (!InPlay() || objectIdentity != checkEnterExitCol) return;
+  if (mesStartMove || mesStartJump || mesStartBack) return;
+  SetRigibodyNormal();
+  AddForceHero(kForceAfterAction);
+  if (isDown || CheckNearGround(kNearGroundReach)) return;
+  checkFalling = true;
+  SetAniFalling();
+  RestoreCameraFollow();
+}
+
+void HeroController::HandleOnTerrain() {
+  oldPointBefore = Vec3(static_cast<float>(numberLaneOld) * moveLeftRight, transform().position().y, 0.0f);
+  mesStartJump = false;
+  doneJumpHero = true;
+  checkFalling = false;
+  RestoreCameraFollow();
+  statusHero = StatusHero::run;
+}
+
+// ---------------------------------------------------------------- body and velocity
+
+platform::Rigidbody* HeroController::Body() const { return gameObject()->GetComponent<platform::Rigidbody>(); }
+
+void HeroController::AddForceHero(float value) {
+  RemoveForceHero(false);
+  platform::Rigidbody* body = Body();
+  if (body == nullptr) return;
+  body->AddForce(Vec3(0.0f, -value * Modules::speedGame * numSpeedAct, 0.0f), platform::ForceMode::velocityChange);
+  body->WakeUp();
+}
+
+void HeroController::RemoveForceHero(bool sleep) {
+  platform::Rigidbody* body = Body();
+  if (body == nullptr) return;
+  body->SetVelocity(Vec3(0.0f));
+  body->SetAngularVelocity(Vec3(0.0f));
+  if (sleep) body->Sleep();
+}
+
+void HeroController::SetRigibodyNormal() {
+  platform::Rigidbody* body = Body();
+  if (body == nullptr) return;
+  body->isKinematic = false;
+  body->useGravity = true;
+  body->interpolate = true;
+}
+
+void HeroController::RemoveSpeedSlow() {
+  if (Modules::speedAddMoreUse < 1.0f) Modules::speedAddMoreUse = 1.0f;
+}
+
+void HeroController::WakeBody() {
+  if (platform::Rigidbody* body = Body(); body != nullptr && body->IsSleeping()) body->WakeUp();
+}
+
+bool HeroController::RideActive() const { return Modules::useJumper || Modules::useRocket || Modules::useCable; }
+
+// ---------------------------------------------------------------- the play area and the probes
+
+// Leaving the play area is the one way the runner ends a run without a crash; the bonus road
+// has its own floor, whose fall only ends the bonus road.
+void HeroController::CheckPlayArea() {
+  const Vec3 position = transform().position();
+  if (Modules::useBonus && position.y < kBonusRoadFloor) {
+    SetDownBonusRoad(0);
+    return;
+  }
+  if (position.y >= kPlayAreaFloor && position.x <= kPlayAreaHalfWidth && position.x >= -kPlayAreaHalfWidth) return;
+  Modules::startViewOnline = false;
+  Modules::statusGame = StatusGame::over;
+  Modules::Lifecycle().HandleGameOver();
+}
+
+// The head-start button is locked while something other than scenery is overhead.
+void HeroController::CheckCeintBlock() {
+  if (!InPlay() || Modules::InTutorial() || Modules::useBonus) return;
+  platform::RaycastHit hit;
+  if (!CastFromProbe(Vec3(0.0f, 1.0f, 0.0f), hit)) {
+    Modules::SetAllowHoverbike(true);
+    return;
+  }
+  const GameObject* object = hit.gameObject();
+  if (object != nullptr && object->layer() == platform::Layers::kDefault) return;
+  Modules::SetAllowHoverbike(false);
+}
+
+// Each stumble brings the pursuer a step closer; this brings it a step back, up to far.
+void HeroController::UpdateFarEnemy() { Modules::distanceEnemy = std::min(Modules::distanceEnemy + 1, 2); }
+
+// ---------------------------------------------------------------- camera
+
+CameraController* HeroController::MainCamera() {
+  if (GameObject* camera = mainCamera_.Get()) return camera->GetComponent<CameraController>();
+  if (GameObject* page = Modules::containMainGame.Get()) mainCamera_ = page->FindChild("MainCamera");
+  GameObject* camera = mainCamera_.Get();
+  return camera != nullptr ? camera->GetComponent<CameraController>() : nullptr;
+}
+
+void HeroController::SetCameraFollow(float timeFollow) {
+  if (CameraController* camera = MainCamera()) camera->timeFollow = timeFollow;
+}
+
+void HeroController::RestoreCameraFollow() {
+  if (CameraController* camera = MainCamera()) camera->ResetTimeFollow();
+}
+
+// High rides tilt the view down toward level, not past it.
+void HeroController::LowerCameraPitch() {
+  CameraController* camera = MainCamera();
+  if (camera == nullptr) return;
+  Vec3 angles = camera->transform().eulerAngles();
+  const float pitch = angles.x > 180.0f ? angles.x - 360.0f : angles.x;
+  if (pitch <= 0.0f) return;
+  angles.x = std::max(pitch - kPitchDropPerSecond * platform::Time::DeltaTime(), 0.0f);
+  camera->transform().SetEulerAngles(angles);
+}
+

@@ -1,0 +1,434 @@
+// Pickups, timed power-ups, rides, the hoverboard and the score multiplier on the runner: what a
+// pickup does once taken, which flag, model, clip set and time panel each power-up has, how the
+// rides exclude one another, and the removers the closing panels call back.
+#include <cmath>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "state/ModulesEffects.h"
+#include "state/RunServices.h"
+#include "state/Modules.h"
+#include "state/ModulesSave.h"
+#include "platform/Animation.h"
+#include "platform/Log.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Text.h"
+#include "world/runner/HeroController.h"
+
+namespace {
+
+constexpr float kLabelDelay = 0.3f;          // the added-points effect's life, then the label
+constexpr float kChallengeShowSeconds = 2.0f;
+constexpr int kStockUnbounded = -1;
+
+// Names of the models attached to the runner's transform.
+constexpr std::string_view kModelSkis = "Skis";
+constexpr std::string_view kModelShoeLeft = "ShoeLeft";
+constexpr std::string_view kModelShoeRight = "ShoeRight";
+constexpr std::string_view kModelMagnet = "Magnet";
+constexpr std::string_view kModelRocket = "Rocket";
+constexpr std::string_view kModelCable = "Cable";
+
+// Panel icons: entries of Modules::listIconItem, in the order kPanelIconItems gives.
+constexpr int PanelIcon(TypeItems kind) {
+  for (std::size_t i = 0; i < kPanelIconItems.size(); ++i)
+    if (kPanelIconItems[i] == kind) return static_cast<int>(i);
+  return -1;
+}
+constexpr int kIconHoverboard = PanelIcon(TypeItems::hoverboard);
+constexpr int kIconSneaker = PanelIcon(TypeItems::sneaker);
+constexpr int kIconMagnet = PanelIcon(TypeItems::magnet);
+constexpr int kIconJetpack = PanelIcon(TypeItems::jetpack);
+constexpr int kIconXPoint = PanelIcon(TypeItems::xpoint);
+constexpr int kIconHoverbike = PanelIcon(TypeItems::hoverbike);
+
+// Writes "<prefix><value>" into a label without building a string on the heap.
+void WriteNumber(platform::Text* label, std::string_view prefix, int value) {
+  if (label == nullptr) return;
+  char buffer[24];
+  const auto written = fmt::format_to_n(buffer, sizeof buffer, "{}{}", prefix, value);
+  label->SetText(std::string_view(buffer, written.size < sizeof buffer ? written.size : sizeof buffer));
+}
+
+// Adds one to a stock, never above its cap (a negative cap has no bound).
+void AddOneCapped(int& stock, int cap) {
+  if (cap != kStockUnbounded && stock >= cap) return;
+  ++stock;
+}
+
+// The lane of a pickup at x: x rounded (halves to even), limited to -1..1.
+int LaneOf(float x) {
+  const double rounded = std::nearbyint(static_cast<double>(x));
+  if (rounded < -1.0) return -1;
+  if (rounded > 1.0) return 1;
+  return 0;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------ dispatch
+
+void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy) {
+  switch (codeItem) {
+    case TypeItems::coin:
+      ++Modules::coinPlayer;
+      WriteNumber(Modules::textCoinPlay.Get(), "", Modules::coinPlayer);
+      break;
+    case TypeItems::key: ++Modules::totalKey; break;
+    case TypeItems::sneaker:
+      if (!Modules::usePower) {
+        AttachPowerUpModel(Modules::itemShoeLeft, kModelShoeLeft);
+        AttachPowerUpModel(Modules::itemShoeRight, kModelShoeRight);
+      }
+      Modules::usePower = true;
+      ShowPowerUpPanel(TypeItems::sneaker, kIconSneaker);
+      break;
+    case TypeItems::magnet:
+      if (!Modules::useMagnet) AttachPowerUpModel(Modules::itemMagnet, kModelMagnet);
+      Modules::useMagnet = true;
+      ShowPowerUpPanel(TypeItems::magnet, kIconMagnet);
+      SetAniAddMagnet();
+      break;
+    case TypeItems::jetpack:
+      if (!Modules::useRocket) AttachPowerUpModel(Modules::itemRocket, kModelRocket);
+      SetLaneFollowItem(pointXItems);
+      Modules::distanceEnemy = 2;
+      Modules::useRocket = true;
+      ShowPowerUpPanel(TypeItems::jetpack, kIconJetpack);
+      CreateEffectItemFly(1.0f);
+      SetAniAddRocket();
+      JumpHero();
+      break;
+    case TypeItems::trampoline:
+      SetLaneFollowItem(pointXItems);
+      Modules::distanceEnemy = 2;
+      Modules::useJumper = true;
+      CreateEffectItemFly(0.75f);
+      SetAniAddJumper();
+      JumpHero();
+      break;
+    case TypeItems::xpoint: TakeXPoint(); break;
+    case TypeItems::hoverboard: AddOneCapped(Modules::totalSkis, Modules::maxHoverboard); break;
+    case TypeItems::scoreBooster:
+      if (useBuy) {
+        RaiseMultiplier(1);
+      } else {
+        AddOneCapped(Modules::totalScoreBooster, Modules::maxScorebooster);
+      }
+      break;
+    case TypeItems::headStart: AddOneCapped(Modules::totalHeadStart, Modules::maxHeadstart); break;
+    case TypeItems::mysteryBox: AddOneCapped(Modules::totalMysteryBox, kStockUnbounded); break;
+    case TypeItems::hoverbike:
+      if (!Modules::useCable) AttachPowerUpModel(Modules::itemCable, kModelCable);
+      SetLaneFollowItem(pointXItems);
+      Modules::distanceEnemy = 2;
+      Modules::useCable = true;
+      ShowPowerUpPanel(TypeItems::hoverbike, kIconHoverbike);
+      CreateEffectItemFly(1.0f);
+      SetAniAddCable();
+      JumpHero();
+      break;
+    case TypeItems::balloon: StartBalloonFlight(pointXItems); break;
+    case TypeItems::roadBonus: StartBonusRoad(pointXItems); break;
+    case TypeItems::boxBonus:
+      if (Modules::useBonus) TakeBonusBox();
+      break;
+    case TypeItems::missions: TakeMissionItem(); break;
+    case TypeItems::challenge: TakeChallengeLetter(); break;
+    default: break;  // gates and tunnel markers act at contact
+  }
+}
+
+// ------------------------------------------------------------------------------ multiplier
+
+void HeroController::TakeXPoint() {
+  if (!Modules::useXPoint) {
+    Modules::numberXpoint = Modules::xPointPlayer;
+    RaiseMultiplier(Modules::numberXpoint);
+  }
+  Modules::useXPoint = true;
+  ShowPowerUpPanel(TypeItems::xpoint, kIconXPoint);
+}
+
+void HeroController::RaiseMultiplier(int amount) {
+  Modules::xPointPlayer += amount;
+  if (platform::GameObject* parent = Modules::containEffectAddPoint.Get())
+    Modules::ShowPanelEffectAddPoint(amount, platform::Vec3(0.0f), *parent, kLabelDelay);
+  Invoke("UpdateXPoint", kLabelDelay);
+}
+
+void HeroController::UpdateXPoint() { WriteNumber(Modules::textXPointPlay.Get(), "x", Modules::xPointPlayer); }
+
+void HeroController::RemoveXPointItem() {
+  if (!Modules::useXPoint) return;
+  Modules::xPointPlayer -= Modules::numberXpoint;
+  UpdateXPoint();
+  Modules::useXPoint = false;
+}
+
+// ------------------------------------------------------------------------------ timed power-ups
+
+void HeroController::RemovePowerItem() {
+  Modules::usePower = false;
+  Modules::RemoveModelUseItem(*gameObject(), kModelShoeLeft);
+  Modules::RemoveModelUseItem(*gameObject(), kModelShoeRight);
+}
+
+void HeroController::RemoveMagnetItem(bool setAni) {
+  Modules::useMagnet = false;
+  Modules::RemoveModelUseItem(*gameObject(), kModelMagnet);
+  if (setAni) SetAniRemoveMagnet();
+}
+
+void HeroController::RemoveSkisItem(bool setAni) {
+  Modules::useSkis = false;
+  Modules::RemoveModelUseItem(*gameObject(), kModelSkis);
+  if (setAni) SetAniRemoveSkis();
+}
+
+void HeroController::SetAniAddMagnet() {
+  switch (typeAniRun) {
+    case TypeAniRun::runNormal: SelectRunSet(TypeAniRun::runMagnet); break;
+    case TypeAniRun::runSkis: SelectRunSet(TypeAniRun::runSkisMagnet); break;
+    case TypeAniRun::runRocket: SelectRunSet(TypeAniRun::runRocketMagnet); break;
+    case TypeAniRun::runCable: SelectRunSet(TypeAniRun::runCableMagnet); break;
+    default: break;
+  }
+  ResetDown(false, false);
+}
+
+void HeroController::SetAniRemoveMagnet() {
+  switch (typeAniRun) {
+    case TypeAniRun::runMagnet: SelectRunSet(TypeAniRun::runNormal); break;
+    case TypeAniRun::runSkisMagnet: SelectRunSet(TypeAniRun::runSkis); break;
+    case TypeAniRun::runRocketMagnet: SelectRunSet(TypeAniRun::runRocket); break;
+    case TypeAniRun::runCableMagnet: SelectRunSet(TypeAniRun::runCable); break;
+    default: break;
+  }
+  ResetDown(false, false);
+}
+
+void HeroController::SetAniRemoveSkis() {
+  switch (typeAniRun) {
+    case TypeAniRun::runSkisMagnet: SelectRunSet(TypeAniRun::runMagnet); break;
+    case TypeAniRun::runSkis: SelectRunSet(TypeAniRun::runNormal); break;
+    default: break;
+  }
+  ResetDown(false, false);
+}
+
+void HeroController::RemoveProgress(TypeItems codeItem) {
+  Modules::Panels().Close(codeItem, true);
+}
+
+void HeroController::ResetItemUse() {
+  platform::GameObject& self = *gameObject();
+  for (std::string_view name : {kModelSkis, kModelShoeLeft, kModelShoeRight, kModelMagnet, kModelRocket, kModelCable})
+    Modules::RemoveModelUseItem(self, name);
+  if (Modules::useXPoint) {
+    Modules::xPointPlayer -= Modules::numberXpoint;
+    UpdateXPoint();
+  }
+}
+
+// ------------------------------------------------------------------------------ rides
+
+void HeroController::SetLaneFollowItem(float pointItems) {
+  const int lane = LaneOf(pointItems);
+  numberLaneOld = numberLaneNew = lane;
+  platform::GameObject& self = *gameObject();
+  const platform::Vec3 place(static_cast<float>(lane) * moveLeftRight, self.transform().position().y, 0.0f);
+  self.transform().SetPosition(place);
+  oldPointBefore = place;
+}
+
+void HeroController::CreateEffectItemFly(float speedMore) {
+  Modules::speedAddMoreUse = Modules::speedAddUseRocket * speedMore;
+  if (platform::GameObject* streaks = Modules::parSpeedFly.Get())
+    if (auto* particles = streaks->GetComponentInChildren<platform::ParticleSystem>()) particles->Play();
+  if (platform::GameObject* body = myCollider.Get()) {
+    if (!rideEffectOn_) originScaleX_ = body->transform().localScale.x;
+    body->transform().localScale.x = 2.0f * originScaleX_;
+  }
+  rideEffectOn_ = true;
+}
+
+void HeroController::RemoveEffectItemFly() {
+  Modules::speedAddMoreUse = 1.0f;
+  if (platform::GameObject* streaks = Modules::parSpeedFly.Get())
+    if (auto* particles = streaks->GetComponentInChildren<platform::ParticleSystem>()) particles->Stop();
+  if (platform::GameObject* body = myCollider.Get(); body != nullptr && rideEffectOn_)
+    body->transform().localScale.x = originScaleX_;
+  rideEffectOn_ = false;
+}
+
+void HeroController::SetAniAddRocket() {
+  RemoveProgress(TypeItems::hoverbike);
+  if (Modules::useCable) {
+    Modules::useCable = false;
+    Modules::RemoveModelUseItem(*gameObject(), kModelCable);
+  }
+  Modules::useJumper = false;
+  HideBoardForRide();
+  SelectRunSet(Modules::useMagnet ? TypeAniRun::runRocketMagnet : TypeAniRun::runRocket);
+}
+
+void HeroController::SetAniAddCable() {
+  RemoveProgress(TypeItems::jetpack);
+  if (Modules::useRocket) {
+    Modules::useRocket = false;
+    Modules::RemoveModelUseItem(*gameObject(), kModelRocket);
+  }
+  Modules::useJumper = false;
+  HideBoardForRide();
+  SelectRunSet(Modules::useMagnet ? TypeAniRun::runCableMagnet : TypeAniRun::runCable);
+}
+
+void HeroController::SetAniAddJumper() {
+  RemoveProgress(TypeItems::jetpack);
+  RemoveProgress(TypeItems::hoverbike);
+  if (Modules::useCable) RemoveCableItem(false);
+  if (Modules::useRocket) RemoveRocketItem(false);
+  HideBoardForRide();
+  typeAniRun = TypeAniRun::runJumper;
+  CallAniNew(aniRunJumper, TypeAniRun::runJumper, false, 1.0f, 0.0f, -1.0f);
+  ResetDown(false, false);
+}
+
+void HeroController::RemoveJumperItem(bool setAni) {
+  Modules::useJumper = false;
+  EndRide(setAni);
+}
+
+void HeroController::RemoveRocketItem(bool setAni) {
+  Modules::useRocket = false;
+  Modules::RemoveModelUseItem(*gameObject(), kModelRocket);
+  EndRide(setAni);
+}
+
+void HeroController::RemoveCableItem(bool setAni) {
+  Modules::useCable = false;
+  Modules::RemoveModelUseItem(*gameObject(), kModelCable);
+  EndRide(setAni);
+}
+
+void HeroController::SetAniRemoveJumperRocketCable() {
+  switch (typeAniRun) {
+    case TypeAniRun::runRocket:
+    case TypeAniRun::runRocketMagnet: CallAniNew(aniFallRocket, TypeAniRun::fallRocket, false, 1.0f, 0.0f, -1.0f); break;
+    case TypeAniRun::runJumper: CallAniNew(aniFallJumper, TypeAniRun::fallJumper, false, 1.0f, 0.0f, -1.0f); break;
+    case TypeAniRun::runCable:
+    case TypeAniRun::runCableMagnet: CallAniNew(aniFallCable, TypeAniRun::fallCable, false, 1.0f, 0.0f, -1.0f); break;
+    default: break;
+  }
+  SetAniAfterFall();
+}
+
+// ------------------------------------------------------------------------------ hoverboard
+
+void HeroController::UseSkis() {
+  if (Modules::statusGame != StatusGame::play || Modules::useBonus || !CheckAniAllowSkis() || Modules::totalSkis < 1)
+    return;
+  if (Modules::InTutorial() && Modules::stepGuide < static_cast<int>(Modules::GuideAction::doubleTap)) return;
+  Modules::Events().GuideActionDone(Modules::GuideAction::doubleTap);
+  Modules::PlayAudioClipFree(Modules::audioUpSkis, false);
+  ShowPowerUpPanel(TypeItems::hoverboard, kIconHoverboard);
+  Modules::useSkis = true;
+  --Modules::totalSkis;
+  Modules::SaveSkis();
+  skisNow = AttachPowerUpModel(mySkis, kModelSkis);
+  const TypeAniRun skisSet = typeAniRun == TypeAniRun::runMagnet  ? TypeAniRun::runSkisMagnet
+                             : typeAniRun == TypeAniRun::runNormal ? TypeAniRun::runSkis
+                                                                   : typeAniRun;
+  if (HasClip(aniCallSkis)) {
+    typeAniRun = skisSet;
+    CallAniNew(aniCallSkis, TypeAniRun::callSkis, false, 1.0f, 0.0f, -1.0f);
+  } else {
+    RemoveSpeedSlow();
+    typeAniRun = skisSet;
+    if (skisSet == TypeAniRun::runSkisMagnet)
+      CallAniNew(aniRunSkisMagnet, TypeAniRun::runSkisMagnet, false, 1.0f, 0.0f, -1.0f);
+    else if (skisSet == TypeAniRun::runSkis)
+      CallAniNew(aniRunSkis, TypeAniRun::runSkis, false, 1.0f, 0.0f, -1.0f);
+  }
+  ResetDown(false, false);
+}
+
+// ------------------------------------------------------------------------------ missions, challenge
+
+void HeroController::TakeMissionItem() {
+  ++Modules::runItemMissions;
+  if (Modules::runItemMissions == Modules::totalItemMissions) {
+    Modules::newMissions = false;
+    Modules::dataMissionsOld = Modules::dataMissionsUse;
+    Modules::SaveDataMissionsOld();
+    Modules::dataMissionsUse.clear();
+    Modules::SaveDataMissions();
+    if (platform::GameObject* panel = Modules::panelMissions.Get()) panel->SetActive(false);
+    Modules::Events().GrantBonus(Modules::indexBonusMissions, "", Modules::totalBonusMissions, platform::Vec3(0.0f));
+  } else if (!Modules::dataMissionsUse.empty()) {
+    Modules::Events().MissionsChanged();
+    if (platform::GameObject* panel = Modules::panelMissions.Get()) panel->SetActive(true);
+  }
+}
+
+void HeroController::TakeChallengeLetter() {
+  if (indexChallenge < 0 || static_cast<std::size_t>(indexChallenge) != Modules::listTextColect.size()) return;
+  Modules::listTextColect.push_back(valueChallenge);
+  if (Modules::listTextColect.size() == Modules::listTextRequire.size()) {
+    Modules::newChallenge = false;
+    Modules::dataChallengeOld = Modules::dataChallengeUse;
+    Modules::SaveDataChallengeOld();
+    Modules::dataChallengeUse.clear();
+    Modules::SaveDataChallenge();
+    if (platform::GameObject* panel = Modules::panelChallenge.Get()) panel->SetActive(false);
+    Modules::Events().GrantBonus(Modules::indexBonusChallenge, "", Modules::totalBonusChallenge,
+                                    platform::Vec3(0.0f));
+  } else if (!Modules::dataChallengeUse.empty()) {
+    Modules::Events().ChallengeChanged();
+    if (platform::GameObject* panel = Modules::panelChallenge.Get()) panel->SetActive(true);
+    Invoke("AudoHideChallenge", kChallengeShowSeconds);
+  }
+}
+
+void HeroController::AudoHideChallenge() {
+  if (platform::GameObject* panel = Modules::panelChallenge.Get()) panel->SetActive(false);
+}
+
+// ------------------------------------------------------------------------------ private helpers
+
+platform::GameObject* HeroController::AttachPowerUpModel(const platform::Ref<platform::GameObject>& model,
+                                                         std::string_view name) {
+  const platform::GameObject* original = model.Get();
+  if (original == nullptr) {
+    platform::Log().warn("HeroController: no model template for '{}'; the power-up works without it", name);
+    return nullptr;
+  }
+  return Modules::SetModelUseItem(*gameObject(), codeBody, *original, name, true);
+}
+
+void HeroController::ShowPowerUpPanel(TypeItems kind, int iconIndex) {
+  const auto& icons = Modules::listIconItem;
+  const platform::SpriteRef icon = static_cast<std::size_t>(iconIndex) < icons.size() ? icons[iconIndex] : nullptr;
+  Modules::Panels().Open(kind, icon);
+}
+
+bool HeroController::HasClip(const HeroClip& clip) const {
+  const platform::Animation* player = aniHero.Get();
+  return player != nullptr && !clip.empty() && player->State(clip) != nullptr;
+}
+
+void HeroController::SelectRunSet(TypeAniRun set) {
+  typeAniRun = set;
+  CallAniNew(RunClipOf(set), set, true, 1.0f, Modules::moreSpeedAni, Modules::maxSpeedAni);
+}
+
+void HeroController::HideBoardForRide() {
+  if (platform::GameObject* board = Modules::HideModelUseItem(*gameObject(), kModelSkis)) skisHide = board;
+}
+
+void HeroController::EndRide(bool setAni) {
+  if (setAni) SetAniRemoveJumperRocketCable();
+  RemoveEffectItemFly();
+}

@@ -1,0 +1,121 @@
+// The camera's steering operations, the wait for the menu's camera animation, and the follow
+// with vertical damping and spring smoothing in the late update.
+#include "world/track/CameraController.h"
+
+#include "state/Modules.h"
+#include "platform/Animation.h"
+#include "platform/Animator.h"
+#include "platform/Log.h"
+#include "platform/MethodRegistry.h"
+#include "platform/Time.h"
+#include "world/runner/HeroController.h"
+#include "world/track/CameraSmoothing.h"
+
+namespace {
+
+constexpr const char* kMenuRunState = "CameraMenuRun";
+constexpr float kPollSeconds = 0.1f;
+
+}  // namespace
+
+void CameraController::RegisterMethods(platform::MethodTable& table) {
+  table.Add("StartAllowFollow", &CameraController::StartAllowFollow);
+  table.Add("CheckDoneAnimation", &CameraController::CheckDoneAnimation);
+}
+
+// Following stops until the animation is there again, so the camera stays at its base position
+// meanwhile; the smoothing starts afresh.
+void CameraController::CallStart() {
+  CancelInvoke();
+  deltaPoint = platform::Vec3(0.0f);
+  deltaAngle = platform::Vec3(0.0f);
+  allowFollow = true;
+  mesStartFollow = false;
+  velocityPoint = platform::Vec3(0.0f);
+  velocityRotate = platform::Vec3(0.0f);
+  ResetPointAngle();
+  timeFollow = originTimeFollow;
+  Invoke("CheckDoneAnimation", kPollSeconds);
+}
+
+void CameraController::ResetPointAngle() {
+  transform().SetPosition(originPoint);
+  transform().SetEulerAngles(originAngle);
+}
+
+void CameraController::SetPointAngle(platform::Vec3 newPoint, platform::Vec3 newAngle, float timeStay,
+                                     float newTimeFollow) {
+  timeFollow = newTimeFollow;
+  allowFollow = false;
+  transform().SetPosition(newPoint);
+  transform().SetEulerAngles(newAngle);
+  Invoke("StartAllowFollow", timeStay);
+}
+
+// The menu's camera animation is a clip of the camera's clip player or a state of its animator
+// (the camera may carry both: the main page's animator sits there too).
+platform::Component* CameraController::MenuRunPlayer() const {
+  auto* animation = gameObject()->GetComponent<platform::Animation>();
+  if (animation && animation->IsPlaying(kMenuRunState)) return animation;
+  auto* animator = gameObject()->GetComponent<platform::Animator>();
+  if (animator && animator->IsInState(kMenuRunState)) return animator;
+  return nullptr;
+}
+
+void CameraController::CheckDoneAnimation() {
+  platform::Component* player = MenuRunPlayer();
+  if (!player) {
+    if (!gameObject()->GetComponent<platform::Animation>() && !gameObject()->GetComponent<platform::Animator>()) {
+      platform::Log().warn("camera '{}' has no animation to wait for; it does not follow the runner", name());
+      return;
+    }
+    Invoke("CheckDoneAnimation", kPollSeconds);
+    return;
+  }
+  objectFollow = Modules::mainCharacter.Get();
+  player->SetEnabled(false);
+  deltaPoint = originPoint;
+  originDeltaPoint = originPoint;
+  deltaAngle = originAngle;
+  mesStartFollow = true;
+}
+
+void CameraController::OnEnable() { Invoke("CheckDoneAnimation", kPollSeconds); }
+
+void CameraController::OnDisable() { CancelInvoke(); }
+
+void CameraController::LateUpdate() {
+  const platform::GameObject* followed = objectFollow.Get();
+  if (mesStartFollow && followed && allowFollow) Follow(*followed);
+}
+
+float CameraController::DampedOffsetY(float followedY) const {
+  const float ground = followedY < heightBasic ? heightUnder : heightBasic;
+  if (followedY < ground + heightMaxAllow) return deltaPoint.y - (followedY - ground) / numConver;
+  return deltaPoint.y;
+}
+
+// The rides and flights move the runner high on purpose: the camera goes along in full.
+bool CameraController::AllowVerticalDamping(const platform::GameObject& followed) const {
+  if (Modules::useJumper || Modules::useRocket || Modules::useCable) return false;
+  if (Modules::statusGame == StatusGame::flyScene || Modules::allowUseHoverbike) return false;
+  if (&followed != Modules::mainCharacter.Get()) return false;
+  const auto* hero = followed.GetComponent<HeroController>();
+  return hero && !hero->hideMeshBonus;
+}
+
+void CameraController::Follow(const platform::GameObject& followed) {
+  const platform::Transform& target = followed.transform();
+  const platform::Vec3 followedPosition = target.position();
+  platform::Vec3 offset = deltaPoint;
+  if (AllowVerticalDamping(followed)) offset.y = DampedOffsetY(followedPosition.y);
+  const platform::Vec3 targetPoint = followedPosition + offset;
+  const platform::Vec3 targetAngle = target.eulerAngles() + deltaAngle;
+
+  const float dt = platform::Time::DeltaTime();
+  platform::Vec3 angle = transform().eulerAngles();
+  for (int i = 0; i < 3; ++i) angle[i] = camera_smoothing::NearestEquivalentAngle(angle[i], targetAngle[i]);
+  transform().SetPosition(
+      camera_smoothing::SmoothDamp(transform().position(), targetPoint, velocityPoint, timeFollow, dt));
+  transform().SetEulerAngles(camera_smoothing::SmoothDamp(angle, targetAngle, velocityRotate, timeFollow, dt));
+}
