@@ -19,6 +19,7 @@
 #include "content/SpriteAtlas.h"
 #include "state/Modules.h"
 #include "world/cosmetic/Gradient.h"
+#include "ui/frontend/RunHud.h"
 #include "ui/frontend/TutorialGuide.h"
 #include "ui/frontend/PageMainGame.h"
 #include "ui/online/PageAchievement.h"
@@ -423,6 +424,7 @@ void BuildPlayLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
   page.textXPointPlay = Label(play, "TextXPointPlay", kTopRight, Vec2(46.0f, 34.0f), Vec2(-180.0f, -106.0f), 24,
                               palette::kPaper);
   AddOutline(*page.textXPointPlay, 1.5f);
+  play->AddComponent<RunHud>();
   Button* pause = RoundButton(play, "ButtonPause", kTopLeft, 64.0f, Vec2(44.0f, -44.0f), camera,
                               "ButtonPauseGameClick", "GlyphPause", palette::kSky);
   auto* status = pause->gameObject()->AddComponent<ButtonStatus>();

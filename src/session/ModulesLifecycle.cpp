@@ -144,7 +144,6 @@ void ResetGame() {
   ResetGuide();
   DestroyChildren(*containButtonBuy);
   DestroyChildren(*containMesItems);
-  textXPointPlay->SetText(fmt::format("x{}", xPointPlayer));
   RequiredComponent<HighItemsController>(*poolOthers, "HighItemsController").ResetAllItems();
   startViewOnline = false;
 }

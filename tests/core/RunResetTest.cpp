@@ -57,7 +57,6 @@ TEST_F(RunResetTest, ScenePartHidesPanelsRestartsRivalsAndClearsTheLastRun) {
   EXPECT_TRUE(Modules::fbNameEnemy.empty());
   EXPECT_TRUE(Modules::fbAvatarEnemy.empty());
   EXPECT_TRUE(Modules::fbHighScore.empty());
-  EXPECT_EQ(Modules::textXPointPlay->text(), "x1");
   for (const auto& coin : stream->listCoins) EXPECT_FALSE(coin->activeSelf()) << coin->name();
   for (const auto& item : stream->listItems) EXPECT_FALSE(item->activeSelf()) << item->name();
 
@@ -107,7 +106,7 @@ TEST_F(RunResetTest, AcceptedMissionAndChallengeStartOver) {
 TEST_F(RunResetTest, CrackedGlassIsOptional) {
   GameObject::DestroyImmediate(Modules::panelCrackGlass.Get());
   EXPECT_NO_THROW(Modules::ResetGame());
-  EXPECT_EQ(Modules::textXPointPlay->text(), "x1");  // the reset ran to its end
+  EXPECT_TRUE(Modules::containMesItems->children().front()->destroyPending());  // the reset ran past the panels
 }
 
 TEST_F(RunResetTest, MissingPanelStopsTheResetWhereItIsMet) {
@@ -119,7 +118,7 @@ TEST_F(RunResetTest, MissingPanelStopsTheResetWhereItIsMet) {
   EXPECT_FALSE(Modules::panelCrackGlass->activeSelf());  // the cracked glass: done
   EXPECT_TRUE(Modules::fbNameEnemy.empty());              // the rival list: done
   EXPECT_EQ(guideText->text(), "Double tap");             // the tutorial prompt: not reached
-  EXPECT_EQ(Modules::textXPointPlay->text(), "x3");       // the multiplier text: not reached
+  EXPECT_FALSE(Modules::containMesItems->children().front()->destroyPending());  // the last run's panels: not reached
 }
 
 TEST_F(RunResetTest, RivalHolderWithoutItsComponentIsAContentError) {

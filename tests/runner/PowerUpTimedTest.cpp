@@ -200,7 +200,6 @@ TEST_F(PowerUpTimedTest, AnXPointDoublesTheMultiplierItFindsAndItsEndTakesExactl
     RunPanelOut(TypeItems::xpoint);
     EXPECT_EQ(Modules::xPointPlayer, start);
     EXPECT_FALSE(Modules::useXPoint);
-    EXPECT_EQ(Modules::textXPointPlay->text(), "x" + std::to_string(start)) << "rewritten at once";
     hero->RemoveXPointItem();
     EXPECT_EQ(Modules::xPointPlayer, start) << "ending it twice takes nothing more";
   }
@@ -216,16 +215,13 @@ TEST_F(PowerUpTimedTest, ABoughtScoreBoosterStaysWhenTheXPointEnds) {
   EXPECT_EQ(Modules::xPointPlayer, 3) << "the starting value + 1";
 }
 
-TEST_F(PowerUpTimedTest, TheLabelFollowsARiseAfterTheAddedPointsEffect) {
+TEST_F(PowerUpTimedTest, ARiseShowsItsAddedPointsEffectForItsMoment) {
   Modules::xPointPlayer = 1;
-  Modules::textXPointPlay->SetText("x1");
   hero->RunFunctionItem(TypeItems::scoreBooster, 0.0f, true);
+  EXPECT_EQ(Modules::xPointPlayer, 2);
   ASSERT_EQ(Modules::containEffectAddPoint->children().size(), 1u);
   EXPECT_EQ(Modules::containEffectAddPoint->children()[0]->FindChild("TextXPoint")->GetComponent<Text>()->text(), "+1");
-  Frames(13);  // 0.26 s
-  EXPECT_EQ(Modules::textXPointPlay->text(), "x1");
-  Frames(3);  // 0.32 s
-  EXPECT_EQ(Modules::textXPointPlay->text(), "x2");
+  Frames(16);  // 0.32 s
   EXPECT_TRUE(Modules::containEffectAddPoint->children().empty()) << "the effect is gone";
 }
 
@@ -243,7 +239,6 @@ TEST_F(PowerUpTimedTest, ARevivesResetTakesTheModelsAndTheXPointShareBack) {
   for (const char* name : {"Skis", "ShoeLeft", "ShoeRight", "Magnet", "Rocket", "Cable"})
     EXPECT_EQ(ModelCount(name), 0) << name;
   EXPECT_EQ(Modules::xPointPlayer, 3);
-  EXPECT_EQ(Modules::textXPointPlay->text(), "x3");
 }
 
 // ---------------------------------------------------------------- stocks
@@ -280,11 +275,10 @@ TEST_F(PowerUpTimedTest, StocksGrowByOneAndNeverPassTheirCaps) {
   EXPECT_EQ(Stored("SaveSkis"), "") << "stocks changed by pickups are not saved here";
 }
 
-TEST_F(PowerUpTimedTest, ACoinCountsAndShowsTheRunsCoins) {
+TEST_F(PowerUpTimedTest, ACoinCountsForTheRun) {
   Modules::coinPlayer = 41;
   hero->RunFunctionItem(TypeItems::coin, 0.0f, false);
   EXPECT_EQ(Modules::coinPlayer, 42);
-  EXPECT_EQ(Modules::textCoinPlay->text(), "42");
 }
 
 TEST_F(PowerUpTimedTest, AMissingModelTemplateLeavesThePowerUpWorking) {

@@ -126,8 +126,6 @@ TEST_F(MagnetPullTest, APulledCoinStepsTowardTheMagnetFacingIt) {
 }
 
 TEST_F(MagnetPullTest, AnArrivingCoinCountsOnceAndGoesBackToItsPlaceOff) {
-  auto* label = GameObject::Create("CoinLabel")->AddComponent<platform::Text>();
-  Modules::textCoinPlay = label;
   Modules::coinPlayer = 41;
   GameObject* effect = MakeEffect("CoinBurst", poolObject);
   pool->listParEatCoins.emplace_back(effect);
@@ -143,7 +141,6 @@ TEST_F(MagnetPullTest, AnArrivingCoinCountsOnceAndGoesBackToItsPlaceOff) {
   Step(12);  // a search, then four steps of 0.1 to cover the 0.35 to the magnet
   ASSERT_FALSE(coin->activeSelf());
   EXPECT_EQ(Modules::coinPlayer, 42);
-  EXPECT_EQ(label->text(), "42");
   EXPECT_TRUE(Playing(effect));
   EXPECT_NEAR(effect->transform().position().z, 7.0f, 0.11f);
   EXPECT_EQ(coin->parent(), segment);

@@ -18,10 +18,7 @@ class TerrainMotionTest : public TerrainScene {
     AddScheduler();
     terrain->ResetTerrain();
     Modules::statusGame = StatusGame::play;
-    scoreText = platform::GameObject::Create("TextScore")->AddComponent<platform::Text>();
-    Modules::textScorePlay = scoreText;
   }
-  platform::Text* scoreText = nullptr;
 };
 
 TEST_F(TerrainMotionTest, WorldMovesBySpeedTimesFrameTimeAndScoresTheDistance) {
@@ -34,19 +31,6 @@ TEST_F(TerrainMotionTest, WorldMovesBySpeedTimesFrameTimeAndScoresTheDistance) {
   const float d = 0.75f * 2.0f * 1.5f * 0.1f;
   EXPECT_NEAR(Z(terrain->listShowTerrain[1]), before - d, 1e-5f);
   EXPECT_NEAR(Modules::scorePlayer, d * 2.0f * 3.0f, 1e-5f);
-  EXPECT_EQ(scoreText->text(), "0000001");
-}
-
-TEST_F(TerrainMotionTest, ScoreTextIsSevenDigitsRoundedHalvesToEven) {
-  Modules::speedGame = 0.0f;
-  const std::pair<float, const char*> cases[] = {
-      {123.0f, "0000123"}, {12345678.0f, "12345678"}, {2.5f, "0000002"}, {3.5f, "0000004"}, {0.0f, "0000000"},
-  };
-  for (const auto& [score, text] : cases) {
-    Modules::scorePlayer = score;
-    engine.Frame(0.02f);
-    EXPECT_EQ(scoreText->text(), text) << score;
-  }
 }
 
 TEST_F(TerrainMotionTest, WorldStandsStillOutsidePlayAndUnderTheBonusEffect) {

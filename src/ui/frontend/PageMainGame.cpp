@@ -193,7 +193,6 @@ void PageMainGame::ResetGame() {
   if (GameObject* rate = rateBox.Get()) rate->SetActive(false);
   containUIMenu->SetActive(true);
   containUIPlay->SetActive(false);
-  Modules::textCoinPlay->SetText("0");
   Modules::PlayAudioClipLoop(Modules::audioBackgrond, *gameObject());
   if (platform::Animator* animator = AnimatorOf(*gameObject())) {
     animator->SetTrigger("TriReset");

@@ -13,7 +13,6 @@ void HeroController::RegisterMethods(platform::MethodTable& table) {
   table.Add("SetBackObjectFollow", &HeroController::SetBackObjectFollow);
   table.Add("SetStopGame", &HeroController::SetStopGame);
   // power-ups
-  table.Add("UpdateXPoint", &HeroController::UpdateXPoint);
   table.Add("AudoHideChallenge", &HeroController::AudoHideChallenge);
   // animation
   // balloon and bonus road

@@ -174,7 +174,6 @@ class HeroController : public platform::ComponentT<HeroController> {
   void RemoveProgress(TypeItems codeItem);
   // Drops the power-up models and the multiplier bonus (at a revive).
   void ResetItemUse();
-  void UpdateXPoint();
   void AudoHideChallenge();
   void SetLaneFollowItem(float pointItems);
   void CreateEffectItemFly(float speedMore);

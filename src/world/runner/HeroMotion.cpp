@@ -50,10 +50,6 @@ constexpr int kQueueDown = 4;
 
 bool InPlay() { return Modules::statusGame == StatusGame::play; }
 
-GameObject& RequireChild(GameObject& parent, const char* name) {
-  if (GameObject* child = parent.FindChild(name)) return *child;
-  throw platform::ContentError(std::string("'") + parent.name() + "' has no child '" + name + "'");
-}
 
 }  // namespace
 

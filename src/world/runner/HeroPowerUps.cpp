@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr float kLabelDelay = 0.3f;          // the added-points effect's life, then the label
+constexpr float kLabelDelay = 0.3f;          // the added-points effect's life
 constexpr float kChallengeShowSeconds = 2.0f;
 constexpr int kStockUnbounded = -1;
 
@@ -43,13 +43,6 @@ constexpr int kIconJetpack = PanelIcon(TypeItems::jetpack);
 constexpr int kIconXPoint = PanelIcon(TypeItems::xpoint);
 constexpr int kIconHoverbike = PanelIcon(TypeItems::hoverbike);
 
-// Writes "<prefix><value>" into a label without building a string on the heap.
-void WriteNumber(platform::Text* label, std::string_view prefix, int value) {
-  if (label == nullptr) return;
-  char buffer[24];
-  const auto written = fmt::format_to_n(buffer, sizeof buffer, "{}{}", prefix, value);
-  label->SetText(std::string_view(buffer, written.size < sizeof buffer ? written.size : sizeof buffer));
-}
 
 // Adds one to a stock, never above its cap (a negative cap has no bound).
 void AddOneCapped(int& stock, int cap) {
@@ -73,7 +66,6 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
   switch (codeItem) {
     case TypeItems::coin:
       ++Modules::coinPlayer;
-      WriteNumber(Modules::textCoinPlay.Get(), "", Modules::coinPlayer);
       break;
     case TypeItems::key: ++Modules::totalKey; break;
     case TypeItems::sneaker:
@@ -155,15 +147,11 @@ void HeroController::RaiseMultiplier(int amount) {
   Modules::xPointPlayer += amount;
   if (platform::GameObject* parent = Modules::containEffectAddPoint.Get())
     Modules::ShowPanelEffectAddPoint(amount, platform::Vec3(0.0f), *parent, kLabelDelay);
-  Invoke("UpdateXPoint", kLabelDelay);
 }
-
-void HeroController::UpdateXPoint() { WriteNumber(Modules::textXPointPlay.Get(), "x", Modules::xPointPlayer); }
 
 void HeroController::RemoveXPointItem() {
   if (!Modules::useXPoint) return;
   Modules::xPointPlayer -= Modules::numberXpoint;
-  UpdateXPoint();
   Modules::useXPoint = false;
 }
 
@@ -228,7 +216,6 @@ void HeroController::ResetItemUse() {
     Modules::RemoveModelUseItem(self, name);
   if (Modules::useXPoint) {
     Modules::xPointPlayer -= Modules::numberXpoint;
-    UpdateXPoint();
   }
 }
 

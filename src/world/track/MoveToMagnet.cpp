@@ -69,16 +69,11 @@ void MoveToMagnet::Step(Vec3 toTarget, float distance) {
   t.SetPosition(t.position() + direction * std::min(std::max(speedMove, 0.0f), distance));
 }
 
-// One coin, without the runner's pickup effects. A missing coin label only goes unupdated: the
-// pull must end here, or the coin would be counted again next step.
+// One coin, without the runner's pickup effects (the pull must end here, or the coin would be
+// counted again next step).
 void MoveToMagnet::Arrive() {
   if (HighItemsController* pool = HighItemsController::Find()) pool->PlayEffectEatCoins(transform().position());
   if (Modules::coinPlayer < INT_MAX) Modules::coinPlayer += 1;
-  if (platform::Text* label = Modules::textCoinPlay.Get()) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, Modules::coinPlayer).ptr;
-    label->SetText(std::string_view(digits, static_cast<std::size_t>(end - digits)));
-  }
   DestroyMe();
 }
 

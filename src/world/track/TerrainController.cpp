@@ -232,7 +232,6 @@ void TerrainController::LateUpdate() {
   RecycleOne();
   if (Modules::InTutorial() || runFront < 1) return;
   Modules::scorePlayer += d * pointBySpeed * static_cast<float>(Modules::xPointPlayer);
-  ShowScore();
   if (const GameObject* panel = Modules::panelHighScoreNow.Get(); panel != nullptr && panel->activeSelf())
     UpdateNextTarget();
 }
@@ -266,14 +265,6 @@ void TerrainController::RecycleOne() {
   if (first != nullptr) first->gameObject()->SetActive(false);
   listShowTerrain.erase(listShowTerrain.begin());
   AddNewTerrain(true);
-}
-
-void TerrainController::ShowScore() {
-  platform::Text* text = Modules::textScorePlay.Get();
-  if (text == nullptr) return;
-  const double rounded = std::nearbyint(static_cast<double>(Modules::scorePlayer));  // halves to even
-  const int length = std::snprintf(numberBuffer_.data(), numberBuffer_.size(), "%07.0f", rounded);
-  if (length > 0) text->SetText(std::string_view(numberBuffer_.data(), static_cast<std::size_t>(length)));
 }
 
 // ---- Speed ramps ----

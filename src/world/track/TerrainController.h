@@ -101,7 +101,6 @@ class TerrainController : public platform::ComponentT<TerrainController> {
   void KnockBack();
   void MoveShown(float dz);
   void RecycleOne();
-  void ShowScore();
   void UpdateNextTarget();
   void PassTarget();
   void ShowPointsToTarget();
