@@ -350,11 +350,11 @@ void GiveCharactersToPage(PageMainGame& page, GameObject& camera) {
     if (templ == nullptr) continue;
     if (model.kind == ModelKind::pursuer) page.enemyLeft = templ;
     if (model.code == "PoliceCar") page.policeCar = templ;
-    if (model.code == "ShoeLeft") page.itemShoeLeft = templ;
-    if (model.code == "ShoeRight") page.itemShoeRight = templ;
-    if (model.code == "Magnet") page.itemMagnet = templ;
-    if (model.code == "Rocket") page.itemRocket = templ;
-    if (model.code == "Cable") page.itemCable = templ;
+    if (model.code == "ShoeLeft") Modules::itemShoeLeft = templ;
+    if (model.code == "ShoeRight") Modules::itemShoeRight = templ;
+    if (model.code == "Magnet") Modules::itemMagnet = templ;
+    if (model.code == "Rocket") Modules::itemRocket = templ;
+    if (model.code == "Cable") Modules::itemCable = templ;
   }
   // The pursuer waits behind the runner's start mark; the police car stands beside the track.
   page.pointStartEnemyLeft = Vec3(1.5f, 0.0f, -7.0f);

@@ -237,7 +237,7 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
   offer->textButUpVideo = Label(savePanel, "TextButUpVideo", kBottom, Vec2(300.0f, 20.0f), Vec2(0.0f, 14.0f), 13,
                                  Vec4(1.0f, 1.0f, 1.0f, 0.45f));  // the share button's caption, shown disabled
   offer->butShareVideo = page.butShareVideo.Get();
-  page.mesSaveMeBox = saveMe;
+  Modules::mesSaveMeBox = saveMe;
 
   GameObject* buyKeys = Dialog(dialogs, "MesNotEnoughKey", Vec2(380.0f, 320.0f), palette::kSun);
   buyKeys->AddComponent<MessageBuyKeys>();
@@ -255,7 +255,7 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
                             "ButtonCancel", palette::kCoral);
   Picture(cancel->gameObject(), "Glyph", kLeft, Vec2(28.0f), Vec2(26.0f, 2.0f), "GlyphClose");
   page.textButCancel = Caption(cancel, Vec2(110.0f, 50.0f), Vec2(16.0f, 2.0f), 24);
-  page.mesNotEnoughKey = buyKeys;
+  Modules::mesNotEnoughKey = buyKeys;
 
   GameObject* gift = Dialog(dialogs, "BonusFirstBox", Vec2(400.0f, 440.0f), palette::kCoral);
   gift->AddComponent<MessageBonusFirst>();
@@ -270,7 +270,7 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
   Button* take = ButtonTo(giftPanel, "ButtonClose", kBottom, Vec2(220.0f, 66.0f), Vec2(0.0f, 56.0f), gift,
                           "ButtonCloseBox", palette::kSun);
   page.textButtonBonusFirst = Caption(take, Vec2(200.0f, 50.0f), Vec2(0.0f, 2.0f), 26, palette::kInk);
-  page.bonusFirstBox = gift;
+  Modules::bonusFirstBox = gift;
 
   GameObject* pause = Dialog(dialogs, "MesPauseGame", Vec2(360.0f, 400.0f), palette::kSky);
   auto* pauseDialog = pause->AddComponent<MessagePauseGame>();
@@ -330,22 +330,22 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
   using Tables = localisation::AllLanguages;
   struct Later {
     const char* name;
-    PageMainGame::ObjectRef PageMainGame::*ref;
+    PageMainGame::ObjectRef* ref;  // the page's own field, or Modules' for a dialog others read
     const localisation::Message Tables::*title;  // none: the page writes it
     const char* icon;
     Vec4 accent;
   };
   const Later later[] = {
-      {"GetSkisBox", &PageMainGame::getSkisBox, &Tables::menuGetHoverboard, "IconHoverboard", palette::kMint},
-      {"GetKeysBox", &PageMainGame::getKeysBox, &Tables::menuGetKeys, "IconKey", palette::kGrape},
-      {"MissionsBox", &PageMainGame::missionsBox, &Tables::menuMissions, "IconMissions", palette::kSky},
-      {"ChallengeBox", &PageMainGame::challengeBox, &Tables::menuChallenge, "IconChallenge", palette::kCoral},
-      {"ShareFBBox", &PageMainGame::shareFBBox, &Tables::menuShare, "IconShare", palette::kSky},
-      {"InviteFBBox", &PageMainGame::inviteFBBox, &Tables::menuInvite, "IconInvite", palette::kMint},
-      {"NetworkBox", &PageMainGame::networkBox, &Tables::menuOnline, "IconOnline", palette::kSky},
-      {"RoomBox", &PageMainGame::roomBox, &Tables::menuOnline, "IconOnline", palette::kSky},
-      {"FindOpponentsBox", &PageMainGame::findOpponentsBox, nullptr, "IconOnline", palette::kGrape},
-      {"ResultOnlineBox", &PageMainGame::resultOnlineBox, nullptr, "IconTrophy", palette::kSun}};
+      {"GetSkisBox", &page.getSkisBox, &Tables::menuGetHoverboard, "IconHoverboard", palette::kMint},
+      {"GetKeysBox", &page.getKeysBox, &Tables::menuGetKeys, "IconKey", palette::kGrape},
+      {"MissionsBox", &page.missionsBox, &Tables::menuMissions, "IconMissions", palette::kSky},
+      {"ChallengeBox", &page.challengeBox, &Tables::menuChallenge, "IconChallenge", palette::kCoral},
+      {"ShareFBBox", &page.shareFBBox, &Tables::menuShare, "IconShare", palette::kSky},
+      {"InviteFBBox", &page.inviteFBBox, &Tables::menuInvite, "IconInvite", palette::kMint},
+      {"NetworkBox", &page.networkBox, &Tables::menuOnline, "IconOnline", palette::kSky},
+      {"RoomBox", &page.roomBox, &Tables::menuOnline, "IconOnline", palette::kSky},
+      {"FindOpponentsBox", &page.findOpponentsBox, nullptr, "IconOnline", palette::kGrape},
+      {"ResultOnlineBox", &Modules::resultOnlineBox, nullptr, "IconTrophy", palette::kSun}};
   for (const Later& entry : later) {
     GameObject* dialog = Dialog(dialogs, entry.name, Vec2(400.0f, 520.0f), entry.accent);
     GameObject* panel = dialog->FindChild("Panel");
@@ -354,7 +354,7 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
     AddImage(*Rect(panel, "Burst", kTop, Vec2(200.0f), Vec2(0.0f, -170.0f)), Vec4(1.0f, 1.0f, 1.0f, 0.18f), "Burst");
     Picture(panel, "Icon", kTop, Vec2(110.0f), Vec2(0.0f, -170.0f), entry.icon);
     CloseButton(panel, dialog);
-    page.*entry.ref = dialog;
+    *entry.ref = dialog;
   }
   page.listLanguageBox = LanguageListDialog(page, dialogs);
   OpenLanguageListFrom(*page.mesSetting->FindDescendant("ButtonLanguage")->GetComponent<Button>(),

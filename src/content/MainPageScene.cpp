@@ -409,21 +409,21 @@ void BuildPlayLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
   GameObject* coinBack = Rect(scoreBox, "CoinBack", kBottomRight, Vec2(140.0f, 38.0f), Vec2(-70.0f, 19.0f));
   AddImage(*coinBack, kDarkPill, "Pill");
   Picture(coinBack, "IconCoin", kLeft, Vec2(34.0f), Vec2(20.0f, 0.0f), "IconCoin");
-  page.textScorePlay = Label(scoreBox, "TextScorePlay", kTop, Vec2(200.0f, 48.0f), Vec2(0.0f, -24.0f), 40);
-  page.textScorePlay->alignment = UiAnchor::middleRight;
-  page.textScorePlay->SetText("0000000");  // until the run scores (the tutorial does not)
-  AddOutline(*page.textScorePlay, 2.5f);
-  page.textCoinPlay = Label(scoreBox, "TextCoinPlay", kBottomRight, Vec2(96.0f, 34.0f), Vec2(-56.0f, 19.0f), 26,
+  Modules::textScorePlay = Label(scoreBox, "TextScorePlay", kTop, Vec2(200.0f, 48.0f), Vec2(0.0f, -24.0f), 40);
+  Modules::textScorePlay->alignment = UiAnchor::middleRight;
+  Modules::textScorePlay->SetText("0000000");  // until the run scores (the tutorial does not)
+  AddOutline(*Modules::textScorePlay, 2.5f);
+  Modules::textCoinPlay = Label(scoreBox, "TextCoinPlay", kBottomRight, Vec2(96.0f, 34.0f), Vec2(-56.0f, 19.0f), 26,
                             palette::kSun);
-  page.textCoinPlay->alignment = UiAnchor::middleRight;
-  AddOutline(*page.textCoinPlay, 1.5f);
+  Modules::textCoinPlay->alignment = UiAnchor::middleRight;
+  AddOutline(*Modules::textCoinPlay, 1.5f);
   // The multiplier badge sits beside the coins, clear of the next-target display.
   GameObject* badge = Rect(play, "XPointBadge", kTopRight, Vec2(54.0f), Vec2(-180.0f, -106.0f));
   AddImage(*badge, palette::kMint, "Circle");
   AddImage(*Rect(badge, "Ring", kMiddle, Vec2(54.0f)), Vec4(1.0f, 1.0f, 1.0f, 0.7f), "Ring");
-  page.textXPointPlay = Label(play, "TextXPointPlay", kTopRight, Vec2(46.0f, 34.0f), Vec2(-180.0f, -106.0f), 24,
+  Modules::textXPointPlay = Label(play, "TextXPointPlay", kTopRight, Vec2(46.0f, 34.0f), Vec2(-180.0f, -106.0f), 24,
                               palette::kPaper);
-  AddOutline(*page.textXPointPlay, 1.5f);
+  AddOutline(*Modules::textXPointPlay, 1.5f);
   play->AddComponent<RunHud>();
   Button* pause = RoundButton(play, "ButtonPause", kTopLeft, 64.0f, Vec2(44.0f, -44.0f), camera,
                               "ButtonPauseGameClick", "GlyphPause", palette::kSky);
@@ -440,55 +440,55 @@ void BuildPlayLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
   AddImage(*Rect(target, "AvatarRing", kLeft, Vec2(60.0f), Vec2(32.0f, 0.0f)), palette::kPaper, "Ring");
   Text* label = Label(target, "TextHighScore", kTop, Vec2(104.0f, 24.0f), Vec2(26.0f, -16.0f), 15);
   AddShadow(*label, Vec2(1.0f, -1.5f));
-  page.textHighScore = Label(target, "TextPointsToTarget", kBottom, Vec2(104.0f, 28.0f), Vec2(26.0f, 17.0f), 20,
+  Modules::textHighScore = Label(target, "TextPointsToTarget", kBottom, Vec2(104.0f, 28.0f), Vec2(26.0f, 17.0f), 20,
                              palette::kSun);
-  AddShadow(*page.textHighScore, Vec2(1.0f, -1.5f));
+  AddShadow(*Modules::textHighScore, Vec2(1.0f, -1.5f));
   target->SetActive(false);
-  page.panelHighScoreNow = target;
+  Modules::panelHighScoreNow = target;
   if (auto* terrain = camera ? camera->GetComponent<TerrainController>() : nullptr)
     BuildRivalPassedEffect(*play, *terrain);
 
   GameObject* items = Rect(play, "ContainMesItems", kBottomLeft, Vec2(320.0f, 300.0f), Vec2(170.0f, 170.0f));
   PowerUpColumn(items, "FloorLeft", -80.0f);
   PowerUpColumn(items, "FloorRight", 80.0f);
-  page.containMesItems = items;
-  page.containButtonBuy = Fill(play, "ContainButtonBuy");
-  page.containEffectAddPoint = Rect(play, "ContainEffectAddPoint", kTopRight, Vec2(10.0f), Vec2(-108.0f, -120.0f));
+  Modules::containMesItems = items;
+  Modules::containButtonBuy = Fill(play, "ContainButtonBuy");
+  Modules::containEffectAddPoint = Rect(play, "ContainEffectAddPoint", kTopRight, Vec2(10.0f), Vec2(-108.0f, -120.0f));
 
-  page.panelMissions = RunTaskPanel(play, "PanelMissions", -170.0f, "IconMissions", palette::kSky);
-  page.panelChallenge = RunTaskPanel(play, "PanelChallenge", -232.0f, "IconChallenge", palette::kCoral);
-  page.panelGameGuide = GameGuidePanel(play);
+  Modules::panelMissions = RunTaskPanel(play, "PanelMissions", -170.0f, "IconMissions", palette::kSky);
+  Modules::panelChallenge = RunTaskPanel(play, "PanelChallenge", -232.0f, "IconChallenge", palette::kCoral);
+  Modules::panelGameGuide = GameGuidePanel(play);
 
   GameObject* crack = Fill(play, "PanelCrackGlass");
   AddImage(*crack, Vec4(1.0f, 1.0f, 1.0f, 0.85f), "CrackedGlass");
   crack->SetActive(false);
-  page.panelCrackGlass = crack;
-  page.panelBGEffectBonus = BonusRoadBackground(play);
-  page.panelBonus = RewardPanel(play);
-  page.panelTextEffectBonus = BonusRoadBanner(play);
-  for (auto [name, ref] : {std::pair{"PanelViewEnemy", &PageMainGame::panelViewEnemy},
-                           std::pair{"PanelTextEffectWinLose", &PageMainGame::panelTextEffectWinLose},
-                           std::pair{"ParentResultOnline", &PageMainGame::parentResultOnline}}) {
+  Modules::panelCrackGlass = crack;
+  Modules::panelBGEffectBonus = BonusRoadBackground(play);
+  Modules::panelBonus = RewardPanel(play);
+  Modules::panelTextEffectBonus = BonusRoadBanner(play);
+  for (auto [name, ref] : {std::pair{"PanelViewEnemy", &Modules::panelViewEnemy},
+                           std::pair{"PanelTextEffectWinLose", &Modules::panelTextEffectWinLose},
+                           std::pair{"ParentResultOnline", &Modules::parentResultOnline}}) {
     GameObject* panel = Rect(play, name, kMiddle, Vec2(300.0f, 120.0f));
     panel->SetActive(false);
-    page.*ref = panel;
+    *ref = panel;
   }
 }
 
 // The other pages' containers: shown instead of the main page by its buttons and the run's end.
 void BuildPageContainers(PageMainGame& page, GameObject& canvas) {
-  for (auto [name, ref] : {std::pair{"ContainHeroConstruct", &PageMainGame::containHeroConstruct},
-                           std::pair{"ContainAchievement", &PageMainGame::containAchievement},
-                           std::pair{"ContainShopItem", &PageMainGame::containShopItem},
-                           std::pair{"ContainHighScore", &PageMainGame::containHighScore},
-                           std::pair{"ContainOpenBox", &PageMainGame::containOpenBox}}) {
+  for (auto [name, ref] : {std::pair{"ContainHeroConstruct", &Modules::containHeroConstruct},
+                           std::pair{"ContainAchievement", &Modules::containAchievement},
+                           std::pair{"ContainShopItem", &Modules::containShopItem},
+                           std::pair{"ContainHighScore", &Modules::containHighScore},
+                           std::pair{"ContainOpenBox", &Modules::containOpenBox}}) {
     GameObject* container = Fill(&canvas, name);
     container->SetActive(false);
-    page.*ref = container;
+    *ref = container;
   }
   // Each page's own camera carries its page component, as on the main page.
-  GameObject::Create("MainCamera", page.containAchievement.Get())->AddComponent<PageAchievement>();
-  GameObject::Create("MainCamera", page.containHighScore.Get())->AddComponent<PageHighScore>();
+  GameObject::Create("MainCamera", Modules::containAchievement.Get())->AddComponent<PageAchievement>();
+  GameObject::Create("MainCamera", Modules::containHighScore.Get())->AddComponent<PageHighScore>();
 }
 
 GameObject* Particles(GameObject* parent, const char* name, float rate, float lifetime) {
@@ -506,21 +506,21 @@ GameObject* Particles(GameObject* parent, const char* name, float rate, float li
 PageMainGame& BuildMainPage(GameObject& camera, GameObject& canvas) {
   auto& page = *camera.AddComponent<PageMainGame>();
   GameObject& main = *canvas.FindChild("ContainMainGame");
-  page.containMainGame = &main;
+  Modules::containMainGame = &main;
   BuildMenuLayer(page, main, &camera);
   BuildPlayLayer(page, main, &camera);
   BuildDialogs(page, canvas, &camera);
   BuildPageContainers(page, canvas);
-  page.panelShowEatItemsLeft = PowerUpPanelTemplate("PanelShowEatItemsLeft");
-  page.panelShowEatItemsRight = PowerUpPanelTemplate("PanelShowEatItemsRight");
-  page.panelEffectAddPoint = AddPointTemplate();
+  Modules::panelShowEatItemsLeft = PowerUpPanelTemplate("PanelShowEatItemsLeft");
+  Modules::panelShowEatItemsRight = PowerUpPanelTemplate("PanelShowEatItemsRight");
+  Modules::panelEffectAddPoint = AddPointTemplate();
   page.panelShowBuyItems = ItemButtonTemplate();
-  page.panelFakeCity = BuildBackdrop(camera);
-  page.parSpeedFly = Particles(&camera, "ParSpeedFly", 60.0f, 0.4f);
-  page.parReborn = Particles(&camera, "ParReborn", 0.0f, 1.0f);
-  page.parSkisCollider = Particles(&camera, "ParSkisCollider", 0.0f, 0.8f);
-  page.parReborn->GetComponent<ParticleSystem>()->burstCount = 40;
-  page.parSkisCollider->GetComponent<ParticleSystem>()->burstCount = 30;
+  Modules::panelFakeCity = BuildBackdrop(camera);
+  Modules::parSpeedFly = Particles(&camera, "ParSpeedFly", 60.0f, 0.4f);
+  Modules::parReborn = Particles(&camera, "ParReborn", 0.0f, 1.0f);
+  Modules::parSkisCollider = Particles(&camera, "ParSkisCollider", 0.0f, 0.8f);
+  Modules::parReborn->GetComponent<ParticleSystem>()->burstCount = 40;
+  Modules::parSkisCollider->GetComponent<ParticleSystem>()->burstCount = 30;
   return page;
 }
 

@@ -125,51 +125,7 @@ void PageMainGame::Awake() {
   originSwipeDistX = minSwipeDistX;
   originSwipeDistY = minSwipeDistY;
   ApplySensitivity(Modules::valueSensitivity);
-  Publish();
   ChangeAllLanguage();
-}
-
-void PageMainGame::Publish() {
-  Modules::containMainGame = containMainGame.Get();
-  Modules::containHeroConstruct = containHeroConstruct.Get();
-  Modules::containAchievement = containAchievement.Get();
-  Modules::containShopItem = containShopItem.Get();
-  Modules::containHighScore = containHighScore.Get();
-  Modules::containOpenBox = containOpenBox.Get();
-  Modules::textCoinPlay = textCoinPlay.Get();
-  Modules::textScorePlay = textScorePlay.Get();
-  Modules::textXPointPlay = textXPointPlay.Get();
-  Modules::textHighScore = textHighScore.Get();
-  Modules::containMesItems = containMesItems.Get();
-  Modules::containButtonBuy = containButtonBuy.Get();
-  Modules::containEffectAddPoint = containEffectAddPoint.Get();
-  Modules::panelShowEatItemsLeft = panelShowEatItemsLeft.Get();
-  Modules::panelShowEatItemsRight = panelShowEatItemsRight.Get();
-  Modules::panelEffectAddPoint = panelEffectAddPoint.Get();
-  Modules::panelHighScoreNow = panelHighScoreNow.Get();
-  Modules::panelViewEnemy = panelViewEnemy.Get();
-  Modules::panelGameGuide = panelGameGuide.Get();
-  Modules::panelMissions = panelMissions.Get();
-  Modules::panelChallenge = panelChallenge.Get();
-  Modules::panelBonus = panelBonus.Get();
-  Modules::panelCrackGlass = panelCrackGlass.Get();
-  Modules::panelBGEffectBonus = panelBGEffectBonus.Get();
-  Modules::panelTextEffectBonus = panelTextEffectBonus.Get();
-  Modules::panelTextEffectWinLose = panelTextEffectWinLose.Get();
-  Modules::parSpeedFly = parSpeedFly.Get();
-  Modules::parReborn = parReborn.Get();
-  Modules::parSkisCollider = parSkisCollider.Get();
-  Modules::mesSaveMeBox = mesSaveMeBox.Get();
-  Modules::mesNotEnoughKey = mesNotEnoughKey.Get();
-  Modules::itemShoeLeft = itemShoeLeft.Get();
-  Modules::itemShoeRight = itemShoeRight.Get();
-  Modules::itemMagnet = itemMagnet.Get();
-  Modules::itemRocket = itemRocket.Get();
-  Modules::itemCable = itemCable.Get();
-  Modules::bonusFirstBox = bonusFirstBox.Get();
-  Modules::resultOnlineBox = resultOnlineBox.Get();
-  Modules::parentResultOnline = parentResultOnline.Get();
-  Modules::panelFakeCity = panelFakeCity.Get();
 }
 
 void PageMainGame::Start() {
@@ -187,7 +143,7 @@ void PageMainGame::ApplySensitivity(int valueSensitivity) {
 
 void PageMainGame::ResetGame() {
   Modules::showInterstitial();  // the advertising layer loads a full-screen advert
-  if (GameObject* streaks = parSpeedFly.Get())
+  if (GameObject* streaks = Modules::parSpeedFly.Get())
     if (auto* particles = streaks->GetComponent<platform::ParticleSystem>()) particles->Stop();
   if (GameObject* share = butShareVideo.Get()) share->SetActive(false);
   if (GameObject* rate = rateBox.Get()) rate->SetActive(false);
@@ -198,9 +154,9 @@ void PageMainGame::ResetGame() {
     animator->SetTrigger("TriReset");
     animator->SetEnabled(true);
   }
-  containMainGame->SetActive(true);
-  for (ObjectRef* page : {&containHeroConstruct, &containAchievement, &containShopItem, &containHighScore,
-                          &containOpenBox})
+  Modules::containMainGame->SetActive(true);
+  for (ObjectRef* page : {&Modules::containHeroConstruct, &Modules::containAchievement, &Modules::containShopItem, &Modules::containHighScore,
+                          &Modules::containOpenBox})
     if (GameObject* other = page->Get()) other->SetActive(false);
   SetCount(*textTotalSkis, Modules::totalSkis);
   SetCount(*textTotalKeys, Modules::totalKey);
@@ -231,7 +187,7 @@ void PageMainGame::CreateCharacters() {
     GameObject* templ = entry.Get();
     const auto* candidate = templ != nullptr ? templ->GetComponent<HeroController>() : nullptr;
     if (candidate == nullptr || candidate->idHero != Modules::codeHeroUse) continue;
-    GameObject* character = GameObject::Instantiate(*templ, containMainGame.Get());
+    GameObject* character = GameObject::Instantiate(*templ, Modules::containMainGame.Get());
     character->transform().SetPosition(Vec3(0.0f, h + 0.3f, 0.0f));
     Modules::mainCharacter = character;
     hero = character->GetComponent<HeroController>();
@@ -358,8 +314,8 @@ void PageMainGame::StartPlay() {
   CreateButtonItemBuys();
   SetupCharacterPlay();
   Invoke("CheckAvatarEnemy", kAvatarRetrySeconds);
-  if (GameObject* missions = panelMissions.Get()) missions->SetActive(false);
-  if (GameObject* challenge = panelChallenge.Get()) challenge->SetActive(false);
+  if (GameObject* missions = Modules::panelMissions.Get()) missions->SetActive(false);
+  if (GameObject* challenge = Modules::panelChallenge.Get()) challenge->SetActive(false);
   if (!Modules::InTutorial()) {
     ShowMissionsChallenge();
     return;
@@ -415,10 +371,9 @@ void PageMainGame::ChangeAllLanguage() {
 }
 
 bool PageMainGame::CheckNoMessageShow() const {
-  for (const ObjectRef* dialog :
-       {&mesSetting, &mesPauseGame, &mesSaveMeBox, &mesNotEnoughKey, &getSkisBox, &getKeysBox, &missionsBox,
+  for (const ObjectRef* dialog : std::initializer_list<const ObjectRef*>{&mesSetting, &mesPauseGame, &Modules::mesSaveMeBox, &Modules::mesNotEnoughKey, &getSkisBox, &getKeysBox, &missionsBox,
         &challengeBox, &listLanguageBox, &mesCountTime, &rateBox, &shareFBBox, &inviteFBBox, &networkBox, &roomBox,
-        &findOpponentsBox, &bonusFirstBox, &resultOnlineBox})
+        &findOpponentsBox, &Modules::bonusFirstBox, &Modules::resultOnlineBox})
     if (const GameObject* object = dialog->Get(); object != nullptr && object->activeInHierarchy()) return false;
   return true;
 }
@@ -448,8 +403,8 @@ void PageMainGame::ButtonSettingClick() {
 
 void PageMainGame::ButtonRankingClick() {
   Modules::PlayButtonSound();
-  containMainGame->SetActive(false);
-  GameObject& page = *containAchievement;
+  Modules::containMainGame->SetActive(false);
+  GameObject& page = *Modules::containAchievement;
   page.SetActive(true);
   GameObject* camera = page.FindDescendant("MainCamera");
   if (camera == nullptr) throw platform::ContentError("the results page has no 'MainCamera'");

@@ -26,41 +26,27 @@ class PageMainGame : public platform::ComponentT<PageMainGame> {
   // The page on the main camera, or nullptr.
   static PageMainGame* OnMainCamera();
 
+  // The scene references the rest of the game reads (the other pages' containers, the in-run
+  // display, panels, effects, models and shared dialogs) are published by the scene builders
+  // straight into Modules (state/ModulesScene.h); the page keeps only its own.
   // ---- pages and layers
-  ObjectRef containMainGame{"containMainGame"}, containHeroConstruct{"containHeroConstruct"},
-      containAchievement{"containAchievement"}, containShopItem{"containShopItem"},
-      containHighScore{"containHighScore"}, containOpenBox{"containOpenBox"};
   ObjectRef containUIMenu{"containUIMenu"}, containUIPlay{"containUIPlay"};
   // ---- counters and in-run display
   TextRef textTotalSkis{"textTotalSkis"}, textTotalKeys{"textTotalKeys"}, textSkis{"textSkis"}, textKey{"textKey"};
   ObjectRef parentSkis{"parentSkis"}, parentKey{"parentKey"};
-  TextRef textCoinPlay{"textCoinPlay"}, textScorePlay{"textScorePlay"}, textXPointPlay{"textXPointPlay"},
-      textHighScore{"textHighScore"};
-  ObjectRef containMesItems{"containMesItems"}, containButtonBuy{"containButtonBuy"},
-      containEffectAddPoint{"containEffectAddPoint"};
-  ObjectRef panelShowEatItemsLeft{"panelShowEatItemsLeft"}, panelShowEatItemsRight{"panelShowEatItemsRight"},
-      panelEffectAddPoint{"panelEffectAddPoint"}, panelShowBuyItems{"panelShowBuyItems"};
-  ObjectRef panelHighScoreNow{"panelHighScoreNow"}, panelViewEnemy{"panelViewEnemy"},
-      panelGameGuide{"panelGameGuide"}, panelMissions{"panelMissions"}, panelChallenge{"panelChallenge"},
-      panelBonus{"panelBonus"}, panelCrackGlass{"panelCrackGlass"}, panelFakeCity{"panelFakeCity"},
-      panelBGEffectBonus{"panelBGEffectBonus"}, panelTextEffectBonus{"panelTextEffectBonus"},
-      panelTextEffectWinLose{"panelTextEffectWinLose"}, parentResultOnline{"parentResultOnline"};
+  ObjectRef panelShowBuyItems{"panelShowBuyItems"};
   // ---- characters and models
   ObjectRef enemyLeft{"enemyLeft"};
-  ObjectRef itemShoeLeft{"itemShoeLeft"}, itemShoeRight{"itemShoeRight"}, itemMagnet{"itemMagnet"},
-      itemRocket{"itemRocket"}, itemCable{"itemCable"};
   platform::Vec3 pointStartEnemyLeft{0.0f};
   ObjectRef parentCam{"parentCam"};
   ObjectRef policeCar{"policeCar"};  // may be absent
   platform::Vec3 pointPoliceCar{0.0f};
   // ---- dialogs
-  ObjectRef mesSaveMeBox{"mesSaveMeBox"}, mesPauseGame{"mesPauseGame"}, mesCountTime{"mesCountTime"},
-      mesNotEnoughKey{"mesNotEnoughKey"}, mesSetting{"mesSetting"}, getSkisBox{"getSkisBox"},
+  ObjectRef mesPauseGame{"mesPauseGame"}, mesCountTime{"mesCountTime"}, mesSetting{"mesSetting"}, getSkisBox{"getSkisBox"},
       getKeysBox{"getKeysBox"}, missionsBox{"missionsBox"}, challengeBox{"challengeBox"},
       listLanguageBox{"listLanguageBox"}, rateBox{"rateBox"}, shareFBBox{"shareFBBox"},
-      inviteFBBox{"inviteFBBox"}, networkBox{"networkBox"}, roomBox{"roomBox"}, bonusFirstBox{"bonusFirstBox"},
-      findOpponentsBox{"findOpponentsBox"}, resultOnlineBox{"resultOnlineBox"};
-  ObjectRef parSpeedFly{"parSpeedFly"}, parReborn{"parReborn"}, parSkisCollider{"parSkisCollider"};
+      inviteFBBox{"inviteFBBox"}, networkBox{"networkBox"}, roomBox{"roomBox"},
+      findOpponentsBox{"findOpponentsBox"};
   TextRef textNeedKeys{"textNeedKeys"}, textTotalKeySave{"textTotalKeySave"};
   ObjectRef butShareVideo{"butShareVideo"}, buttonPause{"buttonPause"};
   // ---- translated labels
@@ -135,7 +121,6 @@ class PageMainGame : public platform::ComponentT<PageMainGame> {
   void ButtonRateClick();
 
  private:
-  void Publish();
   void SetupCharacterStart();
   void SetupCharacterPlay();
   void StepStartAnimation();

@@ -175,7 +175,7 @@ void PageMainGame::CreatePursuer(float heroHeight) {
   if (GameObject* old = createEnemyLeft.Get()) GameObject::Destroy(old);
   GameObject* templ = enemyLeft.Get();
   if (templ == nullptr) return;
-  GameObject* pursuer = GameObject::Instantiate(*templ, containMainGame.Get());
+  GameObject* pursuer = GameObject::Instantiate(*templ, Modules::containMainGame.Get());
   pursuer->transform().SetPosition(
       Vec3(pointStartEnemyLeft.x, pointStartEnemyLeft.y + heroHeight, pointStartEnemyLeft.z));
   pursuer->transform().SetRotation(platform::Quat(1.0f, 0.0f, 0.0f, 0.0f));
