@@ -13,6 +13,7 @@
 #include "ui/frontend/MessageSaveMe.h"
 #include "ui/frontend/PageMainGame.h"
 #include "ui/frontend/RunDialogs.h"
+#include "ui/localisation/LocalisedText.h"
 #include "ui/localisation/AllLanguages.h"
 #include "ui/localisation/ButtonLanguage.h"
 #include "ui/localisation/LanguageResources.h"
@@ -22,6 +23,7 @@
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/LayoutElement.h"
+#include "platform/MethodRegistry.h"
 #include "platform/RectMask.h"
 #include "platform/RectTransform.h"
 #include "platform/ScrollView.h"
@@ -34,39 +36,20 @@ using namespace widgets;
 
 namespace {
 
-// A label kept in the current language: written again whenever the language changes.
-class TranslatedLabel : public ComponentT<TranslatedLabel> {
- public:
-  const localisation::Message localisation::AllLanguages::*message = nullptr;
-
-  void Update() override {
-    auto* text = gameObject()->GetComponent<Text>();
-    if (text == nullptr || message == nullptr || shown_ == Modules::indexLanguage) return;
-    shown_ = Modules::indexLanguage;
-    localisation::ShowMessage(*text, localisation::AllLanguages::Get().*message, shown_);
-  }
-  const char* TypeName() const override { return "TranslatedLabel"; }
-
- private:
-  int shown_ = -1;
-};
-
 // The flag of the current language, changed with it.
 class CurrentLanguageFlag : public ComponentT<CurrentLanguageFlag> {
  public:
   std::array<SpriteRef, localisation::kLanguageCount> flags;
 
-  void Update() override {
-    auto* image = gameObject()->GetComponent<Image>();
-    const int language = localisation::LanguageOrEnglish(Modules::indexLanguage);
-    if (image == nullptr || shown_ == language) return;
-    shown_ = language;
-    image->sprite = flags[static_cast<std::size_t>(language)];
+  static void RegisterMethods(MethodTable& table) {
+    table.Add(localisation::kLanguageChangedNotice, &CurrentLanguageFlag::Refresh);
+  }
+  void OnEnable() override { Refresh(); }
+  void Refresh() {
+    if (auto* image = gameObject()->GetComponent<Image>())
+      image->sprite = flags[static_cast<std::size_t>(localisation::LanguageOrEnglish(Modules::indexLanguage))];
   }
   const char* TypeName() const override { return "CurrentLanguageFlag"; }
-
- private:
-  int shown_ = -1;
 };
 
 // A language row of the list: marked (a check, a brighter face) while its language is current.
@@ -153,8 +136,6 @@ GameObject* LanguageListDialog(PageMainGame& page, GameObject* dialogs) {
   button->colors.pressed = Vec4(0.8f, 0.8f, 0.86f, 1.0f);
   item->AddComponent<LanguageRowMark>()->check = check;
   list->contentList = content;
-  list->settingBox = page.mesSetting.Get();
-  list->pauseBox = page.mesPauseGame.Get();
   return dialog;
 }
 
@@ -164,17 +145,18 @@ GameObject* SettingsDialog(GameObject* dialogs) {
   GameObject* settings = Dialog(dialogs, "MesSetting", Vec2(420.0f, 360.0f), palette::kSky);
   settings->AddComponent<MessageSetting>();
   GameObject* panel = settings->FindChild("Panel");
-  Title(panel, "TextTitle", 300.0f, 32)->gameObject()->AddComponent<TranslatedLabel>()->message =
-      &localisation::AllLanguages::menuSetting;
+  localisation::Localise(*Title(panel, "TextTitle", 300.0f, 32), &localisation::AllLanguages::menuSetting);
   CloseButton(panel, settings);
   Picture(panel, "IconSettings", kMiddle, Vec2(84.0f), Vec2(0.0f, 44.0f), "IconSettings");
   Button* language = ButtonTo(panel, "ButtonLanguage", kBottom, Vec2(340.0f, 76.0f), Vec2(0.0f, 70.0f), nullptr, "",
                               palette::kGrape);
   Picture(language->gameObject(), "Icon", kLeft, Vec2(50.0f), Vec2(38.0f, 2.0f), "IconLanguage");
   Text* label = Caption(language, Vec2(180.0f, 44.0f), Vec2(-6.0f, 2.0f), 26);
-  label->gameObject()->AddComponent<TranslatedLabel>()->message = &localisation::AllLanguages::menuLanguage;
+  localisation::Localise(*label, &localisation::AllLanguages::menuLanguage);
   Image* flag = Picture(language->gameObject(), "Flag", kRight, Vec2(54.0f, 38.0f), Vec2(-44.0f, 2.0f), "FlagEN");
-  flag->gameObject()->AddComponent<CurrentLanguageFlag>()->flags = FlagSprites();
+  auto* current = flag->gameObject()->AddComponent<CurrentLanguageFlag>();
+  current->flags = FlagSprites();
+  current->Refresh();
   return settings;
 }
 
@@ -350,7 +332,7 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
     GameObject* dialog = Dialog(dialogs, entry.name, Vec2(400.0f, 520.0f), entry.accent);
     GameObject* panel = dialog->FindChild("Panel");
     if (entry.title != nullptr)
-      Title(panel, "TextTitle", 300.0f, 30)->gameObject()->AddComponent<TranslatedLabel>()->message = entry.title;
+      localisation::Localise(*Title(panel, "TextTitle", 300.0f, 30), entry.title);
     AddImage(*Rect(panel, "Burst", kTop, Vec2(200.0f), Vec2(0.0f, -170.0f)), Vec4(1.0f, 1.0f, 1.0f, 0.18f), "Burst");
     Picture(panel, "Icon", kTop, Vec2(110.0f), Vec2(0.0f, -170.0f), entry.icon);
     CloseButton(panel, dialog);

@@ -19,6 +19,7 @@
 #include "content/SpriteAtlas.h"
 #include "state/Modules.h"
 #include "world/cosmetic/Gradient.h"
+#include "ui/localisation/LocalisedText.h"
 #include "ui/frontend/RunHud.h"
 #include "ui/frontend/TutorialGuide.h"
 #include "ui/frontend/PageMainGame.h"
@@ -501,6 +502,39 @@ GameObject* Particles(GameObject* parent, const char* name, float rate, float li
   return object;
 }
 
+// The page's translated labels, each kept in the current language by its LocalisedText; the
+// numbers and prompts the game writes follow the language's font only.
+void LocalisePageLabels(PageMainGame& page) {
+  using localisation::AllLanguages;
+  using localisation::FontList;
+  const struct {
+    const PageMainGame::TextRef& label;
+    const localisation::Message AllLanguages::*message;
+    FontList fonts;
+  } labels[] = {
+      {page.textTapToPlay, &AllLanguages::menuTapToPlay, FontList::titles},
+      {page.textButMission, &AllLanguages::menuMissions, FontList::titles},
+      {page.textButChallenge, &AllLanguages::menuChallenge, FontList::titles},
+      {page.textButUpVideo, &AllLanguages::menuUpVideo, FontList::titles},
+      {page.textButTopRun, &AllLanguages::menuTopRun, FontList::titles},
+      {page.textButHero, &AllLanguages::menuHero, FontList::titles},
+      {page.textButShop, &AllLanguages::menuShop, FontList::titles},
+      {page.textButOnline, &AllLanguages::menuOnline, FontList::titles},
+      {page.textButApply, &AllLanguages::menuApply, FontList::titles},
+      {page.textButCancel, &AllLanguages::menuCancel, FontList::titles},
+      {page.textFindOpponents, &AllLanguages::menuFindOpponents, FontList::titles},
+      {page.textTitleBonusFirst, &AllLanguages::playBonusTitle, FontList::titles},
+      {page.textContentBonusFirst, &AllLanguages::playBonusContent, FontList::running},
+      {page.textButtonBonusFirst, &AllLanguages::playBonusButton, FontList::titles},
+      {page.textNoteGetFree, &AllLanguages::menuGetFree, FontList::running},
+      {page.textNeedKeys, nullptr, FontList::titles},
+  };
+  for (const auto& entry : labels)
+    if (Text* label = entry.label.Get()) localisation::Localise(*label, entry.message, entry.fonts);
+  if (GameObject* text = Modules::panelGameGuide->FindDescendant("TextGuide"))
+    if (auto* label = text->GetComponent<Text>()) localisation::Localise(*label, nullptr);
+}
+
 }  // namespace
 
 PageMainGame& BuildMainPage(GameObject& camera, GameObject& canvas) {
@@ -511,6 +545,7 @@ PageMainGame& BuildMainPage(GameObject& camera, GameObject& canvas) {
   BuildPlayLayer(page, main, &camera);
   BuildDialogs(page, canvas, &camera);
   BuildPageContainers(page, canvas);
+  LocalisePageLabels(page);
   Modules::panelShowEatItemsLeft = PowerUpPanelTemplate("PanelShowEatItemsLeft");
   Modules::panelShowEatItemsRight = PowerUpPanelTemplate("PanelShowEatItemsRight");
   Modules::panelEffectAddPoint = AddPointTemplate();

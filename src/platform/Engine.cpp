@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/MethodRegistry.h"
 
 namespace platform {
 
@@ -141,6 +142,22 @@ void Engine::RunPendingStarts() {
 std::size_t Engine::componentCount() const {
   return static_cast<std::size_t>(
       std::count_if(components_.begin(), components_.end(), [](Component* c) { return c; }));
+}
+
+std::size_t Engine::BroadcastNotice(std::string_view notice) {
+  std::vector<Handle> receivers;
+  for (Component* component : components_)
+    if (component != nullptr && component->Methods().Find(notice) != nullptr) receivers.push_back(component->handle());
+  std::size_t received = 0;
+  for (Handle handle : receivers) {
+    auto* component = static_cast<Component*>(ObjectTable::Instance().Resolve(handle));
+    if (component == nullptr) continue;
+    const MethodTable::Entry* entry = component->Methods().Find(notice);
+    if (entry == nullptr || entry->kind != ArgKind::none) continue;
+    ++received;
+    Guarded(component, "notice", [&] { entry->call(*component, MessageArg{}); });
+  }
+  return received;
 }
 
 void Engine::ReportCallbackError(Handle handle, const char* phase, const std::exception& error) {

@@ -114,6 +114,12 @@ class Engine {
   // Number of live components in the update list (benchmarks and tests).
   std::size_t componentCount() const;
 
+  // A notice to the whole scene: calls the method registered as `notice` (taking no argument) on
+  // every live component that has it, active or not, in creation order. Components without it
+  // are passed over; a component destroyed by an earlier receiver is skipped. Returns how many
+  // received it. For rare events (a language change), not for every frame.
+  std::size_t BroadcastNotice(std::string_view notice);
+
  private:
   friend class GameObject;
   friend class Component;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "state/Modules.h"
+#include "ui/localisation/LocalisedText.h"
 #include "ui/frontend/MessagePauseGame.h"
 #include "ui/frontend/PageMainGame.h"
 #include "ui/localisation/AllLanguages.h"
@@ -74,6 +75,7 @@ class LanguageDialogFixture : public testing::Test {
     pageObject->SetActive(false);
     page = pageObject->AddComponent<PageMainGame>();
     page->textTapToPlay = GameObject::Create("TextTapToPlay", mainPage)->AddComponent<Text>();
+    localisation::Localise(*page->textTapToPlay, &localisation::AllLanguages::menuTapToPlay);  // as the builder does
     page->SetEnabled(false);  // only its language refresh is under test, not its own input
     pageObject->SetActive(true);
     Modules::containMainGame = mainPage;
@@ -109,8 +111,6 @@ class LanguageDialogFixture : public testing::Test {
     // The entry's button calls its own ButtonLanguage; copies call theirs.
     item->AddComponent<Button>()->AddOnClick(item, "ClickButton");
 
-    list->settingBox = settingBox;
-    list->pauseBox = pauseBox;
     list->contentList = content;
     list->textTitle = title;
   }

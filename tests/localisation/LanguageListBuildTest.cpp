@@ -158,8 +158,6 @@ TEST_F(LanguageListBuildTest, ButtonLanguageSendsItsIndexToItsDialog) {
   otherAnimator->AddState("Close", std::make_shared<AnimationClip>("Close", 0.5f));
   otherAnimator->AddTransition({"Shown", "Close", "TriClose"});
   auto* otherList = other->AddComponent<MessageListLanguage>();
-  otherList->settingBox = settingBox;
-  otherList->pauseBox = pauseBox;
   auto& button = ButtonOf(item);
   button.indexLang = 5;
   button.listLanguageBox = other;

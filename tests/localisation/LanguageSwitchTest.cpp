@@ -111,11 +111,18 @@ TEST_F(LanguageSwitchTest, ReachedByNameWithAnInt) {
   EXPECT_EQ(Modules::indexLanguage, 6);
 }
 
-TEST_F(LanguageSwitchTest, MissingMainPageStopsTheSwitchWithAContentError) {
+// The switch names no screen: whatever listens to the notice refreshes, a screen that is gone
+// does not stop the switch, and one added later is reached without changing the list.
+TEST_F(LanguageSwitchTest, EveryListenerRefreshesAndAMissingScreenStopsNothing) {
   GameObject::DestroyImmediate(page->gameObject());
-  EXPECT_THROW(list->ChangeLanguage(1), ContentError);
-  EXPECT_EQ(Modules::indexLanguage, 1) << "the steps before the main page have happened";
-  EXPECT_FALSE(animator->IsTriggerSet("TriClose"));
+  GameObject* later = GameObject::Create("LaterPage");
+  later->SetActive(false);
+  Text* label = GameObject::Create("Title", later)->AddComponent<Text>();
+  localisation::Localise(*label, &AllLanguages::menuShop);
+  list->ChangeLanguage(2);
+  EXPECT_EQ(Modules::indexLanguage, 2);
+  EXPECT_EQ(label->text(), localisation::Text(AllLanguages::Get().menuShop, 2)) << "hidden, and still refreshed";
+  EXPECT_TRUE(animator->IsTriggerSet("TriClose"));
 }
 
 // The pool's rules belong to the shared sound helper; here: the dialog's sound goes through the

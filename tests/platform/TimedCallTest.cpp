@@ -186,3 +186,52 @@ TEST(MessageSafety, ACallbackThatDestroysItselfAndThrowsIsReportedSafely) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// A listener of the "Refresh" notice; one of them may destroy another on receiving it.
+class Listener : public ComponentT<Listener> {
+ public:
+  const char* TypeName() const override { return "Listener"; }
+  static void RegisterMethods(MethodTable& t) {
+    t.Add("Refresh", &Listener::Refresh);
+    t.Add("Takes", &Listener::Takes);
+  }
+  void Refresh() {
+    ++received;
+    if (victim != nullptr) GameObject::DestroyImmediate(victim);
+  }
+  void Takes(int) {}
+
+  int received = 0;
+  GameObject* victim = nullptr;
+};
+
+TEST(BroadcastNoticeTest, ReachesEveryListenerActiveOrNotAndSkipsTheRest) {
+  Engine engine;
+  auto* shown = GameObject::Create("Shown")->AddComponent<Listener>();
+  GameObject* hiddenParent = GameObject::Create("Hidden");
+  auto* hidden = GameObject::Create("Child", hiddenParent)->AddComponent<Listener>();
+  hiddenParent->SetActive(false);
+  GameObject::Create("Deaf")->AddComponent<Caller>();  // no such method: passed over, no error
+  EXPECT_EQ(engine.BroadcastNotice("Refresh"), 2u);
+  EXPECT_EQ(shown->received, 1);
+  EXPECT_EQ(hidden->received, 1);
+  EXPECT_EQ(engine.BroadcastNotice("Nothing"), 0u);
+  EXPECT_EQ(engine.BroadcastNotice("Takes"), 0u) << "a method that takes an argument is not a notice";
+  EXPECT_EQ(engine.callbackErrorCount(), 0u);
+}
+
+TEST(BroadcastNoticeTest, AListenerDestroyedByAnEarlierOneIsSkipped) {
+  Engine engine;
+  auto* first = GameObject::Create("First")->AddComponent<Listener>();
+  GameObject* second = GameObject::Create("Second");
+  second->AddComponent<Listener>();
+  first->victim = second;
+  EXPECT_EQ(engine.BroadcastNotice("Refresh"), 1u);
+  EXPECT_EQ(first->received, 1);
+}
+
+}  // namespace
+}  // namespace enginetest

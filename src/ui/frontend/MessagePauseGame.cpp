@@ -9,6 +9,7 @@
 #include "ui/frontend/RunDialogs.h"
 #include "ui/localisation/AllLanguages.h"
 #include "ui/localisation/LanguageResources.h"
+#include "ui/localisation/LocalisedText.h"
 #include "ui/online/ModulesAds.h"
 #include "platform/Animator.h"
 #include "platform/ContentError.h"
@@ -18,17 +19,10 @@
 
 using platform::GameObject;
 
-namespace {
-
-void Fill(const platform::Ref<platform::Text>& label, const localisation::Message& message) {
-  if (platform::Text* text = label.Get()) localisation::ShowMessage(*text, message, Modules::indexLanguage);
-}
-
-}  // namespace
-
 void MessagePauseGame::RegisterMethods(platform::MethodTable& table) {
   table.Add("ButtonCloseClick", &MessagePauseGame::ButtonCloseClick);
   table.Add("ButtonHomeClick", &MessagePauseGame::ButtonHomeClick);
+  table.Add(localisation::kLanguageChangedNotice, &MessagePauseGame::UpdateLanguages);
 }
 
 void MessagePauseGame::ShowMessageBox() {
@@ -38,9 +32,9 @@ void MessagePauseGame::ShowMessageBox() {
 
 void MessagePauseGame::UpdateLanguages() {
   const auto& texts = localisation::AllLanguages::Get();
-  Fill(textSetting, texts.playSetting);
-  Fill(textGoHome, texts.playGoHome);
-  Fill(textButUpVideo, texts.menuUpVideo);
+  localisation::ShowMessage(textSetting, texts.playSetting);
+  localisation::ShowMessage(textGoHome, texts.playGoHome);
+  localisation::ShowMessage(textButUpVideo, texts.menuUpVideo);
 }
 
 void MessagePauseGame::Update() {
@@ -72,7 +66,7 @@ void MessagePauseGame::ButtonHomeClick() {
 }
 
 void MessageTimeCount::StartCount() {
-  Fill(textStartIn, localisation::AllLanguages::Get().playStartIn);
+  localisation::ShowMessage(textStartIn, localisation::AllLanguages::Get().playStartIn);
   GameObject* number = GameObject::Instantiate(*effectTimeShow, gameObject());
   number->transform().localPosition = pointShow;
   auto* count = number->GetComponent<UpdateCountTime>();

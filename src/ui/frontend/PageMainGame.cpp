@@ -19,6 +19,7 @@
 #include "ui/frontend/TutorialGuide.h"
 #include "ui/localisation/AllLanguages.h"
 #include "ui/localisation/LanguageResources.h"
+#include "ui/localisation/LocalisedText.h"
 #include "ui/localisation/MessageSetting.h"
 #include "ui/online/ModulesAds.h"
 #include "ui/online/PageAchievement.h"
@@ -337,38 +338,7 @@ void PageMainGame::AudoHideChallenge() {
 
 // ---- Labels and dialogs ----
 
-void PageMainGame::ChangeAllLanguage() {
-  const auto& texts = localisation::AllLanguages::Get();
-  const int language = Modules::indexLanguage;
-  using localisation::FontList;
-  const struct {
-    const TextRef& label;
-    const localisation::Message& message;
-    FontList list;
-  } labels[] = {
-      {textTapToPlay, texts.menuTapToPlay, FontList::titles},
-      {textButMission, texts.menuMissions, FontList::titles},
-      {textButChallenge, texts.menuChallenge, FontList::titles},
-      {textButUpVideo, texts.menuUpVideo, FontList::titles},
-      {textButTopRun, texts.menuTopRun, FontList::titles},
-      {textButHero, texts.menuHero, FontList::titles},
-      {textButShop, texts.menuShop, FontList::titles},
-      {textButOnline, texts.menuOnline, FontList::titles},
-      {textButApply, texts.menuApply, FontList::titles},
-      {textButCancel, texts.menuCancel, FontList::titles},
-      {textFindOpponents, texts.menuFindOpponents, FontList::titles},
-      {textTitleBonusFirst, texts.playBonusTitle, FontList::titles},
-      {textContentBonusFirst, texts.playBonusContent, FontList::running},
-      {textButtonBonusFirst, texts.playBonusButton, FontList::titles},
-      {textNoteGetFree, texts.menuGetFree, FontList::running},
-  };
-  for (const auto& entry : labels)
-    if (platform::Text* label = entry.label.Get()) localisation::ShowMessage(*label, entry.message, language, entry.list);
-  if (platform::Text* needKeys = textNeedKeys.Get()) needKeys->fontSlot = localisation::FontSlotA(language);
-  if (GameObject* guide = Modules::panelGameGuide.Get())
-    if (GameObject* text = guide->FindDescendant("TextGuide"))
-      if (auto* label = text->GetComponent<platform::Text>()) label->fontSlot = localisation::FontSlotA(language);
-}
+void PageMainGame::ChangeAllLanguage() { localisation::AnnounceLanguageChange(); }
 
 bool PageMainGame::CheckNoMessageShow() const {
   for (const ObjectRef* dialog : std::initializer_list<const ObjectRef*>{&mesSetting, &mesPauseGame, &Modules::mesSaveMeBox, &Modules::mesNotEnoughKey, &getSkisBox, &getKeysBox, &missionsBox,

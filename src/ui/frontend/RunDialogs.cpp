@@ -11,6 +11,7 @@
 #include "ui/frontend/PageMainGame.h"
 #include "ui/localisation/AllLanguages.h"
 #include "ui/localisation/LanguageResources.h"
+#include "ui/localisation/LocalisedText.h"
 #include "platform/Animator.h"
 #include "platform/DeviceServices.h"
 #include "platform/Engine.h"
@@ -24,11 +25,6 @@ namespace {
 
 void Trigger(GameObject& dialog, const char* trigger) {
   if (auto* animator = dialog.GetComponent<platform::Animator>()) animator->SetTrigger(trigger);
-}
-
-void Fill(const platform::Ref<platform::Text>& label, const localisation::Message& message,
-          localisation::FontList list = localisation::FontList::titles) {
-  if (platform::Text* text = label.Get()) localisation::ShowMessage(*text, message, Modules::indexLanguage, list);
 }
 
 }  // namespace
@@ -96,9 +92,9 @@ void MessageRate::RegisterMethods(platform::MethodTable& table) {
 
 void MessageRate::StartShowMessage() {
   const auto& texts = localisation::AllLanguages::Get();
-  Fill(textTitle, texts.menuRate);
-  Fill(textNote, texts.menuNoteRate, localisation::FontList::running);
-  Fill(textButton, texts.menuButtonRate);
+  localisation::ShowMessage(textTitle, texts.menuRate);
+  localisation::ShowMessage(textNote, texts.menuNoteRate, localisation::FontList::running);
+  localisation::ShowMessage(textButton, texts.menuButtonRate);
 }
 
 void MessageRate::ButtonRateClick() {

@@ -6,12 +6,10 @@
 #include "state/Modules.h"
 #include "state/ModulesEffects.h"
 #include "state/ModulesSave.h"
-#include "ui/frontend/MessagePauseGame.h"
-#include "ui/frontend/PageMainGame.h"
 #include "ui/localisation/AllLanguages.h"
 #include "ui/localisation/ButtonLanguage.h"
 #include "ui/localisation/LanguageResources.h"
-#include "ui/localisation/MessageSetting.h"
+#include "ui/localisation/LocalisedText.h"
 #include "platform/Animator.h"
 #include "platform/ContentError.h"
 #include "platform/Image.h"
@@ -96,16 +94,8 @@ void MessageListLanguage::ChangeLanguage(int indexLang) {
   }
   Modules::indexLanguage = indexLang;
   Modules::SaveSettingValue();
-  RefreshScreens();
+  localisation::AnnounceLanguageChange();  // every dialog and page refreshes its own texts
   CloseListLanguage();  // the closing animation and the button sound
-}
-
-void MessageListLanguage::RefreshScreens() const {
-  RequiredComponent<MessageSetting>(*settingBox, "MessageSetting").StartShowMessage();
-  RequiredComponent<MessagePauseGame>(*pauseBox, "MessagePauseGame").UpdateLanguages();
-  auto* page = Modules::containMainGame->GetComponentInChildren<PageMainGame>(true);
-  if (!page) throw platform::ContentError("the main page container has no PageMainGame");
-  page->ChangeAllLanguage();
 }
 
 void MessageListLanguage::CloseListLanguage() {

@@ -15,8 +15,6 @@ class MessageListLanguage : public platform::ComponentT<MessageListLanguage> {
   // The name of the entry template inside contentList; it is also the entry of language 0.
   static constexpr const char* kTemplateName = "Item";
 
-  platform::Ref<platform::GameObject> settingBox{"settingBox"};    // the settings dialog
-  platform::Ref<platform::GameObject> pauseBox{"pauseBox"};        // the pause dialog
   platform::Ref<platform::GameObject> contentList{"contentList"};  // parent of the entries
   platform::Ref<platform::Text> textTitle{"textTitle"};
   // The flag each entry shows, by language (the content's drawn flags); a language without one
@@ -43,7 +41,6 @@ class MessageListLanguage : public platform::ComponentT<MessageListLanguage> {
   platform::GameObject& EntryTemplate() const;
   void DestroyOldEntries(const platform::GameObject& keep) const;
   void FillEntry(platform::GameObject& entry, int language);
-  void RefreshScreens() const;
 
   // The image the template's "Avatar" had in content, shown by entries without a flag icon.
   // Taken when the list is first built, before language 0's icon replaces it.

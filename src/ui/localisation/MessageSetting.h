@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "ui/localisation/LocalisedText.h"
 
 class MessageSetting : public platform::ComponentT<MessageSetting> {
  public:
@@ -11,6 +12,7 @@ class MessageSetting : public platform::ComponentT<MessageSetting> {
 
   static void RegisterMethods(platform::MethodTable& t) {
     t.Add("StartShowMessage", &MessageSetting::StartShowMessage);
+    t.Add(localisation::kLanguageChangedNotice, &MessageSetting::StartShowMessage);
   }
   const char* TypeName() const override { return "MessageSetting"; }
 };
