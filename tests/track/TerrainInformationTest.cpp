@@ -9,6 +9,8 @@
 #include "platform/GameObject.h"
 #include "world/track/BarrierController.h"
 #include "world/track/ItemInformation.h"
+#include "world/track/MagnetController.h"
+#include "world/track/TerrainController.h"
 #include "world/track/TerrainInformation.h"
 
 namespace {
@@ -232,3 +234,36 @@ TEST_F(TerrainInformationTest, RestartLetsEachBarrierAndPickupDecideAnew) {
   info->Restart(false);
   EXPECT_FALSE(barrier->activeSelf());
 }
+
+namespace {
+
+// Each component that a template copy must configure keeps its configuration in one settings
+// base: a copy takes all of it and none of the run state.
+TEST(TrackComponentCopyTest, ACopyTakesTheWholeSettingsBaseAndStartsItsRunStateAfresh) {
+  platform::Engine engine;
+  platform::GameObject* original = platform::GameObject::Create("Scheduler");
+  auto* terrain = original->AddComponent<TerrainController>();
+  terrain->numEditSpeed = 2.5f;
+  terrain->listIndexScenesNormal = {3, 1};
+  terrain->speedEffect = 0.5f;
+  terrain->runFront = -1;
+  terrain->listCodeTerrain = "A01;B02";
+  auto* magnet = original->AddComponent<MagnetController>();
+  magnet->radiusMagnet = 4.0f;
+  magnet->typeMagnet = TypeMagnet::hoverboard;
+  magnet->oldTime = 9.0f;
+
+  platform::GameObject* copy = platform::GameObject::Instantiate(*original);
+  const auto* terrainCopy = copy->GetComponent<TerrainController>();
+  EXPECT_EQ(terrainCopy->numEditSpeed, 2.5f);
+  EXPECT_EQ(terrainCopy->listIndexScenesNormal, (std::vector<int>{3, 1}));
+  EXPECT_EQ(terrainCopy->speedEffect, 0.5f);
+  EXPECT_EQ(terrainCopy->runFront, 1);
+  EXPECT_TRUE(terrainCopy->listCodeTerrain.empty());
+  const auto* magnetCopy = copy->GetComponent<MagnetController>();
+  EXPECT_EQ(magnetCopy->radiusMagnet, 4.0f);
+  EXPECT_EQ(magnetCopy->typeMagnet, TypeMagnet::hoverboard);
+  EXPECT_EQ(magnetCopy->oldTime, 0.0f);
+}
+
+}  // namespace

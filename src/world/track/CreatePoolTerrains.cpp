@@ -6,7 +6,7 @@
 using platform::GameObject;
 
 CreatePoolTerrains::CreatePoolTerrains(const CreatePoolTerrains& original)
-    : ComponentT(original), listTypeTerrain(original.listTypeTerrain), listSceneTerrain(original.listSceneTerrain) {}
+    : ComponentT(original), CreatePoolTerrainsSettings(original) {}
 
 void CreatePoolTerrains::CallStart() {
   // A second build replaces the first one's instances rather than adding a copy of every scene.

@@ -25,12 +25,17 @@ struct ListUseTerrain {
   std::vector<platform::Ref<TerrainInformation>> listTerrain;
 };
 
-class CreatePoolTerrains : public platform::ComponentT<CreatePoolTerrains> {
+// What a copy of CreatePoolTerrains takes over: its configuration. Everything the class declares
+// beside these is run state, which a copy starts afresh.
+struct CreatePoolTerrainsSettings {
+  std::vector<platform::Ref<platform::GameObject>> listTypeTerrain;  // segment templates
+  std::vector<ListCodeTerrain> listSceneTerrain;                     // the scenes' code lists
+};
+
+class CreatePoolTerrains : public platform::ComponentT<CreatePoolTerrains>, public CreatePoolTerrainsSettings {
  public:
   const char* TypeName() const override { return "CreatePoolTerrains"; }
 
-  std::vector<platform::Ref<platform::GameObject>> listTypeTerrain;  // segment templates
-  std::vector<ListCodeTerrain> listSceneTerrain;                     // the scenes' code lists
   std::vector<ListUseTerrain> listUseTerrain;                        // built: per scene, in code order
   int totalObject = 0;  // instances to build
   int runTime = 0;      // instances built so far

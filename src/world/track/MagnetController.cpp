@@ -17,11 +17,7 @@ constexpr float kLaneHalfWidth = 0.5f;
 }  // namespace
 
 MagnetController::MagnetController(const MagnetController& original)
-    : ComponentT(original),
-      radiusMagnet(original.radiusMagnet),
-      speedMove(original.speedMove),
-      radiusEnd(original.radiusEnd),
-      typeMagnet(original.typeMagnet) {}
+    : ComponentT(original), MagnetControllerSettings(original) {}
 
 void MagnetController::Awake() { found_.reserve(kReservedOverlaps); }
 

@@ -9,7 +9,16 @@
 #include "platform/PhysicsComponents.h"
 #include "world/track/TypeMagnet.h"
 
-class MagnetController : public platform::ComponentT<MagnetController> {
+// What a copy of MagnetController takes over: its configuration. Everything the class declares
+// beside these is run state, which a copy starts afresh.
+struct MagnetControllerSettings {
+  float radiusMagnet = 10.0f;  // search radius around this object
+  float speedMove = 0.1f;      // pull step handed to each captured coin, per physics step
+  float radiusEnd = 0.1f;      // distance at which a pulled coin arrives
+  TypeMagnet typeMagnet = TypeMagnet::magnet;
+};
+
+class MagnetController : public platform::ComponentT<MagnetController>, public MagnetControllerSettings {
  public:
   static constexpr float kSearchInterval = 0.1f;  // seconds of game time between two searches
 
@@ -19,10 +28,6 @@ class MagnetController : public platform::ComponentT<MagnetController> {
 
   const char* TypeName() const override { return "MagnetController"; }
 
-  float radiusMagnet = 10.0f;  // search radius around this object
-  float speedMove = 0.1f;      // pull step handed to each captured coin, per physics step
-  float radiusEnd = 0.1f;      // distance at which a pulled coin arrives
-  TypeMagnet typeMagnet = TypeMagnet::magnet;
   float oldTime = 0.0f;        // time of the last search
 
   // Starts pulling `coinSet` toward `objectFollow` with this magnet's step and arrival distance.

@@ -15,7 +15,7 @@ using platform::GameObject;
 using platform::Vec3;
 
 MoveToMagnet::MoveToMagnet(const MoveToMagnet& original)
-    : ComponentT(original), speedMove(original.speedMove), radiusEnd(original.radiusEnd) {}
+    : ComponentT(original), MoveToMagnetSettings(original) {}
 
 bool MoveToMagnet::IsPulling(const GameObject& coin) {
   const auto* pull = coin.GetComponent<MoveToMagnet>();

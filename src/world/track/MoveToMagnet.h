@@ -13,7 +13,14 @@
 #include "platform/PhysicsComponents.h"
 #include "platform/Ref.h"
 
-class MoveToMagnet : public platform::ComponentT<MoveToMagnet> {
+// What a copy of MoveToMagnet takes over: its configuration. Everything the class declares
+// beside these is run state, which a copy starts afresh.
+struct MoveToMagnetSettings {
+  float speedMove = 0.1f;  // step per physics step, not scaled by time
+  float radiusEnd = 0.1f;  // distance at which the coin arrives
+};
+
+class MoveToMagnet : public platform::ComponentT<MoveToMagnet>, public MoveToMagnetSettings {
  public:
   MoveToMagnet() = default;
   MoveToMagnet(const MoveToMagnet& original);  // settings only: a copy is never pulling
@@ -22,8 +29,6 @@ class MoveToMagnet : public platform::ComponentT<MoveToMagnet> {
   const char* TypeName() const override { return "MoveToMagnet"; }
 
   platform::Ref<platform::GameObject> myMagnet{"myMagnet"};   // pulled toward
-  float speedMove = 0.1f;  // step per physics step, not scaled by time
-  float radiusEnd = 0.1f;  // distance at which the coin arrives
   platform::Ref<platform::GameObject> oldParent{"oldParent"};  // the coin's parent before the pull
 
   // Whether `coin` is being pulled by a magnet.

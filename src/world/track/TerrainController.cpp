@@ -39,23 +39,7 @@ TerrainController::TerrainController() {
 }
 
 TerrainController::TerrainController(const TerrainController& original)
-    : ComponentT(original),
-      indexScenesNow(original.indexScenesNow),
-      listIndexScenesNormal(original.listIndexScenesNormal),
-      listIndexScenesBonus(original.listIndexScenesBonus),
-      maxShowTerrainFront(original.maxShowTerrainFront),
-      maxShowTerrainBack(original.maxShowTerrainBack),
-      originMaxShowFront(original.originMaxShowFront),
-      originMaxShowBack(original.originMaxShowBack),
-      numEditSpeed(original.numEditSpeed),
-      pointBySpeed(original.pointBySpeed),
-      timeChangeSpeed(original.timeChangeSpeed),
-      stepSpeedMove(original.stepSpeedMove),
-      destanShowMore(original.destanShowMore),
-      effectAvatar(original.effectAvatar),
-      containEffectAvatar(original.containEffectAvatar),
-      distanEffect(original.distanEffect),
-      speedEffect(original.speedEffect) {
+    : ComponentT(original), TerrainControllerSettings(original) {
   listShowTerrain.reserve(16);
   nameBuffer_.reserve(64);
 }

@@ -18,7 +18,28 @@
 
 class CreatePoolTerrains;
 
-class TerrainController : public platform::ComponentT<TerrainController> {
+// What a copy of TerrainController takes over: its configuration. Everything the class declares
+// beside these is run state, which a copy starts afresh.
+struct TerrainControllerSettings {
+  int indexScenesNow = 0;                  // index of the scene being laid
+  std::vector<int> listIndexScenesNormal;  // the normal scenes a run travels through
+  std::vector<int> listIndexScenesBonus;   // the scenes of the bonus flight and road
+  int maxShowTerrainFront = 4;             // segments kept shown while running forward
+  int maxShowTerrainBack = 4;              // segments laid when a bonus flight starts
+  int originMaxShowFront = 4;              // the configured values of the two above
+  int originMaxShowBack = 4;
+  float numEditSpeed = 0.75f;              // world units per second per unit of game speed
+  float pointBySpeed = 1.0f;               // score per world unit, before the multiplier
+  float timeChangeSpeed = 3.0f;            // seconds between steps of the speed ramp
+  float stepSpeedMove = 0.001f;            // game-speed increase per ramp step
+  float destanShowMore = 15.0f;            // distance beyond half a length before retiring
+  platform::Ref<platform::GameObject> effectAvatar{"effectAvatar"};              // target-passed effect
+  platform::Ref<platform::GameObject> containEffectAvatar{"containEffectAvatar"};
+  float distanEffect = 3.0f;     // length of the game-over knock-back
+  float speedEffect = 0.25f;     // knock-back per frame, not scaled by frame time
+};
+
+class TerrainController : public platform::ComponentT<TerrainController>, public TerrainControllerSettings {
  public:
   using SegmentRef = platform::Ref<TerrainInformation>;
 
@@ -28,31 +49,15 @@ class TerrainController : public platform::ComponentT<TerrainController> {
     t.Add("UpdateSpeedBack", &TerrainController::UpdateSpeedBack);
   }
 
-  int indexScenesNow = 0;                  // index of the scene being laid
-  std::vector<int> listIndexScenesNormal;  // the normal scenes a run travels through
-  std::vector<int> listIndexScenesBonus;   // the scenes of the bonus flight and road
-  int maxShowTerrainFront = 4;             // segments kept shown while running forward
-  int maxShowTerrainBack = 4;              // segments laid when a bonus flight starts
-  int originMaxShowFront = 4;              // the configured values of the two above
-  int originMaxShowBack = 4;
   int runFront = 1;                        // 1 forward, -1 backward (bonus flight)
   std::vector<SegmentRef> listShowTerrain; // the shown segments, in laying order
   int runCodeTerrain = 0;                  // code index of the next segment to lay
   float pointCodeTerrain = 0.0f;           // z of the first segment when nothing is shown
   std::string listCodeTerrain;             // pending variant codes (a resumed track), ";"-joined
-  float numEditSpeed = 0.75f;              // world units per second per unit of game speed
-  float pointBySpeed = 1.0f;               // score per world unit, before the multiplier
-  float timeChangeSpeed = 3.0f;            // seconds between steps of the speed ramp
-  float stepSpeedMove = 0.001f;            // game-speed increase per ramp step
-  float destanShowMore = 15.0f;            // distance beyond half a length before retiring
-  platform::Ref<platform::GameObject> effectAvatar{"effectAvatar"};              // target-passed effect
-  platform::Ref<platform::GameObject> containEffectAvatar{"containEffectAvatar"};
   platform::Ref<CreatePoolTerrains> poolTerrains{"poolTerrains"};
   float oldSpeedGame = 1.0f;     // game speed saved while a bonus flight runs
   int oldIndexScenesNow = -1;    // normal scene to return to after a bonus flight; -1 none
   float pointFirst = 0.0f;       // z of the first segment when the knock-back began
-  float distanEffect = 3.0f;     // length of the game-over knock-back
-  float speedEffect = 0.25f;     // knock-back per frame, not scaled by frame time
   float oldTimeEffect = 0.0f;    // time of the last effect spawn
   float oldTimeLoad = 0.0f;      // time of the last avatar download start
 

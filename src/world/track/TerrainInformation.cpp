@@ -30,19 +30,7 @@ void StartContent(GameObject& object) {
 }  // namespace
 
 TerrainInformation::TerrainInformation(const TerrainInformation& original)
-    : ComponentT(original),
-      codeTerrain(original.codeTerrain),
-      lengthTerrain(original.lengthTerrain),
-      listTerrainRan(original.listTerrainRan),
-      percentRan(original.percentRan),
-      supportMenu(original.supportMenu),
-      objectTwoSide(original.objectTwoSide),
-      containDisplays(original.containDisplays),
-      containInsteads(original.containInsteads),
-      coinDisplays(original.coinDisplays),
-      coinInsteads(original.coinInsteads),
-      listObjectChilds(original.listObjectChilds),
-      handelPerTime(original.handelPerTime) {}
+    : ComponentT(original), TerrainInformationSettings(original) {}
 
 void TerrainInformation::GetStart() {
   listDisplays.clear();

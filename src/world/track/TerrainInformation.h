@@ -10,11 +10,10 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 
-class TerrainInformation : public platform::ComponentT<TerrainInformation> {
- public:
+// What a copy of TerrainInformation takes over: its configuration. Everything the class declares
+// beside these is run state, which a copy starts afresh.
+struct TerrainInformationSettings {
   using ObjectRef = platform::Ref<platform::GameObject>;
-
-  const char* TypeName() const override { return "TerrainInformation"; }
 
   std::string codeTerrain = "A00";          // matched against the scenes' code lists
   float lengthTerrain = 5.0f;               // extent along z; segments butt by half lengths
@@ -27,6 +26,14 @@ class TerrainInformation : public platform::ComponentT<TerrainInformation> {
   ObjectRef coinDisplays{"coinDisplays"};        // children of its groups are displays
   ObjectRef coinInsteads{"coinInsteads"};        // children of its groups are insteads
   std::vector<ObjectRef> listObjectChilds;       // barriers/pickups themselves, else their children
+  int handelPerTime = 10; // spread reset steps per frame
+};
+
+class TerrainInformation : public platform::ComponentT<TerrainInformation>, public TerrainInformationSettings {
+ public:
+  using ObjectRef = platform::Ref<platform::GameObject>;
+
+  const char* TypeName() const override { return "TerrainInformation"; }
 
   // Gathered by GetStart.
   std::vector<ObjectRef> listDisplays;
@@ -37,7 +44,6 @@ class TerrainInformation : public platform::ComponentT<TerrainInformation> {
   int runReset = 0;       // cursor of the spread reset
   int typeReset = 0;      // phase of the spread reset: 0 insteads, 1 displays
   bool startReset = false;
-  int handelPerTime = 10; // spread reset steps per frame
 
   // Copies settings only: the gathered lists belong to the copy's own GetStart.
   TerrainInformation() = default;
