@@ -96,7 +96,15 @@ void Engine::RunPhysicsSteps() {
   constexpr double kStep = Clock::kFixedDeltaTime;
   constexpr double kTolerance = 1e-6;
   float frameDelta = clock_.deltaTime;
+  int steps = 0;
   while (physicsAccumulator_ + kTolerance >= kStep) {
+    if (steps == maxCatchUpSteps_) {
+      // Behind by more than the cap allows: the world slows down instead of spending ever more
+      // of each frame catching up. The fraction of a step stays for the next frame.
+      physicsAccumulator_ = std::fmod(physicsAccumulator_, kStep);
+      break;
+    }
+    ++steps;
     physicsAccumulator_ -= kStep;
     clock_.fixedTime += kStep;
     clock_.inFixedStep = true;

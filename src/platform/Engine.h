@@ -111,6 +111,13 @@ class Engine {
   // Errors caught at callback boundaries so far (tests read it).
   std::uint64_t callbackErrorCount() const { return callbackErrors_; }
 
+  // Physics steps one frame may run to catch up with its time. The default never binds: a frame
+  // counts at most Clock::kMaximumDeltaTime (17 steps with the carried fraction). A lower cap
+  // trades the world's pace for the frame's cost on a slow device. At least 1.
+  static constexpr int kDefaultMaxCatchUpSteps = 17;
+  void SetMaxCatchUpSteps(int steps) { maxCatchUpSteps_ = steps < 1 ? 1 : steps; }
+  int maxCatchUpSteps() const { return maxCatchUpSteps_; }
+
   // Number of live components in the update list (benchmarks and tests).
   std::size_t componentCount() const;
 
@@ -180,6 +187,7 @@ class Engine {
 
   Clock clock_;
   double physicsAccumulator_ = 0.0;
+  int maxCatchUpSteps_ = kDefaultMaxCatchUpSteps;
 
   std::vector<std::unique_ptr<GameObject>> sceneRoots_;
   std::vector<std::unique_ptr<GameObject>> persistentRoots_;

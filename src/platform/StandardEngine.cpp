@@ -15,6 +15,23 @@
 
 namespace platform {
 
+namespace {
+
+// The settings-store entry "MaxCatchUpSteps" (1 to 1000) caps the physics steps of one frame.
+void ApplyCatchUpSetting(Engine& engine, const SettingsStore& store) {
+  constexpr std::int64_t kMost = 1000;
+  if (!store.HasKey(kMaxCatchUpStepsKey)) return;
+  const std::int64_t steps = store.GetInt(kMaxCatchUpStepsKey, Engine::kDefaultMaxCatchUpSteps);
+  if (steps < 1 || steps > kMost) {
+    Log().warn("settings entry '{}' = {} is outside 1..{}: {} steps a frame", kMaxCatchUpStepsKey, steps, kMost,
+               Engine::kDefaultMaxCatchUpSteps);
+    return;
+  }
+  engine.SetMaxCatchUpSteps(static_cast<int>(steps));
+}
+
+}  // namespace
+
 void AddStandardSystems(Engine& engine, const StandardEngineOptions& options) {
   const std::filesystem::path profile =
       options.profileDir.empty() ? SettingsStore::DefaultDataDir() : options.profileDir;
@@ -28,7 +45,8 @@ void AddStandardSystems(Engine& engine, const StandardEngineOptions& options) {
   engine.AddSystem<WorldBending>();
   engine.AddSystem<AudioSystem>(MakeAudioBackend(options.audio));
   engine.AddSystem<Materials>();  // game code sets material values headless too
-  engine.AddSystem<SettingsStore>(profile);
+  auto& store = engine.AddSystem<SettingsStore>(profile);
+  ApplyCatchUpSetting(engine, store);
   engine.AdoptSystem<DeviceServices>(
       std::make_unique<DesktopDeviceServices>(DesktopDeviceServices::Options{profile}));
   Log().info("profile folder {}", profile.string());

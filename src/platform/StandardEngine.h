@@ -15,6 +15,9 @@ struct StandardEngineOptions {
   AudioOutput audio = AudioOutput::none;
 };
 
+// The settings-store entry that caps the physics steps a frame may run to catch up.
+inline constexpr const char* kMaxCatchUpStepsKey = "MaxCatchUpSteps";
+
 // Adds input, web requests, physics, 2-D panel physics, animation, audio on the chosen output,
 // UI input, the named materials, the settings store and the desktop device services. Rendering is
 // added by the window layer when there is a window.

@@ -78,3 +78,41 @@ TEST(ClockBasics, BadFrameTimesCountAsZero) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+// A frame behind by more steps than the cap runs the cap and drops the rest (the world slows
+// down instead of a slow device spending every frame catching up); the default never binds.
+TEST(CatchUpCap, AFrameRunsAtMostTheCapAndDropsTheRest) {
+  struct Case {
+    int cap;
+    float frameSeconds;
+    int frames;
+    int expectedSteps;
+  };
+  const Case cases[] = {
+      {Engine::kDefaultMaxCatchUpSteps, 0.3f, 3, 45},  // 0.9 s: no frame reaches the default cap
+      {5, 0.3f, 3, 15},                                // 15 steps due each frame, 5 run
+      {5, 0.1f, 10, 50},                               // below the cap nothing changes
+      {1, 0.05f, 4, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cap);
+    Engine engine;
+    engine.SetMaxCatchUpSteps(c.cap);
+    StepCounter* counter = GameObject::Create("C")->AddComponent<StepCounter>();
+    engine.Frame(0.0f);
+    RunFrames(engine, c.frames, c.frameSeconds);
+    EXPECT_EQ(counter->steps, c.expectedSteps);
+  }
+}
+
+TEST(CatchUpCap, TheCapIsAtLeastOneStep) {
+  Engine engine;
+  engine.SetMaxCatchUpSteps(0);
+  EXPECT_EQ(engine.maxCatchUpSteps(), 1);
+}
+
+}  // namespace
+}  // namespace enginetest
