@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "state/RunSpeed.h"
 #include "state/Modules.h"
 #include "state/ModulesEffects.h"
 #include "state/ModulesSave.h"
@@ -165,7 +166,7 @@ bool HandleReborn() {
 
 void RebornGame() {
   statusGame = StatusGame::play;
-  speedAddMoreUse = 1.0f;
+  RunSpeed::ResetFactor();
   useSkis = usePower = useMagnet = useRocket = useJumper = useXPoint = useCable = useBonus = false;
   distanceEnemy = 2;
   timeSaveMe = SaturatingAdd(timeSaveMe, 1);

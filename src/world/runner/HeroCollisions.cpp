@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "state/RunSpeed.h"
 #include "state/RunServices.h"
 #include "state/Modules.h"
 #include "state/ModulesEffects.h"
@@ -244,7 +245,7 @@ void HeroController::ColliderObjectSlowSpeed() {
   Modules::distanceEnemy -= 1;
   if (Modules::distanceEnemy > 0) {
     if (!RideActive()) {
-      Modules::speedAddMoreUse = Modules::speedSlowCollider;
+      Modules::RunSpeed::Stumble();
       Invoke("UpdateFarEnemy", static_cast<float>(Modules::timeFarEnemy));
     }
   } else if (Modules::useSkis) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "state/RunSpeed.h"
 #include "state/RunServices.h"
 #include "state/Modules.h"
 #include "state/ModulesEffects.h"
@@ -517,7 +518,7 @@ void HeroController::SetRigibodyNormal() {
 }
 
 void HeroController::RemoveSpeedSlow() {
-  if (Modules::speedAddMoreUse < 1.0f) Modules::speedAddMoreUse = 1.0f;
+  Modules::RunSpeed::RecoverFromStumble();
 }
 
 void HeroController::WakeBody() {

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "state/RunSpeed.h"
 #include "state/ModulesEffects.h"
 #include "state/RunServices.h"
 #include "state/Modules.h"
@@ -231,7 +232,7 @@ void HeroController::SetLaneFollowItem(float pointItems) {
 }
 
 void HeroController::CreateEffectItemFly(float speedMore) {
-  Modules::speedAddMoreUse = Modules::speedAddUseRocket * speedMore;
+  Modules::RunSpeed::StartRide(speedMore);
   if (platform::GameObject* streaks = Modules::parSpeedFly.Get())
     if (auto* particles = streaks->GetComponentInChildren<platform::ParticleSystem>()) particles->Play();
   if (platform::GameObject* body = myCollider.Get()) {
@@ -242,7 +243,7 @@ void HeroController::CreateEffectItemFly(float speedMore) {
 }
 
 void HeroController::RemoveEffectItemFly() {
-  Modules::speedAddMoreUse = 1.0f;
+  Modules::RunSpeed::ResetFactor();
   if (platform::GameObject* streaks = Modules::parSpeedFly.Get())
     if (auto* particles = streaks->GetComponentInChildren<platform::ParticleSystem>()) particles->Stop();
   if (platform::GameObject* body = myCollider.Get(); body != nullptr && rideEffectOn_)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "state/RunSpeed.h"
 #include "state/RunServices.h"
 #include "state/Modules.h"
 #include "platform/Log.h"
@@ -178,7 +179,7 @@ void TerrainController::TurnIntoBonusRoad(bool handleSafe) {
   runCodeTerrain = static_cast<int>(listShowTerrain.size());
   std::reverse(listShowTerrain.begin(), listShowTerrain.end());
   CancelInvoke("UpdateSpeedBack");
-  Modules::speedGame = oldSpeedGame;
+  Modules::RunSpeed::Restore(oldSpeedGame);
   Modules::startBonusRoad = true;
   runFront = 1;
   AddNewTerrain(handleSafe);
@@ -255,18 +256,13 @@ void TerrainController::RecycleOne() {
 
 void TerrainController::UpdateSpeedMap() {
   if (Modules::statusGame == StatusGame::play) {
-    if (Modules::speedGame > Modules::maxSpeedGame) {
-      Modules::speedGame = Modules::maxSpeedGame;
-      return;
-    }
-    Modules::speedGame += stepSpeedMove;
+    if (!Modules::RunSpeed::RampStep(stepSpeedMove)) return;
   }
   Invoke("UpdateSpeedMap", timeChangeSpeed);
 }
 
 void TerrainController::UpdateSpeedBack() {
-  Modules::speedGame += 0.75f;
-  if (Modules::speedGame < 10.0f) Invoke("UpdateSpeedBack", 0.25f);
+  if (Modules::RunSpeed::RampAdd(0.75f) < 10.0f) Invoke("UpdateSpeedBack", 0.25f);
 }
 
 // ---- Scenes ----
@@ -346,8 +342,7 @@ void TerrainController::SetBonusScene() {
   ShowFakeCity(false);
   maxShowTerrainFront = originMaxShowFront + 1;
   maxShowTerrainBack = originMaxShowBack + 1;
-  oldSpeedGame = Modules::speedGame;
-  Modules::speedGame = 0.0f;
+  oldSpeedGame = Modules::RunSpeed::HoldStill();
   runFront = -1;
   ClearShown();
   oldIndexScenesNow = indexScenesNow;
