@@ -2,6 +2,8 @@
 #include "platform/TextLayout.h"
 
 #include <fribidi.h>
+#include <unicode/ubrk.h>
+#include <unicode/utf16.h>
 
 #include <algorithm>
 #include <cmath>
@@ -103,25 +105,9 @@ bool ParseColour(std::string_view value, Vec4& colour) {
 
 bool IsBreakingSpace(std::uint32_t cp) { return cp == ' ' || cp == 0x3000; }
 
-// Characters written without spaces, where a line may break between any two (Hangul is not:
-// Korean breaks at spaces).
-bool IsCjk(std::uint32_t cp) {
-  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
-         (cp >= 0x20000 && cp <= 0x3FFFF);
-}
-
-// Closing punctuation and small kana that must not begin a line.
-bool NoBreakBefore(std::uint32_t cp) {
-  static constexpr std::uint32_t kClosing[] = {
-      0x3001, 0x3002, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF1F, 0xFF01, 0xFF09, 0x300D, 0x300F, 0x3011,
-      0x3015, 0x3009, 0x300B, 0x30FB, 0x30FC, 0x3041, 0x3043, 0x3045, 0x3047, 0x3049, 0x3063, 0x3083,
-      0x3085, 0x3087, 0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30C3, 0x30E3, 0x30E5, 0x30E7, 0x309D,
-      0x30FD, '!', ')', ',', '.', ':', ';', '?', ']', '}'};
-  return std::find(std::begin(kClosing), std::end(kClosing), cp) != std::end(kClosing);
-}
-bool NoBreakAfter(std::uint32_t cp) {
-  static constexpr std::uint32_t kOpening[] = {0x300C, 0x300E, 0x3010, 0x3014, 0x3008, 0x300A, 0xFF08, '(', '['};
-  return std::find(std::begin(kOpening), std::end(kOpening), cp) != std::end(kOpening);
+// Hangul syllables and jamo: Korean is broken at spaces only, never inside a word.
+bool IsHangul(std::uint32_t cp) {
+  return (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F);
 }
 
 bool HasStrongRtl(const FriBidiCharType* types, int count) {
@@ -163,6 +149,23 @@ void AppendColoured(const std::vector<GlyphQuad>& quads, Vec4 base, std::vector<
     GlyphQuad& copy = out.emplace_back(quad);
     copy.colour = quad.colour.r < 0.0f ? base : Vec4(Vec3(quad.colour), quad.colour.a * base.a);
   }
+}
+
+// The largest size in [low, high] that `fits` (sizes fit up to some size and not above it), by
+// bisection; low - 1 when none does.
+template <typename Fits>
+int LargestFitting(int low, int high, Fits fits) {
+  int best = low - 1;
+  while (low <= high) {
+    const int middle = (low + high) / 2;
+    if (fits(middle)) {
+      best = middle;
+      low = middle + 1;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -218,14 +221,27 @@ struct TextLayout::Work {
   std::vector<std::int32_t> advance;
   std::vector<Line> lines;
   std::vector<Segment> segments;
+  std::vector<UChar> utf16;           // the text for the line breaker
+  std::vector<int> charOfUtf16;       // character index of each UTF-16 unit
+  std::vector<std::uint8_t> breakBefore;  // 1 where a line may start (Unicode line breaking)
   hb_buffer_t* buffer = hb_buffer_create();
+  UBreakIterator* lineBreaker = OpenLineBreaker();
   int missing = 0;
   bool splitWord = false;  // a word wider than the line had to be broken inside
 
   Work() = default;
   Work(const Work&) = delete;
   Work& operator=(const Work&) = delete;
-  ~Work() { hb_buffer_destroy(buffer); }
+  ~Work() {
+    hb_buffer_destroy(buffer);
+    if (lineBreaker != nullptr) ubrk_close(lineBreaker);
+  }
+
+  static UBreakIterator* OpenLineBreaker() {
+    UErrorCode status = U_ZERO_ERROR;
+    UBreakIterator* breaker = ubrk_open(UBRK_LINE, "", nullptr, 0, &status);
+    return U_SUCCESS(status) ? breaker : nullptr;
+  }
 
   void Parse(std::string_view input, const TextStyle& style);
   void ResolveLevels();
@@ -233,6 +249,7 @@ struct TextLayout::Work {
   void ResolveFaces(const FontLibrary& fonts, std::span<const int> chain);
   void SplitRuns();
   void Shape(const FontLibrary& fonts, int size);
+  void FindBreakOpportunities();
   void BreakLines(std::int32_t maxWidth);
   void VisualOrder(const Line& line);
 
@@ -403,6 +420,41 @@ void TextLayout::Work::Shape(const FontLibrary& fonts, int size) {
   }
 }
 
+// Where lines may break, by the Unicode line breaking rules (ICU): after spaces, between CJK
+// characters (not before closing punctuation or small kana, not after opening brackets), after
+// hyphens; never inside a word. Korean keeps its words whole (breaks at spaces only).
+void TextLayout::Work::FindBreakOpportunities() {
+  breakBefore.assign(text.size(), 0);
+  utf16.clear();
+  charOfUtf16.clear();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const UChar32 cp = static_cast<UChar32>(text[i]);
+    if (U_IS_BMP(cp)) {
+      utf16.push_back(static_cast<UChar>(cp));
+      charOfUtf16.push_back(static_cast<int>(i));
+    } else {
+      utf16.push_back(U16_LEAD(cp));
+      utf16.push_back(U16_TRAIL(cp));
+      charOfUtf16.push_back(static_cast<int>(i));
+      charOfUtf16.push_back(static_cast<int>(i));
+    }
+  }
+  if (utf16.empty()) return;
+  UErrorCode status = U_ZERO_ERROR;
+  if (lineBreaker != nullptr) ubrk_setText(lineBreaker, utf16.data(), static_cast<std::int32_t>(utf16.size()), &status);
+  if (lineBreaker == nullptr || U_FAILURE(status)) {  // no breaker: at spaces only
+    for (std::size_t i = 1; i < text.size(); ++i)
+      breakBefore[i] = IsBreakingSpace(text[i - 1]) && !IsBreakingSpace(text[i]) ? 1 : 0;
+    return;
+  }
+  for (std::int32_t at = ubrk_first(lineBreaker); at != UBRK_DONE; at = ubrk_next(lineBreaker)) {
+    if (at <= 0 || at >= static_cast<std::int32_t>(utf16.size())) continue;
+    const auto i = static_cast<std::size_t>(charOfUtf16[static_cast<std::size_t>(at)]);
+    if (IsHangul(text[i - 1]) && IsHangul(text[i])) continue;
+    breakBefore[i] = 1;
+  }
+}
+
 void TextLayout::Work::BreakLines(std::int32_t maxWidth) {
   lines.clear();
   splitWord = false;
@@ -433,12 +485,7 @@ void TextLayout::Work::BreakLines(std::int32_t maxWidth) {
         for (int k = lineStart; k < i; ++k) width += advance[static_cast<std::size_t>(k)];
       }
       width += w;
-      if (i + 1 < end) {
-        const std::uint32_t here = cpAt(i), after = cpAt(i + 1);
-        if (IsBreakingSpace(here) && !IsBreakingSpace(after)) breakAt = i + 1;
-        if ((IsCjk(here) || IsCjk(after)) && !IsBreakingSpace(after) && !NoBreakBefore(after) && !NoBreakAfter(here))
-          breakAt = i + 1;
-      }
+      if (i + 1 < end && breakBefore[static_cast<std::size_t>(i + 1)] != 0) breakAt = i + 1;
     }
     finish(lineStart, end);
     paragraph = end + 1;
@@ -565,30 +612,33 @@ LayoutInfo TextLayout::Layout(std::string_view text, const TextStyle& style, std
   w.ResolveScripts();
   w.ResolveFaces(fonts_, chain);
   w.SplitRuns();
+  w.FindBreakOpportunities();
   const int metricsFace = chain.empty() ? -1 : chain.front();
 
   const std::int32_t maxWidth =
       style.wrap ? static_cast<std::int32_t>(std::clamp(std::floor(style.rectSize.x * 64.0f), 0.0f, 1.0e9f))
                  : std::numeric_limits<std::int32_t>::max();
-  const auto measureAt = [&](int size) { return w.Measure(fonts_, style, maxWidth, metricsFace, size); };
+  const auto measureAt = [&](int size, std::int32_t width) {
+    return w.Measure(fonts_, style, width, metricsFace, size);
+  };
 
   int size = std::clamp(style.fontSize, 1, 1000);
+  std::int32_t lineWidth = maxWidth;  // the width the lines are broken to
   if (style.bestFit) {
-    // Largest fitting size by bisection; the lines are laid out again at the chosen size.
-    int low = std::clamp(std::min(style.minSize, style.maxSize), 1, 1000);
-    int high = std::clamp(style.maxSize, low, 1000);
-    size = low;
-    while (low <= high) {
-      const int middle = (low + high) / 2;
-      if (measureAt(middle).fits) {
-        size = middle;
-        low = middle + 1;
-      } else {
-        high = middle - 1;
-      }
+    // A label shrinks to its box before its lines are broken: the largest size at which every
+    // paragraph fits on one line, else the largest at which the broken lines fit, else the smallest.
+    const int low = std::clamp(std::min(style.minSize, style.maxSize), 1, 1000);
+    const int high = std::clamp(style.maxSize, low, 1000);
+    const std::int32_t unbroken = std::numeric_limits<std::int32_t>::max();
+    size = LargestFitting(low, high, [&](int s) { return measureAt(s, unbroken).fits; });
+    if (size >= low) {
+      lineWidth = unbroken;
+    } else if (maxWidth != unbroken) {
+      size = LargestFitting(low, high, [&](int s) { return measureAt(s, maxWidth).fits; });
     }
+    if (size < low) size = low;
   }
-  const Work::Metrics metrics = measureAt(size);
+  const Work::Metrics metrics = measureAt(size, lineWidth);
 
   CacheEntry& entry = Evictee();
   entry.used = true;

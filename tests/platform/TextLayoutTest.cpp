@@ -350,6 +350,8 @@ TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
     fixed.bestFit = false;
     fixed.fontSize = best.fontSize;
     EXPECT_TRUE(Lay(c.text, fixed).fits) << c.text << " at " << best.fontSize;
+    // One size up no longer fits: on one line when best fit kept it on one, else broken.
+    fixed.wrap = c.wrap && best.lineCount > 1;
     fixed.fontSize = best.fontSize + 1;
     EXPECT_FALSE(Lay(c.text, fixed).fits) << c.text << " at " << best.fontSize + 1;
   }
@@ -361,6 +363,67 @@ TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
   const LayoutInfo none = Lay("Nothing fits here", tiny);
   EXPECT_EQ(none.fontSize, 12) << "when no size fits, the smallest is used";
   EXPECT_FALSE(none.fits);
+}
+
+TEST_F(TextLayoutTest, BestFitShrinksALabelToItsBoxBeforeBreakingIt) {
+  TextStyle fit = Style("Noto Sans", {90.0f, 60.0f});
+  fit.bestFit = true;
+  fit.minSize = 8;
+  fit.maxSize = 30;
+  const LayoutInfo shrunk = Lay("TOP RUN", fit);
+  EXPECT_EQ(shrunk.lineCount, 1) << "smaller on one line rather than broken at its space";
+  EXPECT_TRUE(shrunk.fits);
+  EXPECT_LT(shrunk.fontSize, 30);
+
+  // Only when no size in range keeps it on one line do its lines break, at the spaces.
+  fit.rectSize = Vec2(60.0f, 100.0f);
+  fit.minSize = 16;
+  const std::string words = "GET FREE KEYS";
+  const LayoutInfo broken = Lay(words, fit);
+  EXPECT_GT(broken.lineCount, 1);
+  EXPECT_TRUE(broken.fits);
+  ExpectWordsWhole(words);
+
+  // A word wider than the box at the smallest size does not fit: it is reported, not hidden.
+  fit.rectSize = Vec2(70.0f, 22.0f);
+  fit.minSize = 12;
+  const LayoutInfo tooLong = Lay("HERAUSFORDERUNG", fit);
+  EXPECT_FALSE(tooLong.fits);
+  EXPECT_EQ(tooLong.fontSize, 12);
+}
+
+TEST_F(TextLayoutTest, LinesBreakOnlyWhereTheLanguageAllows) {
+  const struct {
+    const char* family;
+    std::string text;
+    float width;
+  } cases[] = {
+      {"Noto Sans", "KOSTENLOSE SCHLÜSSEL-HOVERBOARDS", 200.0f},  // after the hyphen, not inside a word
+      {"Noto Sans", "« Bonjour » à tous les joueurs !", 120.0f},   // guillemets and "!" stay with their word
+      {"Noto Sans CJK JP", "ゲームを始めるにはタップしてください。", 100.0f},
+      {"Noto Sans CJK SC", "中文文本，你好世界。", 70.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const LayoutInfo info = Lay(c.text, Style(c.family, {c.width, 400.0f}, 20));
+    EXPECT_GT(info.lineCount, 1);
+    EXPECT_TRUE(info.fits) << "no word had to be broken";
+    // No line begins with closing punctuation or a small kana, nor ends with an opening mark.
+    for (std::size_t k = 0; k + 1 < quads.size(); ++k) {
+      if (quads[k + 1].min.x >= quads[k].min.x) continue;  // same line
+      const std::string first = c.text.substr(static_cast<std::size_t>(quads[k + 1].sourceIndex), 3);
+      for (const char* closing : {"。", "，", "!", "»", "ぁ", "ゃ", "っ", "ー"})
+        EXPECT_FALSE(first.starts_with(closing)) << "a line starts with " << closing;
+      const std::string last = c.text.substr(static_cast<std::size_t>(quads[k].sourceIndex), 2);
+      EXPECT_FALSE(last.starts_with("«")) << "a line ends with an opening guillemet";
+    }
+  }
+  // A hyphenated word breaks after its hyphen.
+  Lay("SCHLÜSSEL-HOVERBOARDS", Style("Noto Sans", {160.0f, 400.0f}, 20));
+  ASSERT_FALSE(quads.empty());
+  const auto hyphenRow = At(static_cast<int>(std::string("SCHLÜSSEL").size())).front().max.y;
+  EXPECT_NEAR(At(0).front().max.y, hyphenRow, 12.0f) << "the hyphen stays with the first part";
+  EXPECT_LT(At(static_cast<int>(std::string("SCHLÜSSEL-").size())).front().max.y, hyphenRow - 12.0f);
 }
 
 TEST_F(TextLayoutTest, AlignmentPlacesTheLinesInTheRect) {
