@@ -249,8 +249,10 @@ Text* PageButton(GameObject* menu, const char* name, const char* method, GameObj
                  const char* icon) {
   Button* button = ButtonTo(menu, name, kBottom, Vec2(74.0f, 86.0f), Vec2(x, 56.0f), *method ? camera : nullptr,
                             method, colour);
-  Picture(button->gameObject(), "Icon", kTop, Vec2(48.0f), Vec2(0.0f, -32.0f), icon);
-  Text* label = Label(button->gameObject(), "Text", kBottom, Vec2(70.0f, 22.0f), Vec2(0.0f, 14.0f), 14);
+  Picture(button->gameObject(), "Icon", kTop, Vec2(44.0f), Vec2(0.0f, -28.0f), icon);
+  // Room for two lines: a long word too wide for one readable line breaks at its soft hyphen.
+  Text* label = Label(button->gameObject(), "Text", kBottom, Vec2(72.0f, 28.0f), Vec2(0.0f, 18.0f), 14);
+  label->minSize = 10;
   AddShadow(*label, Vec2(1.0f, -1.5f));
   return label;
 }
@@ -324,9 +326,10 @@ void BuildMenuLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
                      palette::kSun);
   AddShadow(*free, Vec2(1.0f, -1.5f));
   page.textNoteGetFree = free;
-  page.textButUpVideo = Label(menu, "TextButUpVideo", kTopLeft, Vec2(10.0f), Vec2(-100.0f, 0.0f), 10);
-  GameObject* share = Rect(menu, "ButShareVideo", kTopLeft, Vec2(10.0f), Vec2(-100.0f, 0.0f));
+  // The video-sharing button, which the page keeps hidden: placed on the canvas all the same.
+  GameObject* share = Rect(menu, "ButShareVideo", kTopLeft, Vec2(160.0f, 36.0f), Vec2(96.0f, -100.0f));
   AddImage(*share, palette::kClear);
+  page.textButUpVideo = Label(share, "TextButUpVideo", kMiddle, Vec2(150.0f, 30.0f), Vec2(0.0f), 14);
   share->AddComponent<Button>();
   auto* status = share->AddComponent<ButtonStatus>();
   status->myBackground = share->GetComponent<Image>();
@@ -374,6 +377,7 @@ GameObject* GameGuidePanel(GameObject* play) {
   AddImage(*Rect(guide, "Back", kTop, Vec2(420.0f, 64.0f), Vec2(0.0f, -30.0f)), Vec4(0.06f, 0.08f, 0.2f, 0.55f),
            "Pill");
   Text* text = Label(guide, "TextGuide", kTop, Vec2(400.0f, 60.0f), Vec2(0.0f, -30.0f), 32);
+  text->minSize = 12;  // two lines of Arabic, with its tall line height, still fit the pill
   AddOutline(*text, 2.0f);
   Image* arrow = Picture(guide, "ArrowGuide", kMiddle, Vec2(120.0f), Vec2(0.0f, -30.0f), "GlyphArrowLeft",
                          palette::kSun);

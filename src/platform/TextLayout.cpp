@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::uint32_t kReplacement = 0xFFFD;
 constexpr std::uint32_t kNewline = '\n';
+// Marks where a long word may break (German compounds); drawn as a hyphen only at a line's end.
+constexpr std::uint32_t kSoftHyphen = 0x00AD;
 // Cached quads outside colour tags hold this instead of a colour: the base colour is not part of
 // a layout (a fading label stays cached), it is filled in as the quads are handed out.
 const Vec4 kBaseColour(-1.0f);
@@ -202,6 +204,7 @@ struct TextLayout::Work {
   struct Line {
     int start = 0, end = 0;  // visible characters (trailing spaces dropped)
     std::int32_t width = 0;  // 26.6 pixels
+    bool hyphen = false;     // broken at a soft hyphen, which then shows as a hyphen
   };
   struct Segment {
     int start = 0, end = 0, level = 0, run = 0;
@@ -227,6 +230,9 @@ struct TextLayout::Work {
   hb_buffer_t* buffer = hb_buffer_create();
   UBreakIterator* lineBreaker = OpenLineBreaker();
   int missing = 0;
+  int hyphenFace = -1;  // the hyphen drawn where a line breaks at a soft hyphen
+  std::uint32_t hyphenGlyph = 0;
+  std::int32_t hyphenAdvance = 0;
   bool splitWord = false;  // a word wider than the line had to be broken inside
 
   Work() = default;
@@ -460,11 +466,12 @@ void TextLayout::Work::BreakLines(std::int32_t maxWidth) {
   splitWord = false;
   const int count = static_cast<int>(text.size());
   const auto cpAt = [&](int i) { return text[static_cast<std::size_t>(i)]; };
-  const auto finish = [&](int start, int end) {
+  const auto finish = [&](int start, int end, bool broken) {
     while (end > start && IsBreakingSpace(cpAt(end - 1))) --end;
     std::int32_t width = 0;
     for (int i = start; i < end; ++i) width += advance[static_cast<std::size_t>(i)];
-    lines.push_back({start, end, width});
+    const bool hyphen = broken && end > start && cpAt(end - 1) == kSoftHyphen && hyphenGlyph != 0;
+    lines.push_back({start, end, width + (hyphen ? hyphenAdvance : 0), hyphen});
   };
   int paragraph = 0;
   while (paragraph <= count) {
@@ -478,7 +485,7 @@ void TextLayout::Work::BreakLines(std::int32_t maxWidth) {
       if (i > lineStart && !IsBreakingSpace(cpAt(i)) && width + w > maxWidth) {
         const int next = breakAt > lineStart ? breakAt : i;  // no opportunity: break inside the word
         splitWord = splitWord || breakAt <= lineStart;
-        finish(lineStart, next);
+        finish(lineStart, next, true);
         lineStart = next;
         breakAt = -1;
         width = 0;
@@ -487,7 +494,7 @@ void TextLayout::Work::BreakLines(std::int32_t maxWidth) {
       width += w;
       if (i + 1 < end && breakBefore[static_cast<std::size_t>(i + 1)] != 0) breakAt = i + 1;
     }
-    finish(lineStart, end);
+    finish(lineStart, end, false);
     paragraph = end + 1;
   }
 }
@@ -520,6 +527,14 @@ void TextLayout::Work::VisualOrder(const Line& line) {
 TextLayout::Work::Metrics TextLayout::Work::Measure(const FontLibrary& fonts, const TextStyle& style,
                                                     std::int32_t maxWidth, int metricsFace, int size) {
   Shape(fonts, size);
+  hyphenFace = metricsFace;
+  hyphenGlyph = metricsFace >= 0 ? fonts.GlyphIndex(metricsFace, U'-') : 0;
+  hyphenAdvance = 0;
+  if (hyphenGlyph != 0) {
+    const FontFace& face = fonts.FaceAt(metricsFace);
+    face.ScaleShaping(size);
+    hyphenAdvance = hb_font_get_glyph_h_advance(face.harfbuzz, hyphenGlyph);
+  }
   BreakLines(maxWidth);
   Metrics m;
   if (metricsFace >= 0) {
@@ -573,6 +588,11 @@ void TextLayout::Work::Emit(GlyphAtlas& atlas, const TextStyle& style, const Met
         if (drawn.width > 0 && drawn.height > 0) quads.push_back(QuadOf(drawn, shaped, pen, baseline));
         pen += shaped.advance;
       }
+    }
+    if (line.hyphen) {
+      const Shaped hyphen{hyphenFace, hyphenGlyph, line.end - 1, hyphenAdvance, 0, 0};
+      const AtlasGlyph& drawn = atlas.Glyph(hyphenFace, hyphenGlyph, size);
+      if (drawn.width > 0 && drawn.height > 0) quads.push_back(QuadOf(drawn, hyphen, pen, baseline));
     }
   }
 }

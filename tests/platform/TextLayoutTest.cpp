@@ -426,6 +426,27 @@ TEST_F(TextLayoutTest, LinesBreakOnlyWhereTheLanguageAllows) {
   EXPECT_LT(At(static_cast<int>(std::string("SCHLÜSSEL-").size())).front().max.y, hyphenRow - 12.0f);
 }
 
+TEST_F(TextLayoutTest, ASoftHyphenBreaksALongWordAndShowsOnlyAtTheBreak) {
+  const std::string word = "HERAUS\u00ADFORDERUNG";
+  const std::size_t shy = std::string("HERAUS").size();
+  // Wide enough: one line, and the soft hyphen draws nothing.
+  const LayoutInfo oneLine = Lay(word, Style("Noto Sans", {400.0f, 40.0f}, 20));
+  EXPECT_EQ(oneLine.lineCount, 1);
+  EXPECT_EQ(quads.size(), 15u) << "fifteen letters, no hyphen";
+  // Too narrow: two lines broken at the soft hyphen, which shows as a hyphen at the first line's end.
+  TextStyle narrow = Style("Noto Sans", {160.0f, 80.0f}, 20);
+  const LayoutInfo broken = Lay(word, narrow);
+  EXPECT_EQ(broken.lineCount, 2);
+  EXPECT_TRUE(broken.fits) << "no word was broken elsewhere";
+  ASSERT_EQ(quads.size(), 16u) << "fifteen letters and the hyphen";
+  const auto hyphen = At(static_cast<int>(shy));
+  ASSERT_EQ(hyphen.size(), 1u);
+  EXPECT_NEAR(hyphen.front().max.y, At(0).front().max.y, 12.0f) << "the hyphen ends the first line";
+  EXPECT_GT(hyphen.front().min.x, At(static_cast<int>(shy) - 1).front().max.x - 1.0f) << "after HERAUS";
+  EXPECT_LT(At(static_cast<int>(shy) + 2).front().max.y, At(0).front().max.y - 12.0f) << "FORDERUNG below";
+  EXPECT_LE(broken.size.x, 160.5f) << "the line with its hyphen stays in the width";
+}
+
 TEST_F(TextLayoutTest, AlignmentPlacesTheLinesInTheRect) {
   const Vec2 rect(300.0f, 120.0f);
   const auto bounds = [&] {
