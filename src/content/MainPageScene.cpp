@@ -186,8 +186,8 @@ GameObject* ItemButtonTemplate() {
 // The two-line bonus-road banner: a burst and a glow, then the lines, outlined, with their
 // gradients.
 GameObject* BonusRoadBanner(GameObject* parent) {
-  // Code finds the lines by position (the glow first, then the lines): the burst and the
-  // outlines live under the glow, which has the lines' rectangle.
+  // Code finds the lines by position (the glow first, then the lines): the burst lives under the
+  // glow.
   GameObject* banner = Rect(parent, "TextEffectBonus", kMiddle, Vec2(420.0f, 160.0f), Vec2(0.0f, 120.0f));
   GameObject* glow = Rect(banner, "Glow", kMiddle, Vec2(420.0f, 160.0f));
   AddImage(*glow, Vec4(1.0f, 0.8f, 0.3f, 0.45f), "Glow");
@@ -200,7 +200,7 @@ GameObject* BonusRoadBanner(GameObject* parent) {
                        top ? palette::kSun : palette::kPaper);
     line->fontSlot = 3;
     line->gameObject()->AddComponent<Gradient>();
-    AddOutline(*line, 3.0f, palette::kOutline, glow);
+    AddOutline(*line, 3.0f);
   }
   auto* animator = banner->AddComponent<Animator>();
   animator->AddState("Idle", std::make_shared<AnimationClip>("Idle", 1.0f, WrapMode::loop));
@@ -338,19 +338,18 @@ void BuildMenuLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
 
 // The reward panel: a burst and a glow, then the reward's icon, its amount ("x500") and title.
 GameObject* RewardPanel(GameObject* parent) {
-  // Code finds the parts by position (glow, reward; icon, amount, title): the burst and the
-  // outlines live under the glow, in an element with the reward's rectangle.
+  // Code finds the parts by position (glow, reward; icon, amount, title): the burst lives under
+  // the glow.
   GameObject* panel = Rect(parent, "PanelBonus", kMiddle, Vec2(320.0f, 140.0f), Vec2(0.0f, 120.0f));
   GameObject* glow = Rect(panel, "Glow", kMiddle, Vec2(320.0f, 140.0f));
   AddImage(*glow, Vec4(1.0f, 0.85f, 0.3f, 0.45f), "Glow");
   AddImage(*Rect(glow, "Burst", kMiddle, Vec2(260.0f)), Vec4(1.0f, 0.85f, 0.3f, 0.5f), "Burst");
-  GameObject* echoes = Rect(glow, "Echoes", kMiddle, Vec2(300.0f, 120.0f));
   GameObject* holder = Rect(panel, "Reward", kMiddle, Vec2(300.0f, 120.0f));
   AddImage(*Rect(holder, "Icon", kLeft, Vec2(72.0f), Vec2(50.0f, 0.0f)), palette::kPaper)->preserveAspect = true;
   Text* amount = Label(holder, "Amount", kMiddle, Vec2(140.0f, 60.0f), Vec2(40.0f, -10.0f), 40, palette::kSun);
-  AddOutline(*amount, 2.0f, palette::kOutline, echoes);
+  AddOutline(*amount, 2.0f);
   Text* title = Label(holder, "Title", kTop, Vec2(280.0f, 34.0f), Vec2(0.0f, -10.0f), 22);
-  AddOutline(*title, 1.5f, palette::kOutline, echoes);
+  AddOutline(*title, 1.5f);
   AddPanelAnimator(*panel);
   panel->SetActive(false);
   return panel;

@@ -27,6 +27,8 @@ class LayoutTextDrawer final : public TextDrawer {
     style_.fontSize = Scaled(text.fontSize, s);
     style_.minSize = Scaled(text.minSize, s);
     style_.maxSize = Scaled(text.maxSize, s);
+    style_.outlineWidth = text.outlineWidth * s;
+    style_.shadowOffset = text.shadowOffset * s;
     const std::size_t first = out.size();
     layout_.Layout(text.text(), style_, out);
     const Vec2 corner = rect.min();

@@ -26,6 +26,9 @@ constexpr std::uint32_t kSoftHyphen = 0x00AD;
 // Cached quads outside colour tags hold this instead of a colour: the base colour is not part of
 // a layout (a fading label stays cached), it is filled in as the quads are handed out.
 const Vec4 kBaseColour(-1.0f);
+// Likewise the outline's and the shadow's quads hold these.
+const Vec4 kOutlineColour(-2.0f);
+const Vec4 kShadowColour(-3.0f);
 
 // One code point of UTF-8 at `i` (advanced past it). A stray byte, or a sequence cut short, reads
 // as one U+FFFD.
@@ -135,6 +138,10 @@ std::uint64_t HashOf(std::string_view text, const TextStyle& s) {
   Mix(hash, s.minSize);
   Mix(hash, s.maxSize);
   Mix(hash, s.lineSpacing);
+  Mix(hash, s.outlineWidth);
+  Mix(hash, s.shadowOffset.x);
+  Mix(hash, s.shadowOffset.y);
+  Mix(hash, s.shadowColour.a > 0.0f);
   return hash;
 }
 
@@ -142,14 +149,22 @@ std::uint64_t HashOf(std::string_view text, const TextStyle& s) {
 bool SameLayout(const TextStyle& a, const TextStyle& b) {
   return a.font == b.font && a.fontSize == b.fontSize && a.rectSize == b.rectSize && a.alignment == b.alignment &&
          a.richText == b.richText && a.wrap == b.wrap && a.bestFit == b.bestFit && a.minSize == b.minSize &&
-         a.maxSize == b.maxSize && a.lineSpacing == b.lineSpacing;
+         a.maxSize == b.maxSize && a.lineSpacing == b.lineSpacing && a.outlineWidth == b.outlineWidth &&
+         a.shadowOffset == b.shadowOffset && (a.shadowColour.a > 0.0f) == (b.shadowColour.a > 0.0f);
 }
 
-// Copies cached quads out, tag colours taking the base alpha and the rest the base colour.
-void AppendColoured(const std::vector<GlyphQuad>& quads, Vec4 base, std::vector<GlyphQuad>& out) {
+Vec4 Faded(Vec4 colour, float alpha) { return Vec4(Vec3(colour), colour.a * alpha); }
+
+// Copies cached quads out: the base colour where the quads hold its stand-in, the outline's and
+// the shadow's colours where they hold theirs, and tag colours, all taking the base alpha.
+void AppendColoured(const std::vector<GlyphQuad>& quads, const TextStyle& style, std::vector<GlyphQuad>& out) {
+  const Vec4 base = style.colour;
   for (const GlyphQuad& quad : quads) {
     GlyphQuad& copy = out.emplace_back(quad);
-    copy.colour = quad.colour.r < 0.0f ? base : Vec4(Vec3(quad.colour), quad.colour.a * base.a);
+    if (quad.colour.r >= 0.0f) copy.colour = Faded(quad.colour, base.a);
+    else if (quad.colour.r == kBaseColour.r) copy.colour = base;
+    else if (quad.colour.r == kOutlineColour.r) copy.colour = Faded(style.outlineColour, base.a);
+    else copy.colour = Faded(style.shadowColour, base.a);
   }
 }
 
@@ -184,6 +199,10 @@ void SetStyleFromText(const Text& text, const Font& font, Vec2 rectSize, TextSty
   style.maxSize = text.maxSize;
   style.lineSpacing = text.lineSpacing;
   style.colour = text.drawColor();
+  style.outlineWidth = text.outlineWidth;
+  style.outlineColour = text.outlineColor;
+  style.shadowOffset = text.shadowOffset;
+  style.shadowColour = text.shadowColor;
 }
 
 // The scratch state of one layout; its vectors keep their capacity between layouts.
@@ -224,6 +243,7 @@ struct TextLayout::Work {
   std::vector<std::int32_t> advance;
   std::vector<Line> lines;
   std::vector<Segment> segments;
+  std::vector<GlyphQuad> fill, outlines, shadows;  // a layout's quads by layer, before they are joined
   std::vector<UChar> utf16;           // the text for the line breaker
   std::vector<int> charOfUtf16;       // character index of each UTF-16 unit
   std::vector<std::uint8_t> breakBefore;  // 1 where a line may start (Unicode line breaking)
@@ -266,7 +286,11 @@ struct TextLayout::Work {
   // Shapes and breaks the text at a size; the figures of the lines that result.
   Metrics Measure(const FontLibrary& fonts, const TextStyle& style, std::int32_t maxWidth, int metricsFace, int size);
   GlyphQuad QuadOf(const AtlasGlyph& drawn, const Shaped& shaped, std::int32_t pen, float baseline) const;
-  // Places the measured lines' glyphs (rasterising them on first use) as quads.
+  // One glyph's quads: its own, and its outline's and shadow's when the style has them.
+  void EmitGlyph(GlyphAtlas& atlas, const Shaped& shaped, std::int32_t pen, float baseline, int size, int outline,
+                 Vec2 shadowShift, bool shadow);
+  // Places the measured lines' glyphs (rasterising them on first use) as quads: the shadow's
+  // first, then the outline's, then the glyphs themselves.
   void Emit(GlyphAtlas& atlas, const TextStyle& style, const Metrics& metrics, int size, std::vector<GlyphQuad>& quads);
 };
 
@@ -569,8 +593,35 @@ GlyphQuad TextLayout::Work::QuadOf(const AtlasGlyph& drawn, const Shaped& shaped
   return quad;
 }
 
+void TextLayout::Work::EmitGlyph(GlyphAtlas& atlas, const Shaped& shaped, std::int32_t pen, float baseline, int size,
+                                 int outline, Vec2 shadowShift, bool shadow) {
+  const AtlasGlyph& drawn = atlas.Glyph(shaped.face, shaped.glyph, size);
+  if (drawn.width > 0 && drawn.height > 0) fill.push_back(QuadOf(drawn, shaped, pen, baseline));
+  if (outline <= 0 && !shadow) return;
+  // The outline and the shadow take the stroked glyph (the plain one without an outline).
+  const AtlasGlyph& back = outline > 0 ? atlas.Glyph(shaped.face, shaped.glyph, size, outline) : drawn;
+  if (back.width <= 0 || back.height <= 0) return;
+  GlyphQuad quad = QuadOf(back, shaped, pen, baseline);
+  if (outline > 0) {
+    quad.colour = kOutlineColour;
+    outlines.push_back(quad);
+  }
+  if (shadow) {
+    quad.colour = kShadowColour;
+    quad.min += shadowShift;
+    quad.max += shadowShift;
+    shadows.push_back(quad);
+  }
+}
+
 void TextLayout::Work::Emit(GlyphAtlas& atlas, const TextStyle& style, const Metrics& metrics, int size,
                             std::vector<GlyphQuad>& quads) {
+  fill.clear();
+  outlines.clear();
+  shadows.clear();
+  const int outline = static_cast<int>(std::lround(std::clamp(style.outlineWidth, 0.0f, 1000.0f) * 64.0f));
+  const bool shadow = style.shadowColour.a > 0.0f;
+  const Vec2 shadowShift(std::round(style.shadowOffset.x), std::round(style.shadowOffset.y));
   const Vec2 anchor = AnchorFraction(style.alignment);
   const float top = style.rectSize.y - (1.0f - anchor.y) * (style.rectSize.y - metrics.height);
   for (std::size_t l = 0; l < lines.size(); ++l) {
@@ -584,17 +635,19 @@ void TextLayout::Work::Emit(GlyphAtlas& atlas, const TextStyle& style, const Met
       for (int g = run.glyphStart; g < run.glyphEnd; ++g) {
         const Shaped& shaped = glyphs[static_cast<std::size_t>(g)];
         if (shaped.cluster < segment.start || shaped.cluster >= segment.end) continue;
-        const AtlasGlyph& drawn = atlas.Glyph(shaped.face, shaped.glyph, size);
-        if (drawn.width > 0 && drawn.height > 0) quads.push_back(QuadOf(drawn, shaped, pen, baseline));
+        EmitGlyph(atlas, shaped, pen, baseline, size, outline, shadowShift, shadow);
         pen += shaped.advance;
       }
     }
     if (line.hyphen) {
       const Shaped hyphen{hyphenFace, hyphenGlyph, line.end - 1, hyphenAdvance, 0, 0};
-      const AtlasGlyph& drawn = atlas.Glyph(hyphenFace, hyphenGlyph, size);
-      if (drawn.width > 0 && drawn.height > 0) quads.push_back(QuadOf(drawn, hyphen, pen, baseline));
+      EmitGlyph(atlas, hyphen, pen, baseline, size, outline, shadowShift, shadow);
     }
   }
+  // The shadow under everything, the outline under every glyph.
+  quads.insert(quads.end(), shadows.begin(), shadows.end());
+  quads.insert(quads.end(), outlines.begin(), outlines.end());
+  quads.insert(quads.end(), fill.begin(), fill.end());
 }
 
 TextLayout::TextLayout(FontLibrary& fonts, GlyphAtlas& atlas, int cacheEntries)
@@ -621,7 +674,7 @@ LayoutInfo TextLayout::Layout(std::string_view text, const TextStyle& style, std
   if (CacheEntry* hit = FindCached(hash, text, style)) {
     ++cacheHits_;
     hit->lastUse = ++clock_;
-    AppendColoured(hit->quads, style.colour, out);
+    AppendColoured(hit->quads, style, out);
     return hit->info;
   }
   ++cacheMisses_;
@@ -675,7 +728,7 @@ LayoutInfo TextLayout::Layout(std::string_view text, const TextStyle& style, std
   entry.info.fits = metrics.fits;
   entry.info.missingGlyphs = w.missing;
   entry.info.quadCount = static_cast<int>(entry.quads.size());
-  AppendColoured(entry.quads, style.colour, out);
+  AppendColoured(entry.quads, style, out);
   return entry.info;
 }
 

@@ -61,9 +61,18 @@ struct TextStyle {
   int minSize = 10;
   int maxSize = 40;
   float lineSpacing = 1.0f;  // multiplies the font's line height
+  // A stroked outline of this many pixels around each glyph (0: none), drawn before the glyphs.
+  float outlineWidth = 0.0f;
+  // A shadow of the (outlined) glyphs moved by this many pixels (y up), drawn first; only when
+  // shadowColour's alpha is above 0.
+  Vec2 shadowOffset{0.0f};
   // Base colour (the renderer passes the Text's draw colour). Not part of the layout: a label
   // whose colour changes every frame stays cached.
   Vec4 colour{1.0f};
+  // The outline's and the shadow's colours, their alpha multiplied by the base alpha. Not part of
+  // the layout either, except whether the shadow is drawn at all.
+  Vec4 outlineColour{0.0f, 0.0f, 0.0f, 1.0f};
+  Vec4 shadowColour{0.0f};
 
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "content/SceneWidgets.h"
 #include "content/TestAtlas.h"
 #include "core/Modules.h"
 #include "frontend/MessagePauseGame.h"
@@ -104,7 +103,7 @@ class ScreenFitTest : public testing::Test {
   // Lays the label out in its own box, as the renderer does at the reference scale; a problem
   // when it overflows or a word had to be broken.
   void ExpectFits(const platform::Text& text, int language) {
-    if (text.text().empty() || text.gameObject()->GetComponent<content::widgets::LabelEcho>() != nullptr) return;
+    if (text.text().empty()) return;
     // A log window shows its newest line through a one-line mask: it is not fitted.
     if (!text.bestFit && text.gameObject()->parent()->GetComponent<platform::RectMask>() != nullptr) return;
     const platform::UiRect box = RectOf(*text.gameObject());

@@ -447,6 +447,44 @@ TEST_F(TextLayoutTest, ASoftHyphenBreaksALongWordAndShowsOnlyAtTheBreak) {
   EXPECT_LE(broken.size.x, 160.5f) << "the line with its hyphen stays in the width";
 }
 
+TEST_F(TextLayoutTest, AnOutlineAndAShadowComeFirstAroundTheGlyphsInTheirOwnColours) {
+  TextStyle plain = Style("Noto Sans", {300.0f, 80.0f}, 40);
+  Lay("H<color=red>i</color>", plain);
+  const std::vector<GlyphQuad> glyphs = quads;
+  ASSERT_EQ(glyphs.size(), 2u);
+
+  TextStyle outlined = plain;
+  outlined.outlineWidth = 3.0f;
+  outlined.outlineColour = Vec4(0.0f, 0.0f, 0.2f, 1.0f);
+  outlined.shadowOffset = Vec2(0.0f, -4.0f);
+  outlined.shadowColour = Vec4(0.0f, 0.0f, 0.0f, 0.5f);
+  outlined.colour = Vec4(1.0f, 1.0f, 1.0f, 0.5f);
+  const std::uint64_t misses = layout.CacheMisses();
+  Lay("H<color=red>i</color>", outlined);
+  ASSERT_EQ(quads.size(), 6u) << "shadow, outline and glyph of each letter";
+  for (int k = 0; k < 2; ++k) {
+    const GlyphQuad& shadow = quads[static_cast<std::size_t>(k)];
+    const GlyphQuad& ring = quads[static_cast<std::size_t>(k + 2)];
+    const GlyphQuad& glyph = quads[static_cast<std::size_t>(k + 4)];
+    EXPECT_EQ(glyph.min, glyphs[static_cast<std::size_t>(k)].min) << "the glyphs stay where they were";
+    EXPECT_NEAR(ring.min.x, glyph.min.x - 3.0f, 1.01f) << "the ring is the glyph grown by the width";
+    EXPECT_NEAR(ring.max.x, glyph.max.x + 3.0f, 1.01f);
+    EXPECT_NEAR(ring.max.y, glyph.max.y + 3.0f, 1.01f);
+    EXPECT_EQ(shadow.min, ring.min + Vec2(0.0f, -4.0f)) << "the shadow is the ring moved";
+    EXPECT_EQ(ring.colour, Vec4(0.0f, 0.0f, 0.2f, 0.5f)) << "outline colour with the text's alpha, tag or not";
+    EXPECT_EQ(shadow.colour, Vec4(0.0f, 0.0f, 0.0f, 0.25f));
+    EXPECT_NE(ring.uvMin, glyph.uvMin) << "a stroked glyph of its own";
+  }
+  EXPECT_EQ(quads[5].colour, Vec4(1.0f, 0.0f, 0.0f, 0.5f)) << "the tagged letter keeps its colour";
+  EXPECT_EQ(layout.CacheMisses(), misses + 1);
+  // Another outline colour, or a fading text, reuses the layout.
+  outlined.outlineColour = Vec4(1.0f, 0.0f, 0.0f, 1.0f);
+  outlined.colour = Vec4(1.0f, 1.0f, 1.0f, 0.1f);
+  Lay("H<color=red>i</color>", outlined);
+  EXPECT_EQ(layout.CacheMisses(), misses + 1);
+  EXPECT_EQ(quads[2].colour, Vec4(1.0f, 0.0f, 0.0f, 0.1f));
+}
+
 TEST_F(TextLayoutTest, AlignmentPlacesTheLinesInTheRect) {
   const Vec2 rect(300.0f, 120.0f);
   const auto bounds = [&] {
