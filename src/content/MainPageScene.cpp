@@ -79,14 +79,17 @@ class GuideArrowSprite : public ComponentT<GuideArrowSprite> {
   const char* TypeName() const override { return "GuideArrowSprite"; }
 };
 
-Animator* AddPanelAnimator(GameObject& object) {
+// Opens by growing to its `rest` scale and closes by shrinking away.
+Animator* AddPanelAnimator(GameObject& object, Vec3 rest = Vec3(1.0f)) {
+  object.transform().localScale = rest;
   auto* animator = object.AddComponent<Animator>();
   animator->AddState("Idle", std::make_shared<AnimationClip>("Idle", 1.0f, WrapMode::loop));
   auto open = std::make_shared<AnimationClip>("Open", 0.2f, WrapMode::clampForever);
-  open->AddCurve("", CurveProperty::localScale, {Keyframe(0.0f, Vec3(0.2f, 0.2f, 1.0f)), Keyframe(0.2f, Vec3(1.0f))},
+  open->AddCurve("", CurveProperty::localScale,
+                 {Keyframe(0.0f, Vec3(0.2f * rest.x, 0.2f * rest.y, 1.0f)), Keyframe(0.2f, rest)},
                  Interpolation::smooth);
   auto close = std::make_shared<AnimationClip>("Close", 0.3f, WrapMode::clampForever);
-  close->AddCurve("", CurveProperty::localScale, {Keyframe(0.0f, Vec3(1.0f)), Keyframe(0.3f, Vec3(0.0f, 0.0f, 1.0f))});
+  close->AddCurve("", CurveProperty::localScale, {Keyframe(0.0f, rest), Keyframe(0.3f, Vec3(0.0f, 0.0f, 1.0f))});
   animator->AddState("Open", open);
   animator->AddState("Close", close);
   animator->AddTransition({Animator::kAnyState, "Open", "TriOpen"});
@@ -131,6 +134,10 @@ GameObject* AddPointTemplate() {
   return effect;
 }
 
+// The power-up panels' columns stand 740 container units apart: the container is narrowed to
+// fit both on the canvas, and the panels widened back by as much, so that they keep their shape.
+constexpr float kPanelColumnsScale = 0.42f;
+
 // A power-up time panel template of one column: icon, number, and the bar that empties.
 GameObject* PowerUpPanelTemplate(const char* name) {
   GameObject* panel = GameObject::CreateTemplate(name);
@@ -140,7 +147,7 @@ GameObject* PowerUpPanelTemplate(const char* name) {
   body->gravityScale = 0.0f;
   body->fixedRotation = true;
   panel->AddComponent<BoxCollider2D>()->size = Vec2(150.0f, 46.0f);
-  AddPanelAnimator(*panel);
+  AddPanelAnimator(*panel, Vec3(1.0f / kPanelColumnsScale, 1.0f, 1.0f));
   AddImage(*Rect(panel, "IconBack", kLeft, Vec2(44.0f), Vec2(23.0f, 0.0f)), palette::kSky, "Circle");
   AddImage(*Rect(panel, "Icon", kLeft, Vec2(36.0f), Vec2(23.0f, 0.0f)), palette::kPaper)->preserveAspect = true;
   Text* number = Label(panel, "Number", kRight, Vec2(30.0f, 30.0f), Vec2(-18.0f, 0.0f), 18);
@@ -151,11 +158,13 @@ GameObject* PowerUpPanelTemplate(const char* name) {
   return panel;
 }
 
-// A column of power-up panels: its floor stops the panels that drop down it.
+// A column of power-up panels at `x` of the container: its floor, just under the bottom row
+// (at the container's middle), stops the panels that drop down it.
 void PowerUpColumn(GameObject* container, const char* name, float x) {
-  GameObject* floor = Rect(container, name, kBottom, Vec2(150.0f, 10.0f), Vec2(x, -5.0f));
+  const float width = 150.0f / kPanelColumnsScale;
+  GameObject* floor = Rect(container, name, kMiddle, Vec2(width, 10.0f), Vec2(x, -29.0f));
   floor->AddComponent<Rigidbody2D>()->bodyType = BodyType2D::staticBody;
-  floor->AddComponent<BoxCollider2D>()->size = Vec2(150.0f, 10.0f);
+  floor->AddComponent<BoxCollider2D>()->size = Vec2(width, 10.0f);
 }
 
 // The in-run item button template: icon, stock badge, the head start's lock, a fall-off body.
@@ -291,9 +300,15 @@ void BuildMenuLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
   page.textTotalKeys = keys.total;
   page.textKey = keys.refreshed;
   page.parentKey = keys.gains;
-  RoundButton(skis.total->gameObject()->parent(), "ButtonGetSkis", kRight, 36.0f, Vec2(-6.0f, 0.0f), camera,
+  // The plus buttons sit inside the right end of their pills; the numbers move over for them.
+  for (Counter* counter : {&keys, &skis}) {
+    auto* number = counter->total->gameObject()->GetComponent<RectTransform>();
+    number->sizeDelta.x = 66.0f;
+    number->anchoredPosition.x = -4.0f;
+  }
+  RoundButton(skis.total->gameObject()->parent(), "ButtonGetSkis", kRight, 36.0f, Vec2(-24.0f, 0.0f), camera,
               "ButtonSkisMenuClick", "GlyphPlus", palette::kMint);
-  RoundButton(keys.total->gameObject()->parent(), "ButtonGetKeys", kRight, 36.0f, Vec2(-6.0f, 0.0f), camera,
+  RoundButton(keys.total->gameObject()->parent(), "ButtonGetKeys", kRight, 36.0f, Vec2(-24.0f, 0.0f), camera,
               "ButtonKeyMenuClick", "GlyphPlus", palette::kMint);
   RoundButton(menu, "ButtonSetting", kTopLeft, 60.0f, Vec2(40.0f, -40.0f), camera, "ButtonSettingClick",
               "IconSettings", palette::kSky);
@@ -447,9 +462,15 @@ void BuildPlayLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
   if (auto* terrain = camera ? camera->GetComponent<TerrainController>() : nullptr)
     BuildRivalPassedEffect(*play, *terrain);
 
-  GameObject* items = Rect(play, "ContainMesItems", kBottomLeft, Vec2(320.0f, 300.0f), Vec2(170.0f, 170.0f));
-  PowerUpColumn(items, "FloorLeft", -80.0f);
-  PowerUpColumn(items, "FloorRight", 80.0f);
+  // Both columns on the canvas: the left one at the left edge, the right one at the right edge.
+  // The floors live beside the panels' container, which a reset empties. The bottom row stands
+  // clear of the item buttons.
+  GameObject* floors = Rect(play, "PowerUpFloors", kBottomLeft, Vec2(320.0f, 300.0f), Vec2(290.0f, 250.0f));
+  floors->transform().localScale = Vec3(kPanelColumnsScale, 1.0f, 1.0f);
+  PowerUpColumn(floors, "FloorLeft", -490.0f);  // where the panels of each column are made
+  PowerUpColumn(floors, "FloorRight", 250.0f);
+  GameObject* items = Rect(play, "ContainMesItems", kBottomLeft, Vec2(320.0f, 300.0f), Vec2(290.0f, 250.0f));
+  items->transform().localScale = Vec3(kPanelColumnsScale, 1.0f, 1.0f);
   page.containMesItems = items;
   page.containButtonBuy = Fill(play, "ContainButtonBuy");
   page.containEffectAddPoint = Rect(play, "ContainEffectAddPoint", kTopRight, Vec2(10.0f), Vec2(-108.0f, -120.0f));

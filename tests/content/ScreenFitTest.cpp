@@ -11,6 +11,8 @@
 
 #include "content/TestAtlas.h"
 #include "core/Modules.h"
+#include "core/ModulesFeedback.h"
+#include "core/TypeItems.h"
 #include "frontend/MessagePauseGame.h"
 #include "frontend/MessageSaveMe.h"
 #include "frontend/PageMainGame.h"
@@ -19,6 +21,7 @@
 #include "localisation/LanguageResources.h"
 #include "localisation/MessageListLanguage.h"
 #include "localisation/MessageSetting.h"
+#include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/FontLibrary.h"
 #include "platform/GlyphAtlas.h"
@@ -149,6 +152,83 @@ TEST_F(ScreenFitTest, EveryLabelOfEveryLanguageFitsItsBoxWithWordsWhole) {
     }
   }
   EXPECT_GT(checked, 11 * 40) << "every language's labels were laid out";
+}
+
+// Soft decorations (glows, rays, vignettes, cracks) spill over the edges on purpose.
+bool IsSoftDecoration(const platform::Image& image) {
+  if (!image.sprite) return false;
+  for (const char* soft : {"Glow", "Burst", "Vignette", "CrackedGlass", "Sparkle"})
+    if (image.sprite->name == soft) return true;
+  return false;
+}
+
+// What a player sees or presses: texts, buttons and images that show (not the soft decorations,
+// not clear touch areas).
+bool IsWidget(const GameObject& object) {
+  if (object.GetComponent<platform::Text>() != nullptr || object.GetComponent<platform::Button>() != nullptr)
+    return true;
+  const auto* image = object.GetComponent<platform::Image>();
+  return image != nullptr && image->color().a > 0.0f && !IsSoftDecoration(*image);
+}
+
+// The rectangle a widget may use: the canvas, or inside a scroll view's mask, the mask.
+platform::UiRect AllowedRect(const GameObject& object, const platform::UiRect& canvas) {
+  for (const GameObject* up = object.parent(); up != nullptr; up = up->parent())
+    if (up->GetComponent<platform::RectMask>() != nullptr) return RectOf(*up);
+  return canvas;
+}
+
+bool Inside(const platform::UiRect& inner, const platform::UiRect& outer) {
+  constexpr float kSlack = 0.5f;
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+         inner.x + inner.width <= outer.x + outer.width + kSlack &&
+         inner.y + inner.height <= outer.y + outer.height + kSlack;
+}
+
+// Every widget under the canvas, shown or not, that leaves its allowed rectangle.
+std::vector<std::string> WidgetsOffTheCanvas() {
+  GameObject* root = GameObject::Find("Canvas");
+  const platform::UiRect canvas = RectOf(*root);
+  std::vector<platform::RectTransform*> rects;
+  root->GetComponentsInChildren<platform::RectTransform>(rects, true);
+  std::vector<std::string> off;
+  for (const platform::RectTransform* rect : rects) {
+    const GameObject& object = *rect->gameObject();
+    if (!IsWidget(object)) continue;
+    const platform::UiRect at = rect->WorldRect();
+    const platform::UiRect allowed = AllowedRect(object, canvas);
+    if (Inside(at, allowed)) continue;
+    std::ostringstream line;
+    line << PathOf(&object) << " spans x " << at.x << ".." << at.x + at.width << ", y " << at.y << ".."
+         << at.y + at.height << " outside " << allowed.width << " x " << allowed.height;
+    off.push_back(line.str());
+  }
+  return off;
+}
+
+TEST_F(ScreenFitTest, EveryWidgetOfEveryPageAndDialogLiesOnTheCanvas) {
+  // A run under way: its item buttons are out and every power-up panel slot is filled.
+  GameRun run(R"({"modules": {"gameGuide": "NO", "totalHeadStart": 2, "totalScoreBooster": 2},
+                  "inputs": [{"at": 4.5, "do": "tap"}]})");
+  ASSERT_TRUE(run.RunUntil(12.0, [] { return Modules::statusGame == StatusGame::play; }));
+  run.RunUntil(run.Clock() + 0.5);
+  const platform::UiRect canvas = RectOf(*GameObject::Find("Canvas"));
+  ASSERT_EQ(canvas.width, 480.0f);
+  ASSERT_EQ(canvas.height, 800.0f);
+  for (TypeItems item : {TypeItems::hoverboard, TypeItems::sneaker, TypeItems::magnet, TypeItems::jetpack,
+                         TypeItems::xpoint, TypeItems::hoverbike})
+    Modules::SetPanelShowItem(item, nullptr);
+  run.RunUntil(run.Clock() + 1.0);  // the panels open and settle on their floors
+  PageMainGame& page = *PageMainGame::OnMainCamera();
+  // The language list opened as its button opens it: its rows are laid out while it shows.
+  page.listLanguageBox->SetActive(true);
+  page.listLanguageBox->GetComponent<platform::Animator>()->SetTrigger("TriOpen");
+  page.listLanguageBox->GetComponent<MessageListLanguage>()->StartShowMessage();
+  run.RunUntil(run.Clock() + 0.5);
+  const std::vector<std::string> off = WidgetsOffTheCanvas();
+  std::string all;
+  for (const std::string& line : off) all += "\n  " + line;
+  EXPECT_TRUE(off.empty()) << off.size() << " widgets leave the 480 x 800 canvas:" << all;
 }
 
 }  // namespace
