@@ -262,7 +262,7 @@ Text* PageButton(GameObject* menu, const char* name, const char* method, GameObj
   // Room for two lines: a long word too wide for one readable line breaks at its soft hyphen.
   Text* label = Label(button->gameObject(), "Text", kBottom, Vec2(72.0f, 28.0f), Vec2(0.0f, 18.0f), 14);
   label->minSize = 10;
-  AddShadow(*label, Vec2(1.0f, -1.5f));
+  AddOutline(*label, 1.5f);  // white on the bright faces needs its dark ring to read
   return label;
 }
 
@@ -335,7 +335,7 @@ void BuildMenuLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
                    entry.icon);
   }
   GameObject* freeBack = Rect(menu, "NoteGetFreeBack", kTopRight, Vec2(210.0f, 28.0f), Vec2(-110.0f, -182.0f));
-  AddImage(*freeBack, Vec4(0.06f, 0.08f, 0.2f, 0.55f), "Pill");
+  AddImage(*freeBack, Vec4(0.06f, 0.08f, 0.2f, 0.8f), "Pill");  // dark enough for the gold text over any scene
   Picture(freeBack, "IconGift", kLeft, Vec2(30.0f), Vec2(4.0f, 2.0f), "IconGift");
   Text* free = Label(menu, "TextNoteGetFree", kTopRight, Vec2(176.0f, 24.0f), Vec2(-96.0f, -182.0f), 14,
                      palette::kSun);

@@ -14,6 +14,7 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Text.h"
+#include "platform/TextLayout.h"
 
 namespace platform {
 class Animator;
@@ -36,6 +37,9 @@ inline constexpr platform::Vec4 kSky{0.30f, 0.66f, 1.0f, 1.0f};
 inline constexpr platform::Vec4 kGrape{0.62f, 0.42f, 1.0f, 1.0f};
 inline constexpr platform::Vec4 kClear{1.0f, 1.0f, 1.0f, 0.0f};
 inline constexpr platform::Vec4 kOutline{0.06f, 0.07f, 0.16f, 0.85f};  // text outlines and shadows
+// The colour names of the texts' tags, as the game draws them: "green" (#008000 elsewhere) is
+// lightened so that it stands out on the navy panels (contrast above 4.5 : 1).
+inline constexpr platform::NamedColour kTagColours[] = {{"green", {0.30f, 0.85f, 0.30f, 1.0f}}};
 }  // namespace palette
 
 // The pressed look of a button: it shrinks a little while pressed and springs back on release.

@@ -17,7 +17,9 @@ int Scaled(int size, float scale) { return std::max(1, static_cast<int>(std::lro
 
 class LayoutTextDrawer final : public TextDrawer {
  public:
-  LayoutTextDrawer() : atlas_(fonts_), layout_(fonts_, atlas_) {}
+  explicit LayoutTextDrawer(std::span<const NamedColour> renamed) : atlas_(fonts_), layout_(fonts_, atlas_) {
+    layout_.RenameColours(renamed);
+  }
 
   void Layout(const Text& text, const UiRect& rect, float pixelScale, std::vector<GlyphQuad>& out) override {
     // Laid out in screen pixels (sizes and rect times the scale) and brought back to canvas pixels.
@@ -53,6 +55,8 @@ class LayoutTextDrawer final : public TextDrawer {
 
 }  // namespace
 
-std::unique_ptr<TextDrawer> MakeLayoutTextDrawer() { return std::make_unique<LayoutTextDrawer>(); }
+std::unique_ptr<TextDrawer> MakeLayoutTextDrawer(std::span<const NamedColour> renamed) {
+  return std::make_unique<LayoutTextDrawer>(renamed);
+}
 
 }  // namespace platform

@@ -71,7 +71,18 @@ int HexDigit(char c) {
   return -1;
 }
 
-bool ParseColour(std::string_view value, Vec4& colour) {
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+bool ParseColour(std::string_view value, Vec4& colour, std::span<const NamedColour> renamed) {
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+  for (const NamedColour& named : renamed) {
+    if (SameName(value, named.name)) {
+      colour = named.colour;
+      return true;
+    }
+  }
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
   if (!value.empty() && value[0] == '#') {
     if (value.size() != 7 && value.size() != 9) return false;
@@ -187,6 +198,10 @@ int LargestFitting(int low, int high, Fits fits) {
 
 }  // namespace
 
+bool ParseRichTextColour(std::string_view value, Vec4& colour, std::span<const NamedColour> renamed) {
+  return ParseColour(value, colour, renamed);
+}
+
 void SetStyleFromText(const Text& text, const Font& font, Vec2 rectSize, TextStyle& style) {
   if (style.font.family != font.family) style.font.family = font.family;
   style.font.faceIndex = font.faceIndex;
@@ -269,7 +284,7 @@ struct TextLayout::Work {
     return U_SUCCESS(status) ? breaker : nullptr;
   }
 
-  void Parse(std::string_view input, const TextStyle& style);
+  void Parse(std::string_view input, const TextStyle& style, std::span<const NamedColour> renamed);
   void ResolveLevels();
   void ResolveScripts();
   void ResolveFaces(const FontLibrary& fonts, std::span<const int> chain);
@@ -294,7 +309,7 @@ struct TextLayout::Work {
   void Emit(GlyphAtlas& atlas, const TextStyle& style, const Metrics& metrics, int size, std::vector<GlyphQuad>& quads);
 };
 
-void TextLayout::Work::Parse(std::string_view input, const TextStyle& style) {
+void TextLayout::Work::Parse(std::string_view input, const TextStyle& style, std::span<const NamedColour> renamed) {
   text.clear();
   source.clear();
   colour.clear();
@@ -306,7 +321,7 @@ void TextLayout::Work::Parse(std::string_view input, const TextStyle& style) {
       if (rest.starts_with("<color=")) {
         const std::size_t close = rest.find('>');
         Vec4 tag{1.0f};
-        if (close != std::string_view::npos && ParseColour(rest.substr(7, close - 7), tag)) {
+        if (close != std::string_view::npos && ParseColour(rest.substr(7, close - 7), tag, renamed)) {
           colourStack.push_back(tag);
           i += close + 1;
           continue;
@@ -656,6 +671,15 @@ TextLayout::TextLayout(FontLibrary& fonts, GlyphAtlas& atlas, int cacheEntries)
 
 TextLayout::~TextLayout() = default;
 
+void TextLayout::RenameColours(std::span<const NamedColour> renamed) {
+  renamedNames_.clear();
+  renamedViews_.clear();
+  renamedNames_.reserve(renamed.size());
+  for (const NamedColour& named : renamed) renamedNames_.emplace_back(named.name);
+  for (std::size_t i = 0; i < renamed.size(); ++i) renamedViews_.push_back({renamedNames_[i], renamed[i].colour});
+  for (CacheEntry& entry : cache_) entry.used = false;  // laid out with the old colours
+}
+
 TextLayout::CacheEntry* TextLayout::FindCached(std::uint64_t hash, std::string_view text, const TextStyle& style) {
   for (CacheEntry& entry : cache_) {
     if (entry.used && entry.hash == hash && entry.text == text && SameLayout(entry.style, style)) return &entry;
@@ -680,7 +704,7 @@ LayoutInfo TextLayout::Layout(std::string_view text, const TextStyle& style, std
   ++cacheMisses_;
   Work& w = *work_;
   const std::span<const int> chain = fonts_.FallbackChain(style.font);
-  w.Parse(text, style);
+  w.Parse(text, style, renamedViews_);
   w.ResolveLevels();
   w.ResolveScripts();
   w.ResolveFaces(fonts_, chain);

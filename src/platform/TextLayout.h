@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,17 @@ struct TextStyle {
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
+// A colour name of rich-text tags given another colour: a game whose texts must stand out on its
+// own backgrounds renames, say, "green" to a lighter green for dark panels.
+struct NamedColour {
+  std::string_view name;
+  Vec4 colour;
+};
+
+// The colour of a rich-text tag's value ("#rrggbb", "#rrggbbaa" or a name such as "green", looked
+// up in `renamed` first); false for a value that names no colour.
+bool ParseRichTextColour(std::string_view value, Vec4& colour, std::span<const NamedColour> renamed = {});
+
 // Writes a Text component's settings, its resolved font and rect size into `style`, in place (no
 // allocation while the font stays the same). The base colour is the Text's draw colour.
 void SetStyleFromText(const Text& text, const Font& font, Vec2 rectSize, TextStyle& style);
@@ -102,6 +114,9 @@ class TextLayout {
   // Appends the quads of `text` (UTF-8; '\n' breaks lines) to `out`; glyphs are rasterised
   // into the atlas on first use.
   LayoutInfo Layout(std::string_view text, const TextStyle& style, std::vector<GlyphQuad>& out);
+
+  // Colour names of this layout's tags that stand for other colours than the usual ones.
+  void RenameColours(std::span<const NamedColour> renamed);
 
   // Cache figures, for tests and benchmarks.
   std::uint64_t CacheHits() const { return cacheHits_; }
@@ -129,6 +144,8 @@ class TextLayout {
   std::uint64_t clock_ = 0;
   std::uint64_t cacheHits_ = 0;
   std::uint64_t cacheMisses_ = 0;
+  std::vector<std::string> renamedNames_;
+  std::vector<NamedColour> renamedViews_;  // over renamedNames_
 };
 
 }  // namespace platform

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/TestAtlas.h"
+#include "content/SceneWidgets.h"
 #include "core/Modules.h"
 #include "core/ModulesFeedback.h"
 #include "core/TypeItems.h"
@@ -229,6 +231,140 @@ TEST_F(ScreenFitTest, EveryWidgetOfEveryPageAndDialogLiesOnTheCanvas) {
   std::string all;
   for (const std::string& line : off) all += "\n  " + line;
   EXPECT_TRUE(off.empty()) << off.size() << " widgets leave the 480 x 800 canvas:" << all;
+}
+
+// ---- Contrast ----
+
+// WCAG's relative luminance of a straight sRGB colour.
+float Luminance(platform::Vec3 c) {
+  const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float ContrastRatio(platform::Vec3 a, platform::Vec3 b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+platform::Vec3 Over(platform::Vec3 below, Vec4 colour) {
+  return glm::mix(below, platform::Vec3(colour), std::clamp(colour.a, 0.0f, 1.0f));
+}
+
+// Images that are pictures or soft light rather than a surface behind text.
+bool IsBackdropImage(const platform::Image& image) {
+  if (!image.isActiveAndEnabled() || image.drawColor().a <= 0.0f) return false;
+  if (!image.sprite) return true;  // a flat colour
+  const std::string& name = image.sprite->name;
+  for (const char* prefix : {"Icon", "Glyph", "Flag", "Logo"})
+    if (name.starts_with(prefix)) return false;
+  return !IsSoftDecoration(image) && name != "Ring";
+}
+
+// The graphics of the canvas in drawing order (the hierarchy's), shown ones only.
+void InDrawingOrder(GameObject& object, std::vector<const platform::Graphic*>& out) {
+  if (!object.activeSelf()) return;
+  if (const auto* image = object.GetComponent<platform::Image>()) out.push_back(image);
+  if (const auto* text = object.GetComponent<platform::Text>()) out.push_back(text);
+  for (const auto& child : object.children()) InDrawingOrder(*child, out);
+}
+
+// The colours a text draws: its own and its tags', each over what lies behind.
+std::vector<Vec4> TextColours(const platform::Text& text) {
+  std::vector<Vec4> colours{text.drawColor()};
+  if (!text.richText) return colours;
+  for (std::size_t at = text.text().find("<color="); at != std::string::npos;
+       at = text.text().find("<color=", at + 1)) {
+    const std::size_t close = text.text().find('>', at);
+    Vec4 tag;
+    if (close != std::string::npos &&
+        platform::ParseRichTextColour(std::string_view(text.text()).substr(at + 7, close - at - 7), tag,
+                                      content::widgets::palette::kTagColours))
+      colours.push_back(Vec4(platform::Vec3(tag), tag.a * text.drawColor().a));
+  }
+  return colours;
+}
+
+// The least contrast of a text against what is drawn behind its middle, over a dark and over a
+// light scene: the images before it there, then its own outline when it has a solid one.
+float LeastContrast(const platform::Text& text, const std::vector<const platform::Graphic*>& order,
+                    std::string& against) {
+  const Vec2 middle = RectOf(*text.gameObject()).center();
+  float least = 1e9f;
+  for (const platform::Vec3 scene : {platform::Vec3(0.0f), platform::Vec3(1.0f)}) {
+    platform::Vec3 behind = scene;
+    for (const platform::Graphic* graphic : order) {
+      if (graphic == &text) break;
+      const auto* image = dynamic_cast<const platform::Image*>(graphic);
+      if (image == nullptr || !IsBackdropImage(*image) || !RectOf(*image->gameObject()).Contains(middle)) continue;
+      behind = Over(behind, image->drawColor());
+    }
+    // Glyph edges sit on the outline (WCAG: text with a surrounding outline of sufficient width).
+    if (text.outlineWidth >= 1.0f) behind = Over(behind, text.outlineColor);
+    for (const Vec4 colour : TextColours(text)) {
+      const float ratio = ContrastRatio(Over(behind, colour), behind);
+      if (ratio < least) {
+        least = ratio;
+        std::ostringstream what;
+        what << "rgb(" << colour.r << ", " << colour.g << ", " << colour.b << ", a " << colour.a << ") on rgb("
+             << behind.r << ", " << behind.g << ", " << behind.b << ")";
+        against = what.str();
+      }
+    }
+  }
+  return least;
+}
+
+// The greyed caption of the video-sharing button, never offered, is an inactive control: WCAG
+// asks no contrast of it.
+bool IsInactiveCaption(const platform::Text& text) { return text.gameObject()->name() == "TextButUpVideo"; }
+
+void ExpectReadable(GameObject& under, const char* state) {
+  std::vector<const platform::Graphic*> order;
+  InDrawingOrder(*GameObject::Find("Canvas"), order);
+  std::vector<platform::Text*> texts;
+  under.GetComponentsInChildren<platform::Text>(texts, false);
+  for (const platform::Text* text : texts) {
+    if (text->text().empty() || !text->isActiveAndEnabled() || IsInactiveCaption(*text)) continue;
+    if (text->gameObject()->parent()->GetComponent<platform::RectMask>() != nullptr && !text->bestFit) continue;
+    std::string against;
+    const float ratio = LeastContrast(*text, order, against);
+    EXPECT_GE(ratio, 4.5f) << state << ": '" << text->text() << "' in " << PathOf(text->gameObject()) << " is "
+                           << against << ", " << ratio << " : 1";
+  }
+}
+
+TEST_F(ScreenFitTest, EveryTextStandsOutFromWhatIsDrawnBehindIt) {
+  GameRun run(R"({"modules": {"gameGuide": "NO", "totalHeadStart": 2}})");
+  run.RunUntil(kMenuReady);
+  ASSERT_EQ(Modules::statusGame, StatusGame::menu);
+  FillEveryDialog(run);
+  GameObject* canvas = GameObject::Find("Canvas");
+  ExpectReadable(*canvas, "menu");
+  // Each dialog open over the menu, as its opener shows it.
+  PageMainGame& page = *PageMainGame::OnMainCamera();
+  for (GameObject* dialog : {page.mesSaveMeBox.Get(), page.mesNotEnoughKey.Get(), page.bonusFirstBox.Get(),
+                             page.mesPauseGame.Get(), page.mesCountTime.Get(), page.rateBox.Get(),
+                             page.mesSetting.Get(), page.listLanguageBox.Get(), page.getSkisBox.Get(),
+                             page.missionsBox.Get(), page.findOpponentsBox.Get()}) {
+    dialog->SetActive(true);
+    run.RunUntil(run.Clock() + 0.4);
+    ExpectReadable(*dialog, dialog->name().c_str());
+    dialog->SetActive(false);
+  }
+  // The run's own texts: the heads-up display, the tutorial, the bonus road and a reward.
+  GameObject* play = page.containUIPlay.Get();
+  page.containUIMenu->SetActive(false);
+  play->SetActive(true);
+  for (GameObject* panel : {page.panelHighScoreNow.Get(), page.panelGameGuide.Get(), page.panelMissions.Get(),
+                            page.panelChallenge.Get(), page.panelBonus.Get(), page.panelTextEffectBonus.Get()})
+    panel->SetActive(true);
+  for (const RunLabel& label : RunLabels())
+    if (GameObject* object = canvas->FindDescendant(label.object))
+      localisation::ShowMessage(*object->GetComponent<platform::Text>(), Tables::Get().*label.messages.front(), 0);
+  for (const char* name : {"Text", "Amount", "Title"})
+    for (GameObject* panel : {page.panelMissions.Get(), page.panelChallenge.Get(), page.panelBonus.Get()})
+      if (GameObject* object = panel->FindDescendant(name)) object->GetComponent<platform::Text>()->SetText("x500");
+  ExpectReadable(*play, "run");
 }
 
 }  // namespace

@@ -485,6 +485,27 @@ TEST_F(TextLayoutTest, AnOutlineAndAShadowComeFirstAroundTheGlyphsInTheirOwnColo
   EXPECT_EQ(quads[2].colour, Vec4(1.0f, 0.0f, 0.0f, 0.1f));
 }
 
+TEST_F(TextLayoutTest, ARenamedColourNameDrawsItsNewColour) {
+  TextStyle style = Style("Noto Sans");
+  Lay("<color=green>G</color>", style);
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_EQ(quads[0].colour, Vec4(0.0f, 128.0f / 255.0f, 0.0f, 1.0f)) << "the usual green";
+  const platform::NamedColour lighter[] = {{"green", Vec4(0.3f, 0.85f, 0.3f, 1.0f)}};
+  layout.RenameColours(lighter);
+  Lay("<color=GREEN>G</color><color=lime>L</color>", style);
+  ASSERT_EQ(quads.size(), 2u);
+  EXPECT_EQ(quads[0].colour, Vec4(0.3f, 0.85f, 0.3f, 1.0f)) << "names match whatever their case";
+  EXPECT_EQ(quads[1].colour, Vec4(0.0f, 1.0f, 0.0f, 1.0f)) << "other names keep their colours";
+  Lay("<color=green>G</color>", style);
+  EXPECT_EQ(quads[0].colour, Vec4(0.3f, 0.85f, 0.3f, 1.0f)) << "a layout cached before is made again";
+  Vec4 parsed;
+  EXPECT_TRUE(platform::ParseRichTextColour("green", parsed, lighter));
+  EXPECT_EQ(parsed, Vec4(0.3f, 0.85f, 0.3f, 1.0f));
+  EXPECT_TRUE(platform::ParseRichTextColour("#ff000080", parsed));
+  EXPECT_EQ(parsed, Vec4(1.0f, 0.0f, 0.0f, 128.0f / 255.0f));
+  EXPECT_FALSE(platform::ParseRichTextColour("nocolour", parsed, lighter));
+}
+
 TEST_F(TextLayoutTest, AlignmentPlacesTheLinesInTheRect) {
   const Vec2 rect(300.0f, 120.0f);
   const auto bounds = [&] {
