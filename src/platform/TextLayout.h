@@ -1,6 +1,6 @@
 // Lays out UI text for drawing: colour markup, bidirectional text (FriBidi), shaping per run
-// (HarfBuzz), per-character font fallback, line breaking, best fit and alignment. The result is
-// a list of glyph quads over a GlyphAtlas.
+// (HarfBuzz), per-character font fallback, line breaking (ICU), best fit, alignment, outlines and
+// shadows. The result is a list of glyph quads over a GlyphAtlas.
 //
 // How the renderer draws a Text:
 //   FontLibrary fonts; GlyphAtlas atlas(fonts); TextLayout layout(fonts, atlas);  // one each
@@ -55,9 +55,11 @@ struct TextStyle {
   // replaces the base colour (its alpha multiplied by the base alpha); tags are not drawn.
   // Malformed or unknown tags are drawn as written.
   bool richText = true;
-  bool wrap = true;  // break lines at spaces and between CJK characters to stay inside the width
-  // Best fit: the largest size in [minSize, maxSize] whose lines fit the rect (else minSize);
-  // fontSize is then ignored.
+  // Break lines where Unicode's line breaking allows (after spaces and hyphens, between CJK
+  // characters, at soft hyphens) to stay inside the width.
+  bool wrap = true;
+  // Best fit: the largest size in [minSize, maxSize] at which each paragraph fits the rect on one
+  // line, else the largest at which the broken lines fit, else minSize; fontSize is then ignored.
   bool bestFit = false;
   int minSize = 10;
   int maxSize = 40;
