@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "content/GameScenes.h"
+#include "content/SceneWidgets.h"
 #include "state/Modules.h"
 #include "ui/frontend/PageMainGame.h"
 #include "ui/localisation/AllLanguages.h"
@@ -85,7 +86,7 @@ void BM_RenderedRun(benchmark::State& state) {
       state.SkipWithError("the renderer could not start");
       return;
     }
-    created->SetTextDrawer(platform::MakeLayoutTextDrawer());
+    created->SetTextDrawer(platform::MakeLayoutTextDrawer(content::widgets::palette::kTagColours));
     platform::Renderer& renderer = *created;
     engine.AdoptSystem(std::move(created));
     content::RegisterGameScenes(engine);

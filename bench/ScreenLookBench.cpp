@@ -1,6 +1,6 @@
-// Cost of the screens' look components every frame: an outlined score counting up (its echoes
-// copy the text each frame), a fill bar following a draining power-up and a button's pressed
-// scale, with the heap allocations they make (there should be none once the texts have grown).
+// Cost of the screens' look components every frame: an outlined score counting up (the outline
+// is the label's own, drawn by the renderer), a fill bar following a draining power-up and a
+// button's pressed scale, with the heap allocations they make (none once the texts have grown).
 #include <array>
 #include <charconv>
 #include <string_view>

@@ -13,6 +13,7 @@
 
 #include "content/GameScenes.h"
 #include "content/CharacterContentValidator.h"
+#include "content/SceneWidgets.h"
 #include "content/TrackContentValidator.h"
 #include "platform/Engine.h"
 #include "platform/DeviceServices.h"
@@ -65,7 +66,7 @@ bool OpenWindow(platform::Engine& engine, std::unique_ptr<platform::Window>& win
   window->HandleResize(window->drawableWidth(), window->drawableHeight());  // the screen size, now that input exists
   auto renderer = platform::Renderer::Create({content::ContentFolder()});
   if (!renderer) return false;
-  renderer->SetTextDrawer(platform::MakeLayoutTextDrawer());
+  renderer->SetTextDrawer(platform::MakeLayoutTextDrawer(content::widgets::palette::kTagColours));
   engine.AdoptSystem(std::move(renderer));
   return true;
 }

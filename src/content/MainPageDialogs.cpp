@@ -57,7 +57,7 @@ class LanguageRowMark : public ComponentT<LanguageRowMark> {
  public:
   Ref<GameObject> check{"check"};
   Vec4 normal = palette::kPanelDeep;
-  Vec4 current = palette::kSky;
+  Vec4 current{0.16f, 0.42f, 0.78f, 1.0f};  // a deep sky blue: the white name stays readable on it
 
   void LateUpdate() override {
     auto* row = gameObject()->GetComponent<ButtonLanguage>();
@@ -84,10 +84,11 @@ Text* Title(GameObject* panel, const char* name, float width, int size) {
   return title;
 }
 
-// A button caption with a soft shadow, in ink on light faces and white on dark ones.
+// A button caption: ink on light faces; white with a dark outline on the coloured ones, where
+// white alone would not stand out.
 Text* Caption(Button* button, Vec2 size, Vec2 position, int fontSize, Vec4 colour = palette::kPaper) {
   Text* text = Label(button->gameObject(), "Text", kMiddle, size, position, fontSize, colour);
-  if (colour == palette::kPaper) AddShadow(*text, Vec2(1.0f, -2.0f));
+  if (colour == palette::kPaper) AddOutline(*text, 1.5f);
   return text;
 }
 

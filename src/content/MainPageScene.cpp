@@ -82,14 +82,17 @@ class GuideArrowSprite : public ComponentT<GuideArrowSprite> {
   const char* TypeName() const override { return "GuideArrowSprite"; }
 };
 
-Animator* AddPanelAnimator(GameObject& object) {
+// Opens by growing to its `rest` scale and closes by shrinking away.
+Animator* AddPanelAnimator(GameObject& object, Vec3 rest = Vec3(1.0f)) {
+  object.transform().localScale = rest;
   auto* animator = object.AddComponent<Animator>();
   animator->AddState("Idle", std::make_shared<AnimationClip>("Idle", 1.0f, WrapMode::loop));
   auto open = std::make_shared<AnimationClip>("Open", 0.2f, WrapMode::clampForever);
-  open->AddCurve("", CurveProperty::localScale, {Keyframe(0.0f, Vec3(0.2f, 0.2f, 1.0f)), Keyframe(0.2f, Vec3(1.0f))},
+  open->AddCurve("", CurveProperty::localScale,
+                 {Keyframe(0.0f, Vec3(0.2f * rest.x, 0.2f * rest.y, 1.0f)), Keyframe(0.2f, rest)},
                  Interpolation::smooth);
   auto close = std::make_shared<AnimationClip>("Close", 0.3f, WrapMode::clampForever);
-  close->AddCurve("", CurveProperty::localScale, {Keyframe(0.0f, Vec3(1.0f)), Keyframe(0.3f, Vec3(0.0f, 0.0f, 1.0f))});
+  close->AddCurve("", CurveProperty::localScale, {Keyframe(0.0f, rest), Keyframe(0.3f, Vec3(0.0f, 0.0f, 1.0f))});
   animator->AddState("Open", open);
   animator->AddState("Close", close);
   animator->AddTransition({Animator::kAnyState, "Open", "TriOpen"});
@@ -134,6 +137,10 @@ GameObject* AddPointTemplate() {
   return effect;
 }
 
+// The power-up panels' columns stand 740 container units apart: the container is narrowed to
+// fit both on the canvas, and the panels widened back by as much, so that they keep their shape.
+constexpr float kPanelColumnsScale = 0.42f;
+
 // A power-up time panel template of one column: icon, number, and the bar that empties.
 GameObject* PowerUpPanelTemplate(const char* name) {
   GameObject* panel = GameObject::CreateTemplate(name);
@@ -143,7 +150,7 @@ GameObject* PowerUpPanelTemplate(const char* name) {
   body->gravityScale = 0.0f;
   body->fixedRotation = true;
   panel->AddComponent<BoxCollider2D>()->size = Vec2(150.0f, 46.0f);
-  AddPanelAnimator(*panel);
+  AddPanelAnimator(*panel, Vec3(1.0f / kPanelColumnsScale, 1.0f, 1.0f));
   AddImage(*Rect(panel, "IconBack", kLeft, Vec2(44.0f), Vec2(23.0f, 0.0f)), palette::kSky, "Circle");
   AddImage(*Rect(panel, "Icon", kLeft, Vec2(36.0f), Vec2(23.0f, 0.0f)), palette::kPaper)->preserveAspect = true;
   Text* number = Label(panel, "Number", kRight, Vec2(30.0f, 30.0f), Vec2(-18.0f, 0.0f), 18);
@@ -154,11 +161,13 @@ GameObject* PowerUpPanelTemplate(const char* name) {
   return panel;
 }
 
-// A column of power-up panels: its floor stops the panels that drop down it.
+// A column of power-up panels at `x` of the container: its floor, just under the bottom row
+// (at the container's middle), stops the panels that drop down it.
 void PowerUpColumn(GameObject* container, const char* name, float x) {
-  GameObject* floor = Rect(container, name, kBottom, Vec2(150.0f, 10.0f), Vec2(x, -5.0f));
+  const float width = 150.0f / kPanelColumnsScale;
+  GameObject* floor = Rect(container, name, kMiddle, Vec2(width, 10.0f), Vec2(x, -29.0f));
   floor->AddComponent<Rigidbody2D>()->bodyType = BodyType2D::staticBody;
-  floor->AddComponent<BoxCollider2D>()->size = Vec2(150.0f, 10.0f);
+  floor->AddComponent<BoxCollider2D>()->size = Vec2(width, 10.0f);
 }
 
 // The in-run item button template: icon, stock badge, the head start's lock, a fall-off body.
@@ -189,8 +198,8 @@ GameObject* ItemButtonTemplate() {
 // The two-line bonus-road banner: a burst and a glow, then the lines, outlined, with their
 // gradients.
 GameObject* BonusRoadBanner(GameObject* parent) {
-  // Code finds the lines by position (the glow first, then the lines): the burst and the
-  // outlines live under the glow, which has the lines' rectangle.
+  // Code finds the lines by position (the glow first, then the lines): the burst lives under the
+  // glow.
   GameObject* banner = Rect(parent, "TextEffectBonus", kMiddle, Vec2(420.0f, 160.0f), Vec2(0.0f, 120.0f));
   GameObject* glow = Rect(banner, "Glow", kMiddle, Vec2(420.0f, 160.0f));
   AddImage(*glow, Vec4(1.0f, 0.8f, 0.3f, 0.45f), "Glow");
@@ -203,7 +212,7 @@ GameObject* BonusRoadBanner(GameObject* parent) {
                        top ? palette::kSun : palette::kPaper);
     line->fontSlot = 3;
     line->gameObject()->AddComponent<Gradient>();
-    AddOutline(*line, 3.0f, palette::kOutline, glow);
+    AddOutline(*line, 3.0f);
   }
   auto* animator = banner->AddComponent<Animator>();
   animator->AddState("Idle", std::make_shared<AnimationClip>("Idle", 1.0f, WrapMode::loop));
@@ -252,9 +261,11 @@ Text* PageButton(GameObject* menu, const char* name, const char* method, GameObj
                  const char* icon) {
   Button* button = ButtonTo(menu, name, kBottom, Vec2(74.0f, 86.0f), Vec2(x, 56.0f), *method ? camera : nullptr,
                             method, colour);
-  Picture(button->gameObject(), "Icon", kTop, Vec2(48.0f), Vec2(0.0f, -32.0f), icon);
-  Text* label = Label(button->gameObject(), "Text", kBottom, Vec2(70.0f, 22.0f), Vec2(0.0f, 14.0f), 14);
-  AddShadow(*label, Vec2(1.0f, -1.5f));
+  Picture(button->gameObject(), "Icon", kTop, Vec2(44.0f), Vec2(0.0f, -28.0f), icon);
+  // Room for two lines: a long word too wide for one readable line breaks at its soft hyphen.
+  Text* label = Label(button->gameObject(), "Text", kBottom, Vec2(72.0f, 28.0f), Vec2(0.0f, 18.0f), 14);
+  label->minSize = 10;
+  AddOutline(*label, 1.5f);  // white on the bright faces needs its dark ring to read
   return label;
 }
 
@@ -292,9 +303,15 @@ void BuildMenuLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
   page.textTotalKeys = keys.total;
   page.textKey = keys.refreshed;
   page.parentKey = keys.gains;
-  RoundButton(skis.total->gameObject()->parent(), "ButtonGetSkis", kRight, 36.0f, Vec2(-6.0f, 0.0f), camera,
+  // The plus buttons sit inside the right end of their pills; the numbers move over for them.
+  for (Counter* counter : {&keys, &skis}) {
+    auto* number = counter->total->gameObject()->GetComponent<RectTransform>();
+    number->sizeDelta.x = 66.0f;
+    number->anchoredPosition.x = -4.0f;
+  }
+  RoundButton(skis.total->gameObject()->parent(), "ButtonGetSkis", kRight, 36.0f, Vec2(-24.0f, 0.0f), camera,
               "ButtonSkisMenuClick", "GlyphPlus", palette::kMint);
-  RoundButton(keys.total->gameObject()->parent(), "ButtonGetKeys", kRight, 36.0f, Vec2(-6.0f, 0.0f), camera,
+  RoundButton(keys.total->gameObject()->parent(), "ButtonGetKeys", kRight, 36.0f, Vec2(-24.0f, 0.0f), camera,
               "ButtonKeyMenuClick", "GlyphPlus", palette::kMint);
   RoundButton(menu, "ButtonSetting", kTopLeft, 60.0f, Vec2(40.0f, -40.0f), camera, "ButtonSettingClick",
               "IconSettings", palette::kSky);
@@ -321,15 +338,16 @@ void BuildMenuLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
                    entry.icon);
   }
   GameObject* freeBack = Rect(menu, "NoteGetFreeBack", kTopRight, Vec2(210.0f, 28.0f), Vec2(-110.0f, -182.0f));
-  AddImage(*freeBack, Vec4(0.06f, 0.08f, 0.2f, 0.55f), "Pill");
+  AddImage(*freeBack, Vec4(0.06f, 0.08f, 0.2f, 0.8f), "Pill");  // dark enough for the gold text over any scene
   Picture(freeBack, "IconGift", kLeft, Vec2(30.0f), Vec2(4.0f, 2.0f), "IconGift");
   Text* free = Label(menu, "TextNoteGetFree", kTopRight, Vec2(176.0f, 24.0f), Vec2(-96.0f, -182.0f), 14,
                      palette::kSun);
   AddShadow(*free, Vec2(1.0f, -1.5f));
   page.textNoteGetFree = free;
-  page.textButUpVideo = Label(menu, "TextButUpVideo", kTopLeft, Vec2(10.0f), Vec2(-100.0f, 0.0f), 10);
-  GameObject* share = Rect(menu, "ButShareVideo", kTopLeft, Vec2(10.0f), Vec2(-100.0f, 0.0f));
+  // The video-sharing button, which the page keeps hidden: placed on the canvas all the same.
+  GameObject* share = Rect(menu, "ButShareVideo", kTopLeft, Vec2(160.0f, 36.0f), Vec2(96.0f, -100.0f));
   AddImage(*share, palette::kClear);
+  page.textButUpVideo = Label(share, "TextButUpVideo", kMiddle, Vec2(150.0f, 30.0f), Vec2(0.0f), 14);
   share->AddComponent<Button>();
   auto* status = share->AddComponent<ButtonStatus>();
   status->myBackground = share->GetComponent<Image>();
@@ -338,19 +356,18 @@ void BuildMenuLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
 
 // The reward panel: a burst and a glow, then the reward's icon, its amount ("x500") and title.
 GameObject* RewardPanel(GameObject* parent) {
-  // Code finds the parts by position (glow, reward; icon, amount, title): the burst and the
-  // outlines live under the glow, in an element with the reward's rectangle.
+  // Code finds the parts by position (glow, reward; icon, amount, title): the burst lives under
+  // the glow.
   GameObject* panel = Rect(parent, "PanelBonus", kMiddle, Vec2(320.0f, 140.0f), Vec2(0.0f, 120.0f));
   GameObject* glow = Rect(panel, "Glow", kMiddle, Vec2(320.0f, 140.0f));
   AddImage(*glow, Vec4(1.0f, 0.85f, 0.3f, 0.45f), "Glow");
   AddImage(*Rect(glow, "Burst", kMiddle, Vec2(260.0f)), Vec4(1.0f, 0.85f, 0.3f, 0.5f), "Burst");
-  GameObject* echoes = Rect(glow, "Echoes", kMiddle, Vec2(300.0f, 120.0f));
   GameObject* holder = Rect(panel, "Reward", kMiddle, Vec2(300.0f, 120.0f));
   AddImage(*Rect(holder, "Icon", kLeft, Vec2(72.0f), Vec2(50.0f, 0.0f)), palette::kPaper)->preserveAspect = true;
   Text* amount = Label(holder, "Amount", kMiddle, Vec2(140.0f, 60.0f), Vec2(40.0f, -10.0f), 40, palette::kSun);
-  AddOutline(*amount, 2.0f, palette::kOutline, echoes);
+  AddOutline(*amount, 2.0f);
   Text* title = Label(holder, "Title", kTop, Vec2(280.0f, 34.0f), Vec2(0.0f, -10.0f), 22);
-  AddOutline(*title, 1.5f, palette::kOutline, echoes);
+  AddOutline(*title, 1.5f);
   AddPanelAnimator(*panel);
   panel->SetActive(false);
   return panel;
@@ -377,6 +394,7 @@ GameObject* GameGuidePanel(GameObject* play) {
   AddImage(*Rect(guide, "Back", kTop, Vec2(420.0f, 64.0f), Vec2(0.0f, -30.0f)), Vec4(0.06f, 0.08f, 0.2f, 0.55f),
            "Pill");
   Text* text = Label(guide, "TextGuide", kTop, Vec2(400.0f, 60.0f), Vec2(0.0f, -30.0f), 32);
+  text->minSize = 12;  // two lines of Arabic, with its tall line height, still fit the pill
   AddOutline(*text, 2.0f);
   Image* arrow = Picture(guide, "ArrowGuide", kMiddle, Vec2(120.0f), Vec2(0.0f, -30.0f), "GlyphArrowLeft",
                          palette::kSun);
@@ -449,9 +467,15 @@ void BuildPlayLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
   if (auto* terrain = camera ? camera->GetComponent<TerrainController>() : nullptr)
     BuildRivalPassedEffect(*play, *terrain);
 
-  GameObject* items = Rect(play, "ContainMesItems", kBottomLeft, Vec2(320.0f, 300.0f), Vec2(170.0f, 170.0f));
-  PowerUpColumn(items, "FloorLeft", -80.0f);
-  PowerUpColumn(items, "FloorRight", 80.0f);
+  // Both columns on the canvas: the left one at the left edge, the right one at the right edge.
+  // The floors live beside the panels' container, which a reset empties. The bottom row stands
+  // clear of the item buttons.
+  GameObject* floors = Rect(play, "PowerUpFloors", kBottomLeft, Vec2(320.0f, 300.0f), Vec2(290.0f, 250.0f));
+  floors->transform().localScale = Vec3(kPanelColumnsScale, 1.0f, 1.0f);
+  PowerUpColumn(floors, "FloorLeft", -490.0f);  // where the panels of each column are made
+  PowerUpColumn(floors, "FloorRight", 250.0f);
+  GameObject* items = Rect(play, "ContainMesItems", kBottomLeft, Vec2(320.0f, 300.0f), Vec2(290.0f, 250.0f));
+  items->transform().localScale = Vec3(kPanelColumnsScale, 1.0f, 1.0f);
   Modules::containMesItems = items;
   Modules::containButtonBuy = Fill(play, "ContainButtonBuy");
   Modules::containEffectAddPoint = Rect(play, "ContainEffectAddPoint", kTopRight, Vec2(10.0f), Vec2(-108.0f, -120.0f));

@@ -1,4 +1,4 @@
-// The widget builders and the two small look components (label echoes, pressed scale).
+// The widget builders and the small look components (pressed scale, sliced fill bar).
 #include "content/SceneWidgets.h"
 
 #include <algorithm>
@@ -14,58 +14,6 @@
 namespace content::widgets {
 
 using namespace platform;
-
-void LabelEcho::StripTags(std::string_view text, std::string& out) {
-  out.clear();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '<') {
-      const std::size_t end = text.find('>', i);
-      if (end != std::string_view::npos) {
-        std::string_view tag = text.substr(i + 1, end - i - 1);
-        if (!tag.empty() && tag.front() == '/') tag.remove_prefix(1);
-        const std::string_view name = tag.substr(0, tag.find('='));
-        if (name == "color" || name == "b" || name == "i" || name == "size") {
-          i = end;
-          continue;
-        }
-      }
-    }
-    out.push_back(text[i]);
-  }
-}
-
-void LabelEcho::Follow() {
-  Text* label = source.Get();
-  auto* echo = gameObject()->GetComponent<Text>();
-  if (echo == nullptr) return;
-  const bool shown = label != nullptr && label->isActiveAndEnabled();
-  echo->SetEnabled(shown);
-  if (!shown) return;
-  if (label->text() != seen_) {
-    seen_.assign(label->text());
-    StripTags(seen_, plain_);
-    echo->SetText(plain_);
-  }
-  echo->fontSlot = label->fontSlot;
-  echo->fontSize = label->fontSize;
-  echo->alignment = label->alignment;
-  echo->richText = false;  // its text has no colour tags: the echo stays in its own colour
-  echo->bestFit = label->bestFit;
-  echo->minSize = label->minSize;
-  echo->maxSize = label->maxSize;
-  echo->lineSpacing = label->lineSpacing;
-  echo->SetColor(Vec4(colour.r, colour.g, colour.b, colour.a * label->drawColor().a));
-  auto* from = label->gameObject()->GetComponent<RectTransform>();
-  auto* to = gameObject()->GetComponent<RectTransform>();
-  if (from != nullptr && to != nullptr) {
-    to->anchorMin = from->anchorMin;
-    to->anchorMax = from->anchorMax;
-    to->pivot = from->pivot;
-    to->sizeDelta = from->sizeDelta;
-    to->anchoredPosition = from->anchoredPosition + offset;
-  }
-  transform().localScale = label->transform().localScale;
-}
 
 void SlicedFill::Follow() {
   auto* image = gameObject()->GetComponent<Image>();
@@ -168,33 +116,15 @@ Image* AddFillBar(GameObject& object, Vec4 colour) {
   return image;
 }
 
-namespace {
-
-// An echo of the label, placed among its siblings just before it so that it is drawn first.
-void Echo(Text& label, const std::string& suffix, Vec2 offset, Vec4 colour, GameObject* holder) {
-  GameObject& object = *label.gameObject();
-  GameObject* echo = GameObject::Create(object.name() + suffix, holder != nullptr ? holder : object.parent());
-  echo->AddComponent<RectTransform>();
-  if (holder == nullptr) echo->transform().SetSiblingIndex(object.transform().GetSiblingIndex());
-  echo->AddComponent<Text>();
-  auto* follow = echo->AddComponent<LabelEcho>();
-  follow->source = &label;
-  follow->offset = offset;
-  follow->colour = colour;
-  follow->Follow();
+void AddShadow(Text& label, Vec2 offset, Vec4 colour) {
+  label.shadowOffset = offset;
+  label.shadowColor = colour;
 }
 
-}  // namespace
-
-void AddShadow(Text& label, Vec2 offset, Vec4 colour, GameObject* holder) {
-  Echo(label, "Shadow", offset, colour, holder);
-}
-
-void AddOutline(Text& label, float width, Vec4 colour, GameObject* holder) {
-  Echo(label, "Shadow", Vec2(0.0f, -width * 1.8f), Vec4(colour.r, colour.g, colour.b, colour.a * 0.6f), holder);
-  // Four diagonal copies cover every edge direction at these widths, at half the cost of eight.
-  for (Vec2 step : {Vec2(-width, -width), Vec2(width, -width), Vec2(-width, width), Vec2(width, width)})
-    Echo(label, "Outline", step, colour, holder);
+void AddOutline(Text& label, float width, Vec4 colour) {
+  label.outlineWidth = width;
+  label.outlineColor = colour;
+  AddShadow(label, Vec2(0.0f, -width), Vec4(colour.r, colour.g, colour.b, colour.a * 0.6f));
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Text.h"
+#include "platform/TextLayout.h"
 
 namespace platform {
 class Animator;
@@ -36,29 +37,10 @@ inline constexpr platform::Vec4 kSky{0.30f, 0.66f, 1.0f, 1.0f};
 inline constexpr platform::Vec4 kGrape{0.62f, 0.42f, 1.0f, 1.0f};
 inline constexpr platform::Vec4 kClear{1.0f, 1.0f, 1.0f, 0.0f};
 inline constexpr platform::Vec4 kOutline{0.06f, 0.07f, 0.16f, 0.85f};  // text outlines and shadows
+// The colour names of the texts' tags, as the game draws them: "green" (#008000 elsewhere) is
+// lightened so that it stands out on the navy panels (contrast above 4.5 : 1).
+inline constexpr platform::NamedColour kTagColours[] = {{"green", {0.30f, 0.85f, 0.30f, 1.0f}}};
 }  // namespace palette
-
-// A copy of a label drawn just before it (a sibling made before the label), offset and in its
-// own colour: a drop shadow, or with several, an outline. It follows the label's text, font,
-// size, alignment, placement, scale, alpha and visibility every frame.
-class LabelEcho : public platform::ComponentT<LabelEcho> {
- public:
-  platform::Ref<platform::Text> source{"source"};
-  platform::Vec2 offset{0.0f};
-  platform::Vec4 colour = palette::kOutline;
-
-  // Copies the label's state now (also done every LateUpdate).
-  void Follow();
-  void LateUpdate() override { Follow(); }
-  const char* TypeName() const override { return "LabelEcho"; }
-
-  // The text without its rich-text tags (color, b, i, size), which the echo does not draw.
-  static void StripTags(std::string_view text, std::string& out);
-
- private:
-  std::string seen_;   // the label's text last copied
-  std::string plain_;  // that text without its tags
-};
 
 // The pressed look of a button: it shrinks a little while pressed and springs back on release.
 class PressScale : public platform::ComponentT<PressScale> {
@@ -106,15 +88,13 @@ platform::Text* Label(platform::GameObject* parent, const std::string& name, pla
 // A horizontal progress bar on `object` (which takes an Image): a BarFill drawn by SlicedFill
 // where the atlas has one, else the plain horizontally filled image. Returns the filled image.
 platform::Image* AddFillBar(platform::GameObject& object, platform::Vec4 colour);
-// A soft drop shadow under the label (an echo named "<label>Shadow"). Echoes are siblings made
-// just before the label; where code finds the label's siblings by position, pass `holder`: an
-// element drawn before the label's parent with the same rectangle, which takes the echoes.
+// A soft drop shadow under the label, moved by `offset` (the text's own shadow: the renderer draws
+// it with the glyphs, fading with the label).
 void AddShadow(platform::Text& label, platform::Vec2 offset = platform::Vec2(2.0f, -3.0f),
-               platform::Vec4 colour = palette::kOutline, platform::GameObject* holder = nullptr);
-// An outline of `width` pixels around the label (four diagonal echoes named "<label>Outline"),
-// with a shadow under it.
-void AddOutline(platform::Text& label, float width = 2.0f, platform::Vec4 colour = palette::kOutline,
-                platform::GameObject* holder = nullptr);
+               platform::Vec4 colour = palette::kOutline);
+// An outline of `width` pixels around the label's glyphs (stroked by the renderer), with a
+// shadow of the outlined glyphs under it.
+void AddOutline(platform::Text& label, float width = 2.0f, platform::Vec4 colour = palette::kOutline);
 // A button whose click sends `method` (with `arg`) to `target`: a raised rounded face in
 // `colour` with a shine, darkening and shrinking while pressed.
 platform::Button* ButtonTo(platform::GameObject* parent, const std::string& name, platform::Vec2 anchor,

@@ -7,15 +7,33 @@
 #include "platform/FontFace.h"
 #include "platform/Log.h"
 
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
 namespace platform {
 
 namespace {
 
 constexpr int kPadding = 1;  // empty pixels around each glyph so that filtering never bleeds
 
-std::uint64_t GlyphKey(int face, std::uint32_t glyph, int pixelSize) {
+// Face, size, outline and glyph in 16 bits each (OpenType glyph ids are 16-bit).
+std::uint64_t GlyphKey(int face, std::uint32_t glyph, int pixelSize, int outline) {
   return (static_cast<std::uint64_t>(static_cast<std::uint16_t>(face)) << 48) |
-         (static_cast<std::uint64_t>(static_cast<std::uint16_t>(pixelSize)) << 32) | glyph;
+         (static_cast<std::uint64_t>(static_cast<std::uint16_t>(pixelSize)) << 32) |
+         (static_cast<std::uint64_t>(static_cast<std::uint16_t>(outline)) << 16) | (glyph & 0xFFFFu);
+}
+
+// The loaded glyph's outline grown by a round stroke, as a bitmap glyph (nullptr on failure).
+FT_BitmapGlyph StrokedBitmap(FT_GlyphSlot slot, FT_Stroker stroker) {
+  FT_Glyph glyph = nullptr;
+  if (FT_Get_Glyph(slot, &glyph) != 0) return nullptr;
+  // The outside border of the stroke, filled, is the glyph with the band around it.
+  if (FT_Glyph_StrokeBorder(&glyph, stroker, 0, 1) != 0 ||
+      FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0) {
+    FT_Done_Glyph(glyph);
+    return nullptr;
+  }
+  return reinterpret_cast<FT_BitmapGlyph>(glyph);
 }
 
 PixelRect Union(const PixelRect& a, const PixelRect& b) {
@@ -30,6 +48,10 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
 GlyphAtlas::GlyphAtlas(FontLibrary& fonts, int pageSize, int maxPages)
     : fonts_(fonts), pageSize_(std::max(pageSize, 16)), maxPages_(std::max(maxPages, 1)) {
   glyphs_.reserve(512);
+}
+
+GlyphAtlas::~GlyphAtlas() {
+  if (stroker_ != nullptr) FT_Stroker_Done(stroker_);
 }
 
 bool GlyphAtlas::PlaceOnPage(Page& target, int width, int height, int& x, int& y) {
@@ -67,11 +89,12 @@ bool GlyphAtlas::Place(int width, int height, int& page, int& x, int& y) {
   return PlaceOnPage(fresh, width, height, x, y);
 }
 
-const AtlasGlyph& GlyphAtlas::Glyph(int face, std::uint32_t glyph, int pixelSize) {
-  const std::uint64_t key = GlyphKey(face, glyph, pixelSize);
+const AtlasGlyph& GlyphAtlas::Glyph(int face, std::uint32_t glyph, int pixelSize, int outline) {
+  outline = std::clamp(outline, 0, 0xFFFF);
+  const std::uint64_t key = GlyphKey(face, glyph, pixelSize, outline);
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
   AtlasGlyph& entry = glyphs_[key];
-  if (face < 0 || face >= fonts_.FaceCount() || pixelSize <= 0) return entry;
+  if (face < 0 || face >= fonts_.FaceCount() || pixelSize <= 0 || glyph > 0xFFFFu) return entry;
 
   FontFace& font = fonts_.FaceAt(face);
   if (font.sizeSet != pixelSize) {
@@ -79,29 +102,47 @@ const AtlasGlyph& GlyphAtlas::Glyph(int face, std::uint32_t glyph, int pixelSize
     font.sizeSet = pixelSize;
   }
   // Light hinting keeps the advances HarfBuzz computed; it only snaps vertically.
-  if (FT_Load_Glyph(font.freetype, glyph, FT_LOAD_TARGET_LIGHT) != 0 ||
-      FT_Render_Glyph(font.freetype->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+  if (FT_Load_Glyph(font.freetype, glyph, FT_LOAD_TARGET_LIGHT | (outline > 0 ? FT_LOAD_NO_BITMAP : 0)) != 0)
+    return entry;
+  const FT_GlyphSlot slot = font.freetype->glyph;
+  if (outline > 0) {
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return entry;
+    if (stroker_ == nullptr && FT_Stroker_New(slot->library, &stroker_) != 0) return entry;
+    FT_Stroker_Set(stroker_, outline, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_BitmapGlyph stroked = StrokedBitmap(slot, stroker_);
+    if (stroked == nullptr) return entry;
+    const FT_Bitmap& bitmap = stroked->bitmap;
+    if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+      entry.left = stroked->left;
+      entry.top = stroked->top;
+      Pack(entry, bitmap.buffer, bitmap.pitch, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
+    }
+    FT_Done_Glyph(reinterpret_cast<FT_Glyph>(stroked));
     return entry;
   }
-  const FT_GlyphSlot slot = font.freetype->glyph;
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return entry;
   const FT_Bitmap& bitmap = slot->bitmap;
   if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return entry;  // colour bitmap fonts are not drawn
   entry.left = slot->bitmap_left;
   entry.top = slot->bitmap_top;
-  const int width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
-  if (width == 0 || height == 0) return entry;
+  Pack(entry, bitmap.buffer, bitmap.pitch, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows));
+  return entry;
+}
 
+// Copies a coverage bitmap onto a page and fills in the entry's place; nothing for an empty one.
+void GlyphAtlas::Pack(AtlasGlyph& entry, const std::uint8_t* rows, int pitch, int width, int height) {
+  if (width == 0 || height == 0) return;
   int page = 0, x = 0, y = 0;
   if (!Place(width + 2 * kPadding, height + 2 * kPadding, page, x, y)) {
     if (!warnedFull_) Log().warn("glyph atlas: all {} pages are full; further glyphs are not drawn", maxPages_);
     warnedFull_ = true;
-    return entry;
+    return;
   }
   x += kPadding;
   y += kPadding;
   Page& target = pages_[static_cast<std::size_t>(page)];
   for (int row = 0; row < height; ++row) {
-    const std::uint8_t* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+    const std::uint8_t* source = rows + static_cast<std::ptrdiff_t>(row) * pitch;
     std::memcpy(&target.pixels[static_cast<std::size_t>(y + row) * static_cast<std::size_t>(pageSize_) +
                                static_cast<std::size_t>(x)],
                 source, static_cast<std::size_t>(width));
@@ -114,7 +155,6 @@ const AtlasGlyph& GlyphAtlas::Glyph(int face, std::uint32_t glyph, int pixelSize
   entry.height = height;
   entry.uvMin = Vec2(static_cast<float>(x), static_cast<float>(y + height)) * scale;
   entry.uvMax = Vec2(static_cast<float>(x + width), static_cast<float>(y)) * scale;
-  return entry;
 }
 
 }  // namespace platform

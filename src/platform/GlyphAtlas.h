@@ -9,6 +9,8 @@
 
 #include "platform/Math.h"
 
+struct FT_StrokerRec_;
+
 namespace platform {
 
 class FontLibrary;
@@ -35,10 +37,15 @@ class GlyphAtlas {
  public:
   // Pages are pageSize squared bytes, made only when the previous one is full, at most maxPages.
   explicit GlyphAtlas(FontLibrary& fonts, int pageSize = 1024, int maxPages = 4);
+  ~GlyphAtlas();
+  GlyphAtlas(const GlyphAtlas&) = delete;
+  GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-  // The glyph of a face at a pixel size: found, or rasterised and packed now. A glyph that cannot
-  // be rasterised or placed (every page full) comes back empty and is logged once.
-  const AtlasGlyph& Glyph(int face, std::uint32_t glyph, int pixelSize);
+  // The glyph of a face at a pixel size: found, or rasterised and packed now. With `outline`
+  // (1/64 pixels, below 1024 px) it is the glyph grown by a round stroke of that radius, the
+  // shape an outline is drawn with. A glyph that cannot be rasterised or placed (every page full)
+  // comes back empty and is logged once.
+  const AtlasGlyph& Glyph(int face, std::uint32_t glyph, int pixelSize, int outline = 0);
 
   int PageSize() const { return pageSize_; }
   int PageCount() const { return static_cast<int>(pages_.size()); }
@@ -62,6 +69,7 @@ class GlyphAtlas {
   };
 
   bool Place(int width, int height, int& page, int& x, int& y);
+  void Pack(AtlasGlyph& entry, const std::uint8_t* rows, int pitch, int width, int height);
   bool PlaceOnPage(Page& target, int width, int height, int& x, int& y);
 
   FontLibrary& fonts_;
@@ -70,6 +78,7 @@ class GlyphAtlas {
   std::vector<Page> pages_;
   std::unordered_map<std::uint64_t, AtlasGlyph> glyphs_;
   bool warnedFull_ = false;
+  FT_StrokerRec_* stroker_ = nullptr;  // made on the first outline
 };
 
 }  // namespace platform

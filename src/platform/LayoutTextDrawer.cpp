@@ -17,7 +17,9 @@ int Scaled(int size, float scale) { return std::max(1, static_cast<int>(std::lro
 
 class LayoutTextDrawer final : public TextDrawer {
  public:
-  LayoutTextDrawer() : atlas_(fonts_), layout_(fonts_, atlas_) {}
+  explicit LayoutTextDrawer(std::span<const NamedColour> renamed) : atlas_(fonts_), layout_(fonts_, atlas_) {
+    layout_.RenameColours(renamed);
+  }
 
   void Layout(const Text& text, const UiRect& rect, float pixelScale, std::vector<GlyphQuad>& out) override {
     // Laid out in screen pixels (sizes and rect times the scale) and brought back to canvas pixels.
@@ -27,6 +29,8 @@ class LayoutTextDrawer final : public TextDrawer {
     style_.fontSize = Scaled(text.fontSize, s);
     style_.minSize = Scaled(text.minSize, s);
     style_.maxSize = Scaled(text.maxSize, s);
+    style_.outlineWidth = text.outlineWidth * s;
+    style_.shadowOffset = text.shadowOffset * s;
     const std::size_t first = out.size();
     layout_.Layout(text.text(), style_, out);
     const Vec2 corner = rect.min();
@@ -51,6 +55,8 @@ class LayoutTextDrawer final : public TextDrawer {
 
 }  // namespace
 
-std::unique_ptr<TextDrawer> MakeLayoutTextDrawer() { return std::make_unique<LayoutTextDrawer>(); }
+std::unique_ptr<TextDrawer> MakeLayoutTextDrawer(std::span<const NamedColour> renamed) {
+  return std::make_unique<LayoutTextDrawer>(renamed);
+}
 
 }  // namespace platform

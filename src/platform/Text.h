@@ -23,6 +23,13 @@ class Text : public ComponentT<Text, Graphic> {
   int minSize = 10;
   int maxSize = 40;
   float lineSpacing = 1.0f;
+  // A stroked outline of `outlineWidth` canvas pixels around the glyphs (0: none), drawn under
+  // them in outlineColor; and a shadow of the (outlined) glyphs moved by shadowOffset (y up) in
+  // shadowColor (alpha 0: none). Both fade with the text's alpha and ignore rich-text colours.
+  float outlineWidth = 0.0f;
+  Vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+  Vec2 shadowOffset{0.0f};
+  Vec4 shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
 
   const std::string& text() const { return text_; }
   // Reuses the string's storage, so that counters updated every frame do not allocate.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/TextLayout.h"
@@ -34,7 +35,8 @@ class TextDrawer {
   virtual void AtlasUploaded(int page) = 0;
 };
 
-// The text layout of the game: fonts by fontconfig, lazily rasterised glyphs.
-std::unique_ptr<TextDrawer> MakeLayoutTextDrawer();
+// The text layout of the game: fonts by fontconfig, lazily rasterised glyphs; `renamed` colour
+// names of rich-text tags stand for the colours given.
+std::unique_ptr<TextDrawer> MakeLayoutTextDrawer(std::span<const NamedColour> renamed = {});
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 #include "platform/TextLayout.h"
 
 #include <fribidi.h>
+#include <unicode/ubrk.h>
+#include <unicode/utf16.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +21,14 @@ namespace {
 
 constexpr std::uint32_t kReplacement = 0xFFFD;
 constexpr std::uint32_t kNewline = '\n';
+// Marks where a long word may break (German compounds); drawn as a hyphen only at a line's end.
+constexpr std::uint32_t kSoftHyphen = 0x00AD;
 // Cached quads outside colour tags hold this instead of a colour: the base colour is not part of
 // a layout (a fading label stays cached), it is filled in as the quads are handed out.
 const Vec4 kBaseColour(-1.0f);
+// Likewise the outline's and the shadow's quads hold these.
+const Vec4 kOutlineColour(-2.0f);
+const Vec4 kShadowColour(-3.0f);
 
 // One code point of UTF-8 at `i` (advanced past it). A stray byte, or a sequence cut short, reads
 // as one U+FFFD.
@@ -64,7 +71,18 @@ int HexDigit(char c) {
   return -1;
 }
 
-bool ParseColour(std::string_view value, Vec4& colour) {
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+bool ParseColour(std::string_view value, Vec4& colour, std::span<const NamedColour> renamed) {
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+  for (const NamedColour& named : renamed) {
+    if (SameName(value, named.name)) {
+      colour = named.colour;
+      return true;
+    }
+  }
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
   if (!value.empty() && value[0] == '#') {
     if (value.size() != 7 && value.size() != 9) return false;
@@ -103,25 +121,9 @@ bool ParseColour(std::string_view value, Vec4& colour) {
 
 bool IsBreakingSpace(std::uint32_t cp) { return cp == ' ' || cp == 0x3000; }
 
-// Characters written without spaces, where a line may break between any two (Hangul is not:
-// Korean breaks at spaces).
-bool IsCjk(std::uint32_t cp) {
-  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
-         (cp >= 0x20000 && cp <= 0x3FFFF);
-}
-
-// Closing punctuation and small kana that must not begin a line.
-bool NoBreakBefore(std::uint32_t cp) {
-  static constexpr std::uint32_t kClosing[] = {
-      0x3001, 0x3002, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF1F, 0xFF01, 0xFF09, 0x300D, 0x300F, 0x3011,
-      0x3015, 0x3009, 0x300B, 0x30FB, 0x30FC, 0x3041, 0x3043, 0x3045, 0x3047, 0x3049, 0x3063, 0x3083,
-      0x3085, 0x3087, 0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30C3, 0x30E3, 0x30E5, 0x30E7, 0x309D,
-      0x30FD, '!', ')', ',', '.', ':', ';', '?', ']', '}'};
-  return std::find(std::begin(kClosing), std::end(kClosing), cp) != std::end(kClosing);
-}
-bool NoBreakAfter(std::uint32_t cp) {
-  static constexpr std::uint32_t kOpening[] = {0x300C, 0x300E, 0x3010, 0x3014, 0x3008, 0x300A, 0xFF08, '(', '['};
-  return std::find(std::begin(kOpening), std::end(kOpening), cp) != std::end(kOpening);
+// Hangul syllables and jamo: Korean is broken at spaces only, never inside a word.
+bool IsHangul(std::uint32_t cp) {
+  return (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F);
 }
 
 bool HasStrongRtl(const FriBidiCharType* types, int count) {
@@ -147,6 +149,10 @@ std::uint64_t HashOf(std::string_view text, const TextStyle& s) {
   Mix(hash, s.minSize);
   Mix(hash, s.maxSize);
   Mix(hash, s.lineSpacing);
+  Mix(hash, s.outlineWidth);
+  Mix(hash, s.shadowOffset.x);
+  Mix(hash, s.shadowOffset.y);
+  Mix(hash, s.shadowColour.a > 0.0f);
   return hash;
 }
 
@@ -154,18 +160,47 @@ std::uint64_t HashOf(std::string_view text, const TextStyle& s) {
 bool SameLayout(const TextStyle& a, const TextStyle& b) {
   return a.font == b.font && a.fontSize == b.fontSize && a.rectSize == b.rectSize && a.alignment == b.alignment &&
          a.richText == b.richText && a.wrap == b.wrap && a.bestFit == b.bestFit && a.minSize == b.minSize &&
-         a.maxSize == b.maxSize && a.lineSpacing == b.lineSpacing;
+         a.maxSize == b.maxSize && a.lineSpacing == b.lineSpacing && a.outlineWidth == b.outlineWidth &&
+         a.shadowOffset == b.shadowOffset && (a.shadowColour.a > 0.0f) == (b.shadowColour.a > 0.0f);
 }
 
-// Copies cached quads out, tag colours taking the base alpha and the rest the base colour.
-void AppendColoured(const std::vector<GlyphQuad>& quads, Vec4 base, std::vector<GlyphQuad>& out) {
+Vec4 Faded(Vec4 colour, float alpha) { return Vec4(Vec3(colour), colour.a * alpha); }
+
+// Copies cached quads out: the base colour where the quads hold its stand-in, the outline's and
+// the shadow's colours where they hold theirs, and tag colours, all taking the base alpha.
+void AppendColoured(const std::vector<GlyphQuad>& quads, const TextStyle& style, std::vector<GlyphQuad>& out) {
+  const Vec4 base = style.colour;
   for (const GlyphQuad& quad : quads) {
     GlyphQuad& copy = out.emplace_back(quad);
-    copy.colour = quad.colour.r < 0.0f ? base : Vec4(Vec3(quad.colour), quad.colour.a * base.a);
+    if (quad.colour.r >= 0.0f) copy.colour = Faded(quad.colour, base.a);
+    else if (quad.colour.r == kBaseColour.r) copy.colour = base;
+    else if (quad.colour.r == kOutlineColour.r) copy.colour = Faded(style.outlineColour, base.a);
+    else copy.colour = Faded(style.shadowColour, base.a);
   }
 }
 
+// The largest size in [low, high] that `fits` (sizes fit up to some size and not above it), by
+// bisection; low - 1 when none does.
+template <typename Fits>
+int LargestFitting(int low, int high, Fits fits) {
+  int best = low - 1;
+  while (low <= high) {
+    const int middle = (low + high) / 2;
+    if (fits(middle)) {
+      best = middle;
+      low = middle + 1;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return best;
+}
+
 }  // namespace
+
+bool ParseRichTextColour(std::string_view value, Vec4& colour, std::span<const NamedColour> renamed) {
+  return ParseColour(value, colour, renamed);
+}
 
 void SetStyleFromText(const Text& text, const Font& font, Vec2 rectSize, TextStyle& style) {
   if (style.font.family != font.family) style.font.family = font.family;
@@ -179,6 +214,10 @@ void SetStyleFromText(const Text& text, const Font& font, Vec2 rectSize, TextSty
   style.maxSize = text.maxSize;
   style.lineSpacing = text.lineSpacing;
   style.colour = text.drawColor();
+  style.outlineWidth = text.outlineWidth;
+  style.outlineColour = text.outlineColor;
+  style.shadowOffset = text.shadowOffset;
+  style.shadowColour = text.shadowColor;
 }
 
 // The scratch state of one layout; its vectors keep their capacity between layouts.
@@ -199,6 +238,7 @@ struct TextLayout::Work {
   struct Line {
     int start = 0, end = 0;  // visible characters (trailing spaces dropped)
     std::int32_t width = 0;  // 26.6 pixels
+    bool hyphen = false;     // broken at a soft hyphen, which then shows as a hyphen
   };
   struct Segment {
     int start = 0, end = 0, level = 0, run = 0;
@@ -218,21 +258,39 @@ struct TextLayout::Work {
   std::vector<std::int32_t> advance;
   std::vector<Line> lines;
   std::vector<Segment> segments;
+  std::vector<GlyphQuad> fill, outlines, shadows;  // a layout's quads by layer, before they are joined
+  std::vector<UChar> utf16;           // the text for the line breaker
+  std::vector<int> charOfUtf16;       // character index of each UTF-16 unit
+  std::vector<std::uint8_t> breakBefore;  // 1 where a line may start (Unicode line breaking)
   hb_buffer_t* buffer = hb_buffer_create();
+  UBreakIterator* lineBreaker = OpenLineBreaker();
   int missing = 0;
+  int hyphenFace = -1;  // the hyphen drawn where a line breaks at a soft hyphen
+  std::uint32_t hyphenGlyph = 0;
+  std::int32_t hyphenAdvance = 0;
   bool splitWord = false;  // a word wider than the line had to be broken inside
 
   Work() = default;
   Work(const Work&) = delete;
   Work& operator=(const Work&) = delete;
-  ~Work() { hb_buffer_destroy(buffer); }
+  ~Work() {
+    hb_buffer_destroy(buffer);
+    if (lineBreaker != nullptr) ubrk_close(lineBreaker);
+  }
 
-  void Parse(std::string_view input, const TextStyle& style);
+  static UBreakIterator* OpenLineBreaker() {
+    UErrorCode status = U_ZERO_ERROR;
+    UBreakIterator* breaker = ubrk_open(UBRK_LINE, "", nullptr, 0, &status);
+    return U_SUCCESS(status) ? breaker : nullptr;
+  }
+
+  void Parse(std::string_view input, const TextStyle& style, std::span<const NamedColour> renamed);
   void ResolveLevels();
   void ResolveScripts();
   void ResolveFaces(const FontLibrary& fonts, std::span<const int> chain);
   void SplitRuns();
   void Shape(const FontLibrary& fonts, int size);
+  void FindBreakOpportunities();
   void BreakLines(std::int32_t maxWidth);
   void VisualOrder(const Line& line);
 
@@ -243,11 +301,15 @@ struct TextLayout::Work {
   // Shapes and breaks the text at a size; the figures of the lines that result.
   Metrics Measure(const FontLibrary& fonts, const TextStyle& style, std::int32_t maxWidth, int metricsFace, int size);
   GlyphQuad QuadOf(const AtlasGlyph& drawn, const Shaped& shaped, std::int32_t pen, float baseline) const;
-  // Places the measured lines' glyphs (rasterising them on first use) as quads.
+  // One glyph's quads: its own, and its outline's and shadow's when the style has them.
+  void EmitGlyph(GlyphAtlas& atlas, const Shaped& shaped, std::int32_t pen, float baseline, int size, int outline,
+                 Vec2 shadowShift, bool shadow);
+  // Places the measured lines' glyphs (rasterising them on first use) as quads: the shadow's
+  // first, then the outline's, then the glyphs themselves.
   void Emit(GlyphAtlas& atlas, const TextStyle& style, const Metrics& metrics, int size, std::vector<GlyphQuad>& quads);
 };
 
-void TextLayout::Work::Parse(std::string_view input, const TextStyle& style) {
+void TextLayout::Work::Parse(std::string_view input, const TextStyle& style, std::span<const NamedColour> renamed) {
   text.clear();
   source.clear();
   colour.clear();
@@ -259,7 +321,7 @@ void TextLayout::Work::Parse(std::string_view input, const TextStyle& style) {
       if (rest.starts_with("<color=")) {
         const std::size_t close = rest.find('>');
         Vec4 tag{1.0f};
-        if (close != std::string_view::npos && ParseColour(rest.substr(7, close - 7), tag)) {
+        if (close != std::string_view::npos && ParseColour(rest.substr(7, close - 7), tag, renamed)) {
           colourStack.push_back(tag);
           i += close + 1;
           continue;
@@ -403,16 +465,52 @@ void TextLayout::Work::Shape(const FontLibrary& fonts, int size) {
   }
 }
 
+// Where lines may break, by the Unicode line breaking rules (ICU): after spaces, between CJK
+// characters (not before closing punctuation or small kana, not after opening brackets), after
+// hyphens; never inside a word. Korean keeps its words whole (breaks at spaces only).
+void TextLayout::Work::FindBreakOpportunities() {
+  breakBefore.assign(text.size(), 0);
+  utf16.clear();
+  charOfUtf16.clear();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const UChar32 cp = static_cast<UChar32>(text[i]);
+    if (U_IS_BMP(cp)) {
+      utf16.push_back(static_cast<UChar>(cp));
+      charOfUtf16.push_back(static_cast<int>(i));
+    } else {
+      utf16.push_back(U16_LEAD(cp));
+      utf16.push_back(U16_TRAIL(cp));
+      charOfUtf16.push_back(static_cast<int>(i));
+      charOfUtf16.push_back(static_cast<int>(i));
+    }
+  }
+  if (utf16.empty()) return;
+  UErrorCode status = U_ZERO_ERROR;
+  if (lineBreaker != nullptr) ubrk_setText(lineBreaker, utf16.data(), static_cast<std::int32_t>(utf16.size()), &status);
+  if (lineBreaker == nullptr || U_FAILURE(status)) {  // no breaker: at spaces only
+    for (std::size_t i = 1; i < text.size(); ++i)
+      breakBefore[i] = IsBreakingSpace(text[i - 1]) && !IsBreakingSpace(text[i]) ? 1 : 0;
+    return;
+  }
+  for (std::int32_t at = ubrk_first(lineBreaker); at != UBRK_DONE; at = ubrk_next(lineBreaker)) {
+    if (at <= 0 || at >= static_cast<std::int32_t>(utf16.size())) continue;
+    const auto i = static_cast<std::size_t>(charOfUtf16[static_cast<std::size_t>(at)]);
+    if (IsHangul(text[i - 1]) && IsHangul(text[i])) continue;
+    breakBefore[i] = 1;
+  }
+}
+
 void TextLayout::Work::BreakLines(std::int32_t maxWidth) {
   lines.clear();
   splitWord = false;
   const int count = static_cast<int>(text.size());
   const auto cpAt = [&](int i) { return text[static_cast<std::size_t>(i)]; };
-  const auto finish = [&](int start, int end) {
+  const auto finish = [&](int start, int end, bool broken) {
     while (end > start && IsBreakingSpace(cpAt(end - 1))) --end;
     std::int32_t width = 0;
     for (int i = start; i < end; ++i) width += advance[static_cast<std::size_t>(i)];
-    lines.push_back({start, end, width});
+    const bool hyphen = broken && end > start && cpAt(end - 1) == kSoftHyphen && hyphenGlyph != 0;
+    lines.push_back({start, end, width + (hyphen ? hyphenAdvance : 0), hyphen});
   };
   int paragraph = 0;
   while (paragraph <= count) {
@@ -426,21 +524,16 @@ void TextLayout::Work::BreakLines(std::int32_t maxWidth) {
       if (i > lineStart && !IsBreakingSpace(cpAt(i)) && width + w > maxWidth) {
         const int next = breakAt > lineStart ? breakAt : i;  // no opportunity: break inside the word
         splitWord = splitWord || breakAt <= lineStart;
-        finish(lineStart, next);
+        finish(lineStart, next, true);
         lineStart = next;
         breakAt = -1;
         width = 0;
         for (int k = lineStart; k < i; ++k) width += advance[static_cast<std::size_t>(k)];
       }
       width += w;
-      if (i + 1 < end) {
-        const std::uint32_t here = cpAt(i), after = cpAt(i + 1);
-        if (IsBreakingSpace(here) && !IsBreakingSpace(after)) breakAt = i + 1;
-        if ((IsCjk(here) || IsCjk(after)) && !IsBreakingSpace(after) && !NoBreakBefore(after) && !NoBreakAfter(here))
-          breakAt = i + 1;
-      }
+      if (i + 1 < end && breakBefore[static_cast<std::size_t>(i + 1)] != 0) breakAt = i + 1;
     }
-    finish(lineStart, end);
+    finish(lineStart, end, false);
     paragraph = end + 1;
   }
 }
@@ -473,6 +566,14 @@ void TextLayout::Work::VisualOrder(const Line& line) {
 TextLayout::Work::Metrics TextLayout::Work::Measure(const FontLibrary& fonts, const TextStyle& style,
                                                     std::int32_t maxWidth, int metricsFace, int size) {
   Shape(fonts, size);
+  hyphenFace = metricsFace;
+  hyphenGlyph = metricsFace >= 0 ? fonts.GlyphIndex(metricsFace, U'-') : 0;
+  hyphenAdvance = 0;
+  if (hyphenGlyph != 0) {
+    const FontFace& face = fonts.FaceAt(metricsFace);
+    face.ScaleShaping(size);
+    hyphenAdvance = hb_font_get_glyph_h_advance(face.harfbuzz, hyphenGlyph);
+  }
   BreakLines(maxWidth);
   Metrics m;
   if (metricsFace >= 0) {
@@ -507,8 +608,35 @@ GlyphQuad TextLayout::Work::QuadOf(const AtlasGlyph& drawn, const Shaped& shaped
   return quad;
 }
 
+void TextLayout::Work::EmitGlyph(GlyphAtlas& atlas, const Shaped& shaped, std::int32_t pen, float baseline, int size,
+                                 int outline, Vec2 shadowShift, bool shadow) {
+  const AtlasGlyph& drawn = atlas.Glyph(shaped.face, shaped.glyph, size);
+  if (drawn.width > 0 && drawn.height > 0) fill.push_back(QuadOf(drawn, shaped, pen, baseline));
+  if (outline <= 0 && !shadow) return;
+  // The outline and the shadow take the stroked glyph (the plain one without an outline).
+  const AtlasGlyph& back = outline > 0 ? atlas.Glyph(shaped.face, shaped.glyph, size, outline) : drawn;
+  if (back.width <= 0 || back.height <= 0) return;
+  GlyphQuad quad = QuadOf(back, shaped, pen, baseline);
+  if (outline > 0) {
+    quad.colour = kOutlineColour;
+    outlines.push_back(quad);
+  }
+  if (shadow) {
+    quad.colour = kShadowColour;
+    quad.min += shadowShift;
+    quad.max += shadowShift;
+    shadows.push_back(quad);
+  }
+}
+
 void TextLayout::Work::Emit(GlyphAtlas& atlas, const TextStyle& style, const Metrics& metrics, int size,
                             std::vector<GlyphQuad>& quads) {
+  fill.clear();
+  outlines.clear();
+  shadows.clear();
+  const int outline = static_cast<int>(std::lround(std::clamp(style.outlineWidth, 0.0f, 1000.0f) * 64.0f));
+  const bool shadow = style.shadowColour.a > 0.0f;
+  const Vec2 shadowShift(std::round(style.shadowOffset.x), std::round(style.shadowOffset.y));
   const Vec2 anchor = AnchorFraction(style.alignment);
   const float top = style.rectSize.y - (1.0f - anchor.y) * (style.rectSize.y - metrics.height);
   for (std::size_t l = 0; l < lines.size(); ++l) {
@@ -522,12 +650,19 @@ void TextLayout::Work::Emit(GlyphAtlas& atlas, const TextStyle& style, const Met
       for (int g = run.glyphStart; g < run.glyphEnd; ++g) {
         const Shaped& shaped = glyphs[static_cast<std::size_t>(g)];
         if (shaped.cluster < segment.start || shaped.cluster >= segment.end) continue;
-        const AtlasGlyph& drawn = atlas.Glyph(shaped.face, shaped.glyph, size);
-        if (drawn.width > 0 && drawn.height > 0) quads.push_back(QuadOf(drawn, shaped, pen, baseline));
+        EmitGlyph(atlas, shaped, pen, baseline, size, outline, shadowShift, shadow);
         pen += shaped.advance;
       }
     }
+    if (line.hyphen) {
+      const Shaped hyphen{hyphenFace, hyphenGlyph, line.end - 1, hyphenAdvance, 0, 0};
+      EmitGlyph(atlas, hyphen, pen, baseline, size, outline, shadowShift, shadow);
+    }
   }
+  // The shadow under everything, the outline under every glyph.
+  quads.insert(quads.end(), shadows.begin(), shadows.end());
+  quads.insert(quads.end(), outlines.begin(), outlines.end());
+  quads.insert(quads.end(), fill.begin(), fill.end());
 }
 
 TextLayout::TextLayout(FontLibrary& fonts, GlyphAtlas& atlas, int cacheEntries)
@@ -535,6 +670,15 @@ TextLayout::TextLayout(FontLibrary& fonts, GlyphAtlas& atlas, int cacheEntries)
       cache_(static_cast<std::size_t>(std::max(cacheEntries, 1))) {}
 
 TextLayout::~TextLayout() = default;
+
+void TextLayout::RenameColours(std::span<const NamedColour> renamed) {
+  renamedNames_.clear();
+  renamedViews_.clear();
+  renamedNames_.reserve(renamed.size());
+  for (const NamedColour& named : renamed) renamedNames_.emplace_back(named.name);
+  for (std::size_t i = 0; i < renamed.size(); ++i) renamedViews_.push_back({renamedNames_[i], renamed[i].colour});
+  for (CacheEntry& entry : cache_) entry.used = false;  // laid out with the old colours
+}
 
 TextLayout::CacheEntry* TextLayout::FindCached(std::uint64_t hash, std::string_view text, const TextStyle& style) {
   for (CacheEntry& entry : cache_) {
@@ -554,41 +698,44 @@ LayoutInfo TextLayout::Layout(std::string_view text, const TextStyle& style, std
   if (CacheEntry* hit = FindCached(hash, text, style)) {
     ++cacheHits_;
     hit->lastUse = ++clock_;
-    AppendColoured(hit->quads, style.colour, out);
+    AppendColoured(hit->quads, style, out);
     return hit->info;
   }
   ++cacheMisses_;
   Work& w = *work_;
   const std::span<const int> chain = fonts_.FallbackChain(style.font);
-  w.Parse(text, style);
+  w.Parse(text, style, renamedViews_);
   w.ResolveLevels();
   w.ResolveScripts();
   w.ResolveFaces(fonts_, chain);
   w.SplitRuns();
+  w.FindBreakOpportunities();
   const int metricsFace = chain.empty() ? -1 : chain.front();
 
   const std::int32_t maxWidth =
       style.wrap ? static_cast<std::int32_t>(std::clamp(std::floor(style.rectSize.x * 64.0f), 0.0f, 1.0e9f))
                  : std::numeric_limits<std::int32_t>::max();
-  const auto measureAt = [&](int size) { return w.Measure(fonts_, style, maxWidth, metricsFace, size); };
+  const auto measureAt = [&](int size, std::int32_t width) {
+    return w.Measure(fonts_, style, width, metricsFace, size);
+  };
 
   int size = std::clamp(style.fontSize, 1, 1000);
+  std::int32_t lineWidth = maxWidth;  // the width the lines are broken to
   if (style.bestFit) {
-    // Largest fitting size by bisection; the lines are laid out again at the chosen size.
-    int low = std::clamp(std::min(style.minSize, style.maxSize), 1, 1000);
-    int high = std::clamp(style.maxSize, low, 1000);
-    size = low;
-    while (low <= high) {
-      const int middle = (low + high) / 2;
-      if (measureAt(middle).fits) {
-        size = middle;
-        low = middle + 1;
-      } else {
-        high = middle - 1;
-      }
+    // A label shrinks to its box before its lines are broken: the largest size at which every
+    // paragraph fits on one line, else the largest at which the broken lines fit, else the smallest.
+    const int low = std::clamp(std::min(style.minSize, style.maxSize), 1, 1000);
+    const int high = std::clamp(style.maxSize, low, 1000);
+    const std::int32_t unbroken = std::numeric_limits<std::int32_t>::max();
+    size = LargestFitting(low, high, [&](int s) { return measureAt(s, unbroken).fits; });
+    if (size >= low) {
+      lineWidth = unbroken;
+    } else if (maxWidth != unbroken) {
+      size = LargestFitting(low, high, [&](int s) { return measureAt(s, maxWidth).fits; });
     }
+    if (size < low) size = low;
   }
-  const Work::Metrics metrics = measureAt(size);
+  const Work::Metrics metrics = measureAt(size, lineWidth);
 
   CacheEntry& entry = Evictee();
   entry.used = true;
@@ -605,7 +752,7 @@ LayoutInfo TextLayout::Layout(std::string_view text, const TextStyle& style, std
   entry.info.fits = metrics.fits;
   entry.info.missingGlyphs = w.missing;
   entry.info.quadCount = static_cast<int>(entry.quads.size());
-  AppendColoured(entry.quads, style.colour, out);
+  AppendColoured(entry.quads, style, out);
   return entry.info;
 }
 

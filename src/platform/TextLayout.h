@@ -1,6 +1,6 @@
 // Lays out UI text for drawing: colour markup, bidirectional text (FriBidi), shaping per run
-// (HarfBuzz), per-character font fallback, line breaking, best fit and alignment. The result is
-// a list of glyph quads over a GlyphAtlas.
+// (HarfBuzz), per-character font fallback, line breaking (ICU), best fit, alignment, outlines and
+// shadows. The result is a list of glyph quads over a GlyphAtlas.
 //
 // How the renderer draws a Text:
 //   FontLibrary fonts; GlyphAtlas atlas(fonts); TextLayout layout(fonts, atlas);  // one each
@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,19 +55,41 @@ struct TextStyle {
   // replaces the base colour (its alpha multiplied by the base alpha); tags are not drawn.
   // Malformed or unknown tags are drawn as written.
   bool richText = true;
-  bool wrap = true;  // break lines at spaces and between CJK characters to stay inside the width
-  // Best fit: the largest size in [minSize, maxSize] whose lines fit the rect (else minSize);
-  // fontSize is then ignored.
+  // Break lines where Unicode's line breaking allows (after spaces and hyphens, between CJK
+  // characters, at soft hyphens) to stay inside the width.
+  bool wrap = true;
+  // Best fit: the largest size in [minSize, maxSize] at which each paragraph fits the rect on one
+  // line, else the largest at which the broken lines fit, else minSize; fontSize is then ignored.
   bool bestFit = false;
   int minSize = 10;
   int maxSize = 40;
   float lineSpacing = 1.0f;  // multiplies the font's line height
+  // A stroked outline of this many pixels around each glyph (0: none), drawn before the glyphs.
+  float outlineWidth = 0.0f;
+  // A shadow of the (outlined) glyphs moved by this many pixels (y up), drawn first; only when
+  // shadowColour's alpha is above 0.
+  Vec2 shadowOffset{0.0f};
   // Base colour (the renderer passes the Text's draw colour). Not part of the layout: a label
   // whose colour changes every frame stays cached.
   Vec4 colour{1.0f};
+  // The outline's and the shadow's colours, their alpha multiplied by the base alpha. Not part of
+  // the layout either, except whether the shadow is drawn at all.
+  Vec4 outlineColour{0.0f, 0.0f, 0.0f, 1.0f};
+  Vec4 shadowColour{0.0f};
 
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
+
+// A colour name of rich-text tags given another colour: a game whose texts must stand out on its
+// own backgrounds renames, say, "green" to a lighter green for dark panels.
+struct NamedColour {
+  std::string_view name;
+  Vec4 colour;
+};
+
+// The colour of a rich-text tag's value ("#rrggbb", "#rrggbbaa" or a name such as "green", looked
+// up in `renamed` first); false for a value that names no colour.
+bool ParseRichTextColour(std::string_view value, Vec4& colour, std::span<const NamedColour> renamed = {});
 
 // Writes a Text component's settings, its resolved font and rect size into `style`, in place (no
 // allocation while the font stays the same). The base colour is the Text's draw colour.
@@ -94,6 +117,9 @@ class TextLayout {
   // into the atlas on first use.
   LayoutInfo Layout(std::string_view text, const TextStyle& style, std::vector<GlyphQuad>& out);
 
+  // Colour names of this layout's tags that stand for other colours than the usual ones.
+  void RenameColours(std::span<const NamedColour> renamed);
+
   // Cache figures, for tests and benchmarks.
   std::uint64_t CacheHits() const { return cacheHits_; }
   std::uint64_t CacheMisses() const { return cacheMisses_; }
@@ -120,6 +146,8 @@ class TextLayout {
   std::uint64_t clock_ = 0;
   std::uint64_t cacheHits_ = 0;
   std::uint64_t cacheMisses_ = 0;
+  std::vector<std::string> renamedNames_;
+  std::vector<NamedColour> renamedViews_;  // over renamedNames_
 };
 
 }  // namespace platform

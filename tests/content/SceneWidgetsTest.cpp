@@ -81,81 +81,21 @@ TEST_F(SceneWidgetsAtlasTest, SoftShapesAndIconsShowInTheirColourWithTheirSprite
   EXPECT_TRUE(icon->preserveAspect);
 }
 
-TEST(LabelEchoTest, StripsRichTextTagsButKeepsOtherAngleBrackets) {
-  const struct {
-    const char* text;
-    const char* plain;
-  } cases[] = {
-      {"You get <color=orange>5000</color> coins", "You get 5000 coins"},
-      {"<b>bold</b> and <i>it</i> <size=20>big</size>", "bold and it big"},
-      {"1 < 2 and 3 > 2", "1 < 2 and 3 > 2"},
-      {"a <tag> stays", "a <tag> stays"},
-      {"unclosed <color=red", "unclosed <color=red"},
-      {"", ""},
-  };
-  std::string out = "old";
-  for (const auto& c : cases) {
-    content::widgets::LabelEcho::StripTags(c.text, out);
-    EXPECT_EQ(out, c.plain) << c.text;
-  }
-}
-
-TEST_F(SceneWidgetsTest, AnEchoIsDrawnBeforeItsLabelAndFollowsIt) {
+TEST_F(SceneWidgetsTest, AShadowAndAnOutlineAreTheLabelsOwnAndAddNoElements) {
   GameObject* box = widgets::Rect(canvas, "Box", Vec2(0.5f), Vec2(200.0f));
-  widgets::Rect(box, "Before", Vec2(0.5f), Vec2(10.0f));
   Text* label = widgets::Label(box, "Score", Vec2(1.0f), Vec2(120.0f, 40.0f), Vec2(-60.0f, -20.0f), 36);
   widgets::AddShadow(*label, Vec2(2.0f, -3.0f), Vec4(0.0f, 0.0f, 0.0f, 0.5f));
-  GameObject* echo = box->FindChild("ScoreShadow");
-  ASSERT_NE(echo, nullptr);
-  EXPECT_LT(echo->transform().GetSiblingIndex(), label->gameObject()->transform().GetSiblingIndex());
-  EXPECT_EQ(box->FindChild("Before")->transform().GetSiblingIndex(), 0) << "earlier siblings keep their places";
+  EXPECT_EQ(label->shadowOffset, Vec2(2.0f, -3.0f));
+  EXPECT_EQ(label->shadowColor, Vec4(0.0f, 0.0f, 0.0f, 0.5f));
+  EXPECT_EQ(label->outlineWidth, 0.0f) << "a shadow alone";
 
-  label->SetText("You get <color=orange>12</color>");
-  label->fontSlot = 7;
-  label->SetColor(Vec4(1.0f, 1.0f, 1.0f, 0.4f));
-  label->gameObject()->GetComponent<RectTransform>()->anchoredPosition = Vec2(-80.0f, -30.0f);
-  label->transform().localScale = Vec3(1.2f, 1.2f, 1.0f);
-  engine.Frame(kFrame);
-  auto* copy = echo->GetComponent<Text>();
-  EXPECT_EQ(copy->text(), "You get 12");
-  EXPECT_EQ(copy->fontSlot, 7);
-  EXPECT_EQ(copy->fontSize, 36);
-  EXPECT_EQ(copy->alignment, label->alignment);
-  EXPECT_EQ(copy->color(), Vec4(0.0f, 0.0f, 0.0f, 0.5f * 0.4f)) << "its own colour, faded with the label";
-  auto* at = echo->GetComponent<RectTransform>();
-  EXPECT_EQ(at->anchorMin, Vec2(1.0f));
-  EXPECT_EQ(at->sizeDelta, Vec2(120.0f, 40.0f));
-  EXPECT_EQ(at->anchoredPosition, Vec2(-78.0f, -33.0f));
-  EXPECT_EQ(echo->transform().localScale, Vec3(1.2f, 1.2f, 1.0f));
-
-  label->gameObject()->SetActive(false);
-  engine.Frame(kFrame);
-  EXPECT_FALSE(copy->enabled()) << "a hidden label hides its echo";
-  label->gameObject()->SetActive(true);
-  engine.Frame(kFrame);
-  EXPECT_TRUE(copy->enabled());
-}
-
-TEST_F(SceneWidgetsTest, AnOutlineSurroundsTheLabelAndCanLiveInAnotherHolder) {
-  GameObject* holder = widgets::Rect(canvas, "Holder", Vec2(0.5f), Vec2(300.0f));
-  GameObject* parent = widgets::Rect(canvas, "Parent", Vec2(0.5f), Vec2(300.0f));
-  Text* label = widgets::Label(parent, "Amount", Vec2(0.5f), Vec2(100.0f, 40.0f), Vec2(0.0f), 30);
-  widgets::AddOutline(*label, 2.0f, widgets::palette::kOutline, holder);
-  EXPECT_EQ(parent->children().size(), 1u) << "the label's siblings are untouched";
-  ASSERT_EQ(holder->children().size(), 5u);  // a shadow and four outline steps
-  engine.Frame(kFrame);
-  Vec2 sum(0.0f);
-  float widest = 0.0f;
-  for (const auto& child : holder->children()) {
-    const Vec2 offset = child->GetComponent<RectTransform>()->anchoredPosition;
-    if (child->name() == "AmountOutline") {
-      sum += offset;
-      widest = std::max(widest, std::max(std::abs(offset.x), std::abs(offset.y)));
-    }
-  }
-  EXPECT_NEAR(sum.x, 0.0f, 1e-4f) << "the outline is balanced around the label";
-  EXPECT_NEAR(sum.y, 0.0f, 1e-4f);
-  EXPECT_FLOAT_EQ(widest, 2.0f);
+  Text* amount = widgets::Label(box, "Amount", Vec2(0.5f), Vec2(100.0f, 40.0f), Vec2(0.0f), 30);
+  widgets::AddOutline(*amount, 2.0f);
+  EXPECT_EQ(amount->outlineWidth, 2.0f);
+  EXPECT_EQ(amount->outlineColor, widgets::palette::kOutline);
+  EXPECT_LT(amount->shadowOffset.y, 0.0f) << "with a shadow below";
+  EXPECT_NEAR(amount->shadowColor.a, widgets::palette::kOutline.a * 0.6f, 1e-6f);
+  EXPECT_EQ(box->children().size(), 2u) << "no copies of the labels were made";
 }
 
 TEST_F(SceneWidgetsTest, AButtonShrinksWhilePressedAndSpringsBackOnRelease) {

@@ -272,6 +272,43 @@ TEST_F(RendererUi, TheGameTextLayoutDrawsGlyphsInsideTheTextRect) {
   }
 }
 
+TEST_F(RendererUi, AnOutlinedTextIsRingedInItsOutlineColourWithItsShadowBelow) {
+  renderer->SetTextDrawer(MakeLayoutTextDrawer());
+  GameObject* canvas = MakeCanvas();
+  MakeImage(canvas, "Back", {240, 400}, {480, 800})->SetColor(Vec4(0.5f, 0.5f, 0.5f, 1.0f));
+  RectTransform* rt = uitest::MakeRect(canvas, "Label", {240, 400}, {300, 120});
+  auto* text = rt->gameObject()->AddComponent<Text>();
+  text->SetText("I");
+  text->fontSize = 90;
+  text->alignment = UiAnchor::middleCenter;
+  text->SetColor(kWhite);
+  text->outlineWidth = 4.0f;
+  text->outlineColor = kBlack;
+  text->shadowOffset = Vec2(0.0f, -10.0f);
+  text->shadowColor = kBlue;
+  const Picture p = Draw();
+  // Along the middle row: grey, then the black ring, then the white stem, then black, then grey.
+  const int row = 400;
+  int firstWhite = -1, lastWhite = -1;
+  for (int x = 150; x < 330; ++x) {
+    if (p.At(x, row).r > 0.9f) lastWhite = x, firstWhite = firstWhite < 0 ? x : firstWhite;
+  }
+  ASSERT_GT(firstWhite, 0) << "the stem is drawn";
+  for (int x : {firstWhite - 2, lastWhite + 2}) {
+    const Vec4 ring = p.At(x, row);
+    EXPECT_LT(ring.r + ring.g + ring.b, 0.3f) << "outline at x " << x;
+  }
+  for (int x : {firstWhite - 9, lastWhite + 9}) EXPECT_NEAR(p.At(x, row).r, 0.5f, 0.05f) << "background at x " << x;
+  // Below the letter, the shadow of the outlined glyph shows in its colour.
+  int shadowRows = 0;
+  const int middle = (firstWhite + lastWhite) / 2;
+  for (int y = row; y < row + 80; ++y) {
+    const Vec4 c = p.At(middle, y);
+    if (c.b > 0.8f && c.r < 0.2f) ++shadowRows;
+  }
+  EXPECT_GE(shadowRows, 5) << "the shadow peeks out under the outline";
+}
+
 TEST_F(RendererUi, AnEmptyTextAsksTheDrawerForNothing) {
   auto drawer = std::make_unique<OneGlyphDrawer>();
   OneGlyphDrawer* glyphs = drawer.get();

@@ -350,6 +350,8 @@ TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
     fixed.bestFit = false;
     fixed.fontSize = best.fontSize;
     EXPECT_TRUE(Lay(c.text, fixed).fits) << c.text << " at " << best.fontSize;
+    // One size up no longer fits: on one line when best fit kept it on one, else broken.
+    fixed.wrap = c.wrap && best.lineCount > 1;
     fixed.fontSize = best.fontSize + 1;
     EXPECT_FALSE(Lay(c.text, fixed).fits) << c.text << " at " << best.fontSize + 1;
   }
@@ -361,6 +363,147 @@ TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
   const LayoutInfo none = Lay("Nothing fits here", tiny);
   EXPECT_EQ(none.fontSize, 12) << "when no size fits, the smallest is used";
   EXPECT_FALSE(none.fits);
+}
+
+TEST_F(TextLayoutTest, BestFitShrinksALabelToItsBoxBeforeBreakingIt) {
+  TextStyle fit = Style("Noto Sans", {90.0f, 60.0f});
+  fit.bestFit = true;
+  fit.minSize = 8;
+  fit.maxSize = 30;
+  const LayoutInfo shrunk = Lay("TOP RUN", fit);
+  EXPECT_EQ(shrunk.lineCount, 1) << "smaller on one line rather than broken at its space";
+  EXPECT_TRUE(shrunk.fits);
+  EXPECT_LT(shrunk.fontSize, 30);
+
+  // Only when no size in range keeps it on one line do its lines break, at the spaces.
+  fit.rectSize = Vec2(60.0f, 100.0f);
+  fit.minSize = 16;
+  const std::string words = "GET FREE KEYS";
+  const LayoutInfo broken = Lay(words, fit);
+  EXPECT_GT(broken.lineCount, 1);
+  EXPECT_TRUE(broken.fits);
+  ExpectWordsWhole(words);
+
+  // A word wider than the box at the smallest size does not fit: it is reported, not hidden.
+  fit.rectSize = Vec2(70.0f, 22.0f);
+  fit.minSize = 12;
+  const LayoutInfo tooLong = Lay("HERAUSFORDERUNG", fit);
+  EXPECT_FALSE(tooLong.fits);
+  EXPECT_EQ(tooLong.fontSize, 12);
+}
+
+TEST_F(TextLayoutTest, LinesBreakOnlyWhereTheLanguageAllows) {
+  const struct {
+    const char* family;
+    std::string text;
+    float width;
+  } cases[] = {
+      {"Noto Sans", "KOSTENLOSE SCHLÜSSEL-HOVERBOARDS", 200.0f},  // after the hyphen, not inside a word
+      {"Noto Sans", "« Bonjour » à tous les joueurs !", 120.0f},   // guillemets and "!" stay with their word
+      {"Noto Sans CJK JP", "ゲームを始めるにはタップしてください。", 100.0f},
+      {"Noto Sans CJK SC", "中文文本，你好世界。", 70.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const LayoutInfo info = Lay(c.text, Style(c.family, {c.width, 400.0f}, 20));
+    EXPECT_GT(info.lineCount, 1);
+    EXPECT_TRUE(info.fits) << "no word had to be broken";
+    // No line begins with closing punctuation or a small kana, nor ends with an opening mark.
+    for (std::size_t k = 0; k + 1 < quads.size(); ++k) {
+      if (quads[k + 1].min.x >= quads[k].min.x) continue;  // same line
+      const std::string first = c.text.substr(static_cast<std::size_t>(quads[k + 1].sourceIndex), 3);
+      for (const char* closing : {"。", "，", "!", "»", "ぁ", "ゃ", "っ", "ー"})
+        EXPECT_FALSE(first.starts_with(closing)) << "a line starts with " << closing;
+      const std::string last = c.text.substr(static_cast<std::size_t>(quads[k].sourceIndex), 2);
+      EXPECT_FALSE(last.starts_with("«")) << "a line ends with an opening guillemet";
+    }
+  }
+  // A hyphenated word breaks after its hyphen.
+  Lay("SCHLÜSSEL-HOVERBOARDS", Style("Noto Sans", {160.0f, 400.0f}, 20));
+  ASSERT_FALSE(quads.empty());
+  const auto hyphenRow = At(static_cast<int>(std::string("SCHLÜSSEL").size())).front().max.y;
+  EXPECT_NEAR(At(0).front().max.y, hyphenRow, 12.0f) << "the hyphen stays with the first part";
+  EXPECT_LT(At(static_cast<int>(std::string("SCHLÜSSEL-").size())).front().max.y, hyphenRow - 12.0f);
+}
+
+TEST_F(TextLayoutTest, ASoftHyphenBreaksALongWordAndShowsOnlyAtTheBreak) {
+  const std::string word = "HERAUS\u00ADFORDERUNG";
+  const std::size_t shy = std::string("HERAUS").size();
+  // Wide enough: one line, and the soft hyphen draws nothing.
+  const LayoutInfo oneLine = Lay(word, Style("Noto Sans", {400.0f, 40.0f}, 20));
+  EXPECT_EQ(oneLine.lineCount, 1);
+  EXPECT_EQ(quads.size(), 15u) << "fifteen letters, no hyphen";
+  // Too narrow: two lines broken at the soft hyphen, which shows as a hyphen at the first line's end.
+  TextStyle narrow = Style("Noto Sans", {160.0f, 80.0f}, 20);
+  const LayoutInfo broken = Lay(word, narrow);
+  EXPECT_EQ(broken.lineCount, 2);
+  EXPECT_TRUE(broken.fits) << "no word was broken elsewhere";
+  ASSERT_EQ(quads.size(), 16u) << "fifteen letters and the hyphen";
+  const auto hyphen = At(static_cast<int>(shy));
+  ASSERT_EQ(hyphen.size(), 1u);
+  EXPECT_NEAR(hyphen.front().max.y, At(0).front().max.y, 12.0f) << "the hyphen ends the first line";
+  EXPECT_GT(hyphen.front().min.x, At(static_cast<int>(shy) - 1).front().max.x - 1.0f) << "after HERAUS";
+  EXPECT_LT(At(static_cast<int>(shy) + 2).front().max.y, At(0).front().max.y - 12.0f) << "FORDERUNG below";
+  EXPECT_LE(broken.size.x, 160.5f) << "the line with its hyphen stays in the width";
+}
+
+TEST_F(TextLayoutTest, AnOutlineAndAShadowComeFirstAroundTheGlyphsInTheirOwnColours) {
+  TextStyle plain = Style("Noto Sans", {300.0f, 80.0f}, 40);
+  Lay("H<color=red>i</color>", plain);
+  const std::vector<GlyphQuad> glyphs = quads;
+  ASSERT_EQ(glyphs.size(), 2u);
+
+  TextStyle outlined = plain;
+  outlined.outlineWidth = 3.0f;
+  outlined.outlineColour = Vec4(0.0f, 0.0f, 0.2f, 1.0f);
+  outlined.shadowOffset = Vec2(0.0f, -4.0f);
+  outlined.shadowColour = Vec4(0.0f, 0.0f, 0.0f, 0.5f);
+  outlined.colour = Vec4(1.0f, 1.0f, 1.0f, 0.5f);
+  const std::uint64_t misses = layout.CacheMisses();
+  Lay("H<color=red>i</color>", outlined);
+  ASSERT_EQ(quads.size(), 6u) << "shadow, outline and glyph of each letter";
+  for (int k = 0; k < 2; ++k) {
+    const GlyphQuad& shadow = quads[static_cast<std::size_t>(k)];
+    const GlyphQuad& ring = quads[static_cast<std::size_t>(k + 2)];
+    const GlyphQuad& glyph = quads[static_cast<std::size_t>(k + 4)];
+    EXPECT_EQ(glyph.min, glyphs[static_cast<std::size_t>(k)].min) << "the glyphs stay where they were";
+    EXPECT_NEAR(ring.min.x, glyph.min.x - 3.0f, 1.01f) << "the ring is the glyph grown by the width";
+    EXPECT_NEAR(ring.max.x, glyph.max.x + 3.0f, 1.01f);
+    EXPECT_NEAR(ring.max.y, glyph.max.y + 3.0f, 1.01f);
+    EXPECT_EQ(shadow.min, ring.min + Vec2(0.0f, -4.0f)) << "the shadow is the ring moved";
+    EXPECT_EQ(ring.colour, Vec4(0.0f, 0.0f, 0.2f, 0.5f)) << "outline colour with the text's alpha, tag or not";
+    EXPECT_EQ(shadow.colour, Vec4(0.0f, 0.0f, 0.0f, 0.25f));
+    EXPECT_NE(ring.uvMin, glyph.uvMin) << "a stroked glyph of its own";
+  }
+  EXPECT_EQ(quads[5].colour, Vec4(1.0f, 0.0f, 0.0f, 0.5f)) << "the tagged letter keeps its colour";
+  EXPECT_EQ(layout.CacheMisses(), misses + 1);
+  // Another outline colour, or a fading text, reuses the layout.
+  outlined.outlineColour = Vec4(1.0f, 0.0f, 0.0f, 1.0f);
+  outlined.colour = Vec4(1.0f, 1.0f, 1.0f, 0.1f);
+  Lay("H<color=red>i</color>", outlined);
+  EXPECT_EQ(layout.CacheMisses(), misses + 1);
+  EXPECT_EQ(quads[2].colour, Vec4(1.0f, 0.0f, 0.0f, 0.1f));
+}
+
+TEST_F(TextLayoutTest, ARenamedColourNameDrawsItsNewColour) {
+  TextStyle style = Style("Noto Sans");
+  Lay("<color=green>G</color>", style);
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_EQ(quads[0].colour, Vec4(0.0f, 128.0f / 255.0f, 0.0f, 1.0f)) << "the usual green";
+  const platform::NamedColour lighter[] = {{"green", Vec4(0.3f, 0.85f, 0.3f, 1.0f)}};
+  layout.RenameColours(lighter);
+  Lay("<color=GREEN>G</color><color=lime>L</color>", style);
+  ASSERT_EQ(quads.size(), 2u);
+  EXPECT_EQ(quads[0].colour, Vec4(0.3f, 0.85f, 0.3f, 1.0f)) << "names match whatever their case";
+  EXPECT_EQ(quads[1].colour, Vec4(0.0f, 1.0f, 0.0f, 1.0f)) << "other names keep their colours";
+  Lay("<color=green>G</color>", style);
+  EXPECT_EQ(quads[0].colour, Vec4(0.3f, 0.85f, 0.3f, 1.0f)) << "a layout cached before is made again";
+  Vec4 parsed;
+  EXPECT_TRUE(platform::ParseRichTextColour("green", parsed, lighter));
+  EXPECT_EQ(parsed, Vec4(0.3f, 0.85f, 0.3f, 1.0f));
+  EXPECT_TRUE(platform::ParseRichTextColour("#ff000080", parsed));
+  EXPECT_EQ(parsed, Vec4(1.0f, 0.0f, 0.0f, 128.0f / 255.0f));
+  EXPECT_FALSE(platform::ParseRichTextColour("nocolour", parsed, lighter));
 }
 
 TEST_F(TextLayoutTest, AlignmentPlacesTheLinesInTheRect) {

@@ -52,7 +52,7 @@ void FillMainPage(AllLanguages& t) {
       "ЛУЧШИЕ ЗАБЕГИ",  // RU
       "CLASSEMENT",  // FR
       "BESTENLISTE",  // DE
-      "CLASIFICACIÓN",  // ES
+      "CLASIFI\u00ADCACIÓN",  // ES: the soft hyphen lets it break into two lines
       "RANKING",  // PT
       "أفضل الجولات",  // SA
       "ランキング",  // JP
@@ -213,7 +213,7 @@ void FillMissions(AllLanguages& t) {
       "CHALLENGE",  // EN
       "ИСПЫТАНИЕ",  // RU
       "DÉFI",  // FR
-      "HERAUSFORDERUNG",  // DE
+      "HERAUS\u00ADFORDERUNG",  // DE: the soft hyphen lets it break into two lines
       "DESAFÍO",  // ES
       "DESAFIO",  // PT
       "التحدي",  // SA
