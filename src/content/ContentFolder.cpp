@@ -33,7 +33,7 @@ std::filesystem::path FindContentFolder(const ContentSearch& search) {
   if (!search.overridden.empty()) return search.overridden;
   const std::filesystem::path installed =
       search.executable.empty() ? std::filesystem::path()
-                                : (search.executable.parent_path() / kInstalledContent).lexically_normal();
+                                : (search.executable.parent_path() / search.installedContent).lexically_normal();
   if (IsFolder(installed)) return installed;
   if (IsInside(search.executable, search.buildFolder) && IsFolder(search.sourceContent)) return search.sourceContent;
   for (const std::filesystem::path& data : search.dataFolders) {
@@ -48,6 +48,7 @@ std::filesystem::path ContentFolder() {
   ContentSearch search;
   if (overridden != nullptr && overridden[0] != '\0') search.overridden = overridden;
   search.executable = platform::ExecutablePath();
+  search.installedContent = TRUNDELO_INSTALLED_CONTENT;
   search.buildFolder = TRUNDELO_BUILD_DIR;
   search.sourceContent = TRUNDELO_SOURCE_CONTENT_DIR;
   search.dataFolders = platform::XdgDataFolders();

@@ -11,14 +11,13 @@ namespace content {
 struct ContentSearch {
   std::filesystem::path overridden;   // $TRUNDELO_CONTENT_DIR, used as it stands when set
   std::filesystem::path executable;   // the running binary (empty when unknown)
+  // The installed content from the binary's folder: "../share/trundelo/content" in the usual
+  // layout, whatever the install folders are in a packager's (a build setting).
+  std::filesystem::path installedContent = "../share/trundelo/content";
   std::filesystem::path buildFolder;  // the build tree the binary was built in
   std::filesystem::path sourceContent;  // that build's source content/
   std::vector<std::filesystem::path> dataFolders;  // XDG data folders, most important first
 };
-
-// The folder named "content" of an installed game: <prefix>/share/trundelo/content beside
-// <prefix>/bin/trundelo, relative to the binary so that the whole prefix can move.
-inline constexpr const char* kInstalledContent = "../share/trundelo/content";
 
 // The first of: the override; <binary>/../share/trundelo/content; the source content when the
 // binary lies inside its build tree; <data folder>/trundelo/content for each XDG data folder.
