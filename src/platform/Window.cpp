@@ -1,12 +1,14 @@
 // SDL2 window, GL context and the translation of SDL events into the engine's input.
 #include "platform/Window.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <epoxy/gl.h>
 
 #include "platform/Engine.h"
@@ -109,6 +111,32 @@ bool PadButtonFrom(Uint8 button, PadButton& out) {
     case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = PadButton::dpadDown; return true;
     default: return false;
   }
+}
+
+// Whether a window manager runs on the window's X display (one that announces itself, as every
+// EWMH manager does: the root's _NET_SUPPORTING_WM_CHECK names a window that names itself).
+// Other drivers (Wayland, offscreen) always have something that places windows.
+bool HasWindowManager(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+  Display* display = info.info.x11.display;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  const auto checkWindow = [&](::Window of) -> ::Window {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    ::Window named = 0;
+    if (XGetWindowProperty(display, of, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &remaining, &data) ==
+            Success && data != nullptr) {
+      if (type == XA_WINDOW && format == 32 && count == 1) named = *reinterpret_cast<::Window*>(data);
+      XFree(data);
+    }
+    return named;
+  };
+  const ::Window manager = checkWindow(DefaultRootWindow(display));
+  return manager != 0 && checkWindow(manager) == manager;
 }
 
 InputSystem* FindInput() {
@@ -276,11 +304,40 @@ void Window::RefreshSize() {
 }
 
 void Window::SetFullscreen(bool fullscreen) {
-  if (impl_->window && SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+  if (!impl_->window) {
+    fullscreen_ = fullscreen;
+    return;
+  }
+  if (fullscreen == fullscreen_) return;
+  if (!HasWindowManager(impl_->window)) {
+    CoverDisplayByHand(fullscreen);
+  } else if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log().warn("window: fullscreen could not be changed: {}", SDL_GetError());
     return;
   }
   fullscreen_ = fullscreen;
+  RefreshSize();
+}
+
+// Without a window manager nobody answers SDL's fullscreen request (SDL would believe the window
+// covers the display while it keeps its size): the window is made borderless, moved and sized to
+// the display, and put back where it was.
+void Window::CoverDisplayByHand(bool fullscreen) {
+  SDL_Window* window = impl_->window;
+  if (fullscreen) {
+    SDL_GetWindowPosition(window, &impl_->windowed.x, &impl_->windowed.y);
+    SDL_GetWindowSize(window, &impl_->windowed.w, &impl_->windowed.h);
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display) != 0) return;
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
+  } else {
+    SDL_SetWindowBordered(window, SDL_TRUE);
+    SDL_SetWindowSize(window, impl_->windowed.w, impl_->windowed.h);
+    SDL_SetWindowPosition(window, impl_->windowed.x, impl_->windowed.y);
+  }
+  SDL_RaiseWindow(window);
 }
 
 void Window::HandlePointer(int id, PointerAction action, Vec2 drawablePoint) {

@@ -94,6 +94,7 @@ class Window {
   static std::unique_ptr<Window> OpenOrExplain(const WindowOptions& options, WindowOpenError& error);
   void StartControllers(const std::filesystem::path& mappings);
   void RefreshSize();  // takes the drawable size from SDL when it changed
+  void CoverDisplayByHand(bool fullscreen);
   void SetDirection(int axisIndex, int direction);  // -1, 0, 1 on a stick axis
 
   std::unique_ptr<Impl> impl_;
