@@ -35,7 +35,8 @@ constexpr float kStickRelease = 0.3f;  // and back inside this as released (no c
 bool IsSet(const char* value) { return value != nullptr && value[0] != '\0'; }
 
 // Starts SDL's video on the display, or on the offscreen driver when asked for (by the options or
-// SDL_VIDEODRIVER); false with the reason otherwise. SDL never falls back to offscreen by itself.
+// SDL_VIDEODRIVER); false with the reason otherwise. SDL's own fall-back to offscreen when no
+// display answers is refused: a window nobody sees would run for ever.
 bool StartVideo(const WindowOptions& options, WindowOpenError& error) {
   const char* forced = std::getenv("SDL_VIDEODRIVER");
   if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
