@@ -34,6 +34,12 @@ constexpr float kStickRelease = 0.3f;  // and back inside this as released (no c
 
 bool IsSet(const char* value) { return value != nullptr && value[0] != '\0'; }
 
+// SDL keeps process-wide state (its D-Bus connection among it) until SDL_Quit, which closing the
+// last subsystem does not call: ends SDL when nothing of it is in use any more.
+void QuitSdlWhenUnused() {
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
 // Starts SDL's video on the display, or on the offscreen driver when asked for (by the options or
 // SDL_VIDEODRIVER); false with the reason otherwise. SDL's own fall-back to offscreen when no
 // display answers is refused: a window nobody sees would run for ever.
@@ -52,6 +58,7 @@ bool StartVideo(const WindowOptions& options, WindowOpenError& error) {
   if (!offscreen && IsSet(x11) != IsSet(wayland)) SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet(x11) ? "x11" : "wayland");
   const std::string display = IsSet(x11) ? x11 : IsSet(wayland) ? wayland : "";
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    QuitSdlWhenUnused();
     error.noDisplay = !offscreen;
     error.reason = offscreen ? std::string("SDL's offscreen video did not start: ") + SDL_GetError()
                              : "no display: '" + display + "' cannot be reached (" + SDL_GetError() + ")";
@@ -61,6 +68,7 @@ bool StartVideo(const WindowOptions& options, WindowOpenError& error) {
   const char* chosen = SDL_GetCurrentVideoDriver();
   if (!offscreen && !IsSet(forced) && chosen && std::string_view(chosen) == "offscreen") {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    QuitSdlWhenUnused();
     error = {true, "no display: '" + display + "' cannot be reached"};
     return false;
   }
@@ -229,6 +237,7 @@ Window::~Window() {
   if (impl_->window) SDL_DestroyWindow(impl_->window);
   if (impl_->controllersStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (impl_->videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  QuitSdlWhenUnused();
 }
 
 void Window::PollEvents() {
