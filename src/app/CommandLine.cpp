@@ -55,7 +55,8 @@ std::string FilesFooter() {
       "  log                    trundelo.log in the profile folder (rotated past 2 MiB), and stderr\n"
       "  content                {1} (TRUNDELO_CONTENT_DIR overrides)\n"
       "  controller mappings    {2}, and SDL_GAMECONTROLLERCONFIG\n"
-      "Exit status: 0 done, 1 a fault (content, scenario, trace, no display), 2 a bad command line.",
+      "Exit status: 0 done, 1 a fault (content, a scenario or a failed input of it, the trace, no display),\n"
+      "2 a bad command line.",
       profile, content::ContentFolder().string(),
       config.empty() ? "$XDG_CONFIG_HOME/trundelo/gamecontrollerdb.txt"
                      : (config / "trundelo" / "gamecontrollerdb.txt").string());

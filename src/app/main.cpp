@@ -11,6 +11,8 @@
 #include <memory>
 #include <thread>
 
+#include <unistd.h>
+
 #include "app/CommandLine.h"
 #include "content/GameScenes.h"
 #include "content/CharacterContentValidator.h"
@@ -31,9 +33,26 @@
 
 namespace {
 
+// A stop asked for by SIGINT or SIGTERM ends the frame loop at the next frame. Should the game be
+// stuck where no frame comes (an open that never returns, a FIFO with no writer), it ends anyway
+// this long after the signal.
+constexpr unsigned kStopGraceSeconds = 3;
 std::atomic<bool> interrupted{false};
+volatile std::sig_atomic_t stopSignal = 0;
 
-void OnInterrupt(int) { interrupted = true; }
+void OnInterrupt(int signal) {
+  interrupted = true;
+  stopSignal = signal;
+  alarm(kStopGraceSeconds);
+}
+
+void OnStopOverdue(int) { _exit(128 + stopSignal); }
+
+void HandleStopSignals() {
+  std::signal(SIGALRM, OnStopOverdue);
+  std::signal(SIGINT, OnInterrupt);
+  std::signal(SIGTERM, OnInterrupt);
+}
 
 // Every fault of the content, one per line on stderr; true when there is none.
 bool ContentIsSound() {
@@ -102,6 +121,7 @@ std::int64_t FrameLimit(const app::Options& options) {
 int main(int argc, char** argv) {
   app::Options options;
   if (const auto stop = app::ParseCommandLine(argc, argv, options)) return *stop;
+  HandleStopSignals();  // before the first file is read: any read may block
   platform::Log().set_level(spdlog::level::from_str(options.logLevel));
   // Broken content stops the game here with every fault listed, never later in play.
   if (!ContentIsSound()) return 1;
@@ -109,9 +129,6 @@ int main(int argc, char** argv) {
     std::fprintf(stdout, "content: no faults in %s\n", content::ContentFolder().string().c_str());
     return 0;
   }
-
-  std::signal(SIGINT, OnInterrupt);
-  std::signal(SIGTERM, OnInterrupt);
 
   sim::Scenario scenario;
   if (!options.scenario.empty()) {
@@ -187,5 +204,8 @@ int main(int argc, char** argv) {
   }
   platform::Log().info("stopped after {} s of game time", platform::Time::TimeSinceStart());
   if (bot) platform::Log().info("bot: {} runs started, {} revives bought", bot->runsStarted(), bot->revivesAccepted());
-  return FinishTrace(traceFile, options.trace) ? 0 : 1;
+  const bool traced = FinishTrace(traceFile, options.trace);
+  if (simulator.failedInputs() > 0)
+    std::fprintf(stderr, "trundelo: %d scenario inputs failed (each is named in the log)\n", simulator.failedInputs());
+  return traced && simulator.failedInputs() == 0 ? 0 : 1;
 }

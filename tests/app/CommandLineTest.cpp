@@ -2,6 +2,7 @@
 // bounded, a lost trace or a missing display is a fault with a non-zero status, and the log is
 // written as the game goes.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -103,6 +104,58 @@ TEST(CommandLine, ALostTraceIsAFaultAtTheEnd) {
   const Result written = RunGame("--headless --seconds 2 --trace '" + (folder / "trace.jsonl").string() + "'" + profile);
   EXPECT_EQ(written.status, 0) << written.err;
   EXPECT_GT(ReadFileBytes(folder / "trace.jsonl").size(), 0u);
+}
+
+TEST(CommandLine, AScenarioInputThatFailsFailsTheRun) {
+  struct Case {
+    const char* input;
+    const char* logged;
+  } cases[] = {
+      {R"({"at": 1, "do": "call", "object": "NoSuchObject", "method": "Play"})", "no object 'NoSuchObject'"},
+      {R"({"at": 1, "do": "modules", "operation": "NoSuchOperation"})", "no Modules operation 'NoSuchOperation'"},
+      {R"({"at": 1, "do": "button", "object": "NoSuchButton"})", "no clickable button 'NoSuchButton'"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    testing_support::WriteFileBytes(folder / "scenario.json", std::string(R"({"inputs": [)") + c.input + "]}");
+    const Result result = RunGame("--headless --seconds 2 --scenario '" + (folder / "scenario.json").string() +
+                                  "' --profile '" + (folder / "profile").string() + "'");
+    EXPECT_EQ(result.status, 1) << c.input;
+    EXPECT_NE(result.err.find(c.logged), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("trundelo: 1 scenario inputs failed"), std::string::npos) << result.err;
+  }
+}
+
+// A stop signal ends the game even while it waits in an open that never returns (a FIFO with no
+// writer as the scenario): the frame loop cannot see the request, a timer after it can.
+TEST(CommandLine, SigtermEndsTheGameEvenWhileItWaitsOnABlockingOpen) {
+  TempFolder folder;
+  const std::string fifo = (folder / "scenario.json").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string binary = TRUNDELO_BINARY;
+  const std::string profile = (folder / "profile").string();
+  const char* argv[] = {binary.c_str(), "--headless", "--frames", "10", "--scenario", fifo.c_str(),
+                        "--profile", profile.c_str(), nullptr};
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, binary.c_str(), &quiet, nullptr, const_cast<char**>(argv), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  ASSERT_EQ(spawned, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  kill(pid, SIGTERM);
+  int status = 0;
+  pid_t ended = 0;
+  for (int i = 0; i < 150 && ended == 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ended = waitpid(pid, &status, WNOHANG);
+  }
+  if (ended == 0) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  EXPECT_EQ(ended, pid) << "the game was still waiting 15 s after SIGTERM";
 }
 
 TEST(CommandLine, AWindowWithoutADisplayIsRefusedWithTheWayOut) {
