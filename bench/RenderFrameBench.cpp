@@ -122,7 +122,7 @@ void BuildScene(Materials& materials) {
 }
 
 void BM_RenderFrame(benchmark::State& state) {
-  std::unique_ptr<Window> window = Window::Open({.title = "bench", .hidden = true, .vsync = false});
+  std::unique_ptr<Window> window = Window::Open({.title = "bench", .hidden = true, .vsync = false, .offscreen = true});
   if (!window) {
     state.SkipWithError("no GL context");
     return;

@@ -1,4 +1,4 @@
-// The whole game drawn at 480 x 800 in a hidden window (SDL's offscreen driver without a display,
+// The whole game drawn at 480 x 800 in a hidden window (SDL's offscreen driver, asked for,
 // Mesa's llvmpipe without a GPU): first the menu in every language, then the bot playing. Reports
 // the frames per second of drawn play (simulation, drawing and waiting for the GPU), the cost of
 // a frame (median and 99th percentile), draw calls and drawn meshes per frame, and the process's
@@ -71,7 +71,7 @@ void BM_RenderedRun(benchmark::State& state) {
     std::filesystem::remove_all(profile);
     Modules::ResetAllForTests();
     platform::Random::Seed(11);
-    std::unique_ptr<platform::Window> window = platform::Window::Open({.hidden = true, .vsync = false});
+    std::unique_ptr<platform::Window> window = platform::Window::Open({.hidden = true, .vsync = false, .offscreen = true});
     if (!window) {
       state.SkipWithError("no GL context on this machine");
       return;

@@ -57,7 +57,7 @@ void BM_RenderTrack(benchmark::State& state) {
     state.SkipWithError("the track content has problems");
     return;
   }
-  std::unique_ptr<Window> window = Window::Open({.title = "bench", .hidden = true, .vsync = false});
+  std::unique_ptr<Window> window = Window::Open({.title = "bench", .hidden = true, .vsync = false, .offscreen = true});
   if (!window) {
     state.SkipWithError("no GL context");
     return;

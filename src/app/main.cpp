@@ -1,16 +1,19 @@
 // Trundelo's entry point: the game in a window, or the headless simulator with --headless.
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <thread>
 
-#include <CLI/CLI.hpp>
+#include <unistd.h>
 
+#include "app/CommandLine.h"
 #include "content/GameScenes.h"
 #include "content/CharacterContentValidator.h"
 #include "content/SceneWidgets.h"
@@ -21,33 +24,36 @@
 #include "platform/Random.h"
 #include "platform/Renderer.h"
 #include "platform/Screenshot.h"
+#include "platform/SettingsStore.h"
 #include "platform/StandardEngine.h"
 #include "platform/Window.h"
+#include "platform/XdgFolders.h"
 #include "sim/Bot.h"
 #include "sim/Scenario.h"
 #include "sim/Simulator.h"
 
 namespace {
 
+// A stop asked for by SIGINT or SIGTERM ends the frame loop at the next frame. Should the game be
+// stuck where no frame comes (an open that never returns, a FIFO with no writer), it ends anyway
+// this long after the signal.
+constexpr unsigned kStopGraceSeconds = 3;
 std::atomic<bool> interrupted{false};
+volatile std::sig_atomic_t stopSignal = 0;
 
-void OnInterrupt(int) { interrupted = true; }
+void OnInterrupt(int signal) {
+  interrupted = true;
+  stopSignal = signal;
+  alarm(kStopGraceSeconds);
+}
 
-struct Options {
-  bool headless = false;
-  std::int64_t frames = -1;
-  double seconds = -1.0;
-  double frameTime = 1.0 / 60.0;
-  std::uint64_t seed = 0;
-  std::string profile;
-  bool checkContent = false;
-  std::string scenario;
-  std::string trace;
-  bool bot = false;
-  bool acceptRevives = false;
-  bool silent = false;
-  std::string screenshot;
-};
+void OnStopOverdue(int) { _exit(128 + stopSignal); }
+
+void HandleStopSignals() {
+  std::signal(SIGALRM, OnStopOverdue);
+  std::signal(SIGINT, OnInterrupt);
+  std::signal(SIGTERM, OnInterrupt);
+}
 
 // Every fault of the content, one per line on stderr; true when there is none.
 bool ContentIsSound() {
@@ -59,20 +65,53 @@ bool ContentIsSound() {
   return track.empty() && characters.empty();
 }
 
-// The window and its renderer; false (logged) when there is no way to draw.
-bool OpenWindow(platform::Engine& engine, std::unique_ptr<platform::Window>& window) {
-  window = platform::Window::Open();
-  if (!window) return false;
-  window->HandleResize(window->drawableWidth(), window->drawableHeight());  // the screen size, now that input exists
+// The window, opened before anything else starts (sound, the profile), so that a run without a
+// display stops at once; false with one line on stderr saying what to do instead.
+bool OpenWindow(const app::Options& options, std::unique_ptr<platform::Window>& window) {
+  platform::WindowOptions windowOptions;
+  windowOptions.offscreen = options.offscreen;
+  windowOptions.icon = content::ContentFolder() / "icons" / "trundelo-128.png";
+  if (const std::filesystem::path config = platform::XdgConfigHome(); !config.empty())
+    windowOptions.controllerMappings = config / "trundelo" / "gamecontrollerdb.txt";
+  platform::WindowOpenError error;
+  window = platform::Window::Open(windowOptions, &error);
+  if (window) return true;
+  if (error.noDisplay)
+    std::fprintf(stderr, "trundelo: %s; run with --headless (no window), or --offscreen to draw without showing one\n",
+                 error.reason.c_str());
+  else std::fprintf(stderr, "trundelo: no window: %s (try --headless)\n", error.reason.c_str());
+  return false;
+}
+
+// The window's renderer, once the engine's systems exist; false (one line on stderr) without one.
+bool StartRenderer(platform::Engine& engine, platform::Window& window) {
+  window.HandleResize(window.drawableWidth(), window.drawableHeight());  // the screen size, now that input exists
   auto renderer = platform::Renderer::Create({content::ContentFolder()});
-  if (!renderer) return false;
+  if (!renderer) {
+    std::fprintf(stderr, "trundelo: the renderer could not start (try --headless)\n");
+    return false;
+  }
   renderer->SetTextDrawer(platform::MakeLayoutTextDrawer(content::widgets::palette::kTagColours));
   engine.AdoptSystem(std::move(renderer));
   return true;
 }
 
+// Writes out what is left of the trace; false (one line on stderr) when any of it was lost.
+bool FinishTrace(std::ofstream& trace, const std::string& name) {
+  if (!trace.is_open()) return true;
+  errno = 0;
+  trace.flush();
+  const int flushError = errno;
+  const bool written = !trace.fail();
+  trace.close();
+  if (written && !trace.fail()) return true;
+  std::fprintf(stderr, "trundelo: the trace could not be written to %s (%s)\n", name.c_str(),
+               flushError != 0 ? std::strerror(flushError) : "write error");
+  return false;
+}
+
 // Frames to run: a frame limit, a time limit in game seconds, or until interrupted (-1).
-std::int64_t FrameLimit(const Options& options) {
+std::int64_t FrameLimit(const app::Options& options) {
   if (options.frames >= 0) return options.frames;
   if (options.seconds >= 0.0) return static_cast<std::int64_t>(options.seconds / options.frameTime + 0.5);
   return -1;
@@ -81,38 +120,16 @@ std::int64_t FrameLimit(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  CLI::App app{"Trundelo: run three lanes, dodge, jump, roll, and beat your rivals' best."};
-  app.add_flag("--headless", options.headless, "Run without a window at a fixed frame time");
-  app.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
-  app.add_option("--seconds", options.seconds, "Stop after this many seconds of game time")
-      ->check(CLI::NonNegativeNumber)->excludes("--frames");
-  app.add_option("--frame-time", options.frameTime,
-                 "Frame time in seconds: fixed in headless and screenshot runs, the frame-rate cap in a window")
-      ->check(CLI::Range(0.001, 0.5));
-  app.add_option("--seed", options.seed, "Seed of the game's random generator");
-  app.add_option("--profile", options.profile, "Folder of the settings store (a player profile)");
-  app.add_flag("--silent", options.silent, "No sound output (headless runs never have one)");
-  app.add_flag("--check-content", options.checkContent, "Validate the game's content, report every fault and exit");
-  app.add_option("--screenshot", options.screenshot, "Write the picture of the last frame to this PNG file")
-      ->excludes("--headless");
-  app.add_option("--scenario", options.scenario, "Scenario file (JSON): fields, settings, inputs and trace requests")
-      ->check(CLI::ExistingFile);
-  app.add_option("--trace", options.trace, "Write the trace as JSON lines to this file");
-  app.add_flag("--bot", options.bot, "Let the built-in bot play");
-  app.add_flag("--accept-revives", options.acceptRevives, "The bot buys revives when it has the keys")->needs("--bot");
-  CLI11_PARSE(app, argc, argv);
-  if (!options.screenshot.empty() && options.frames < 0 && options.seconds < 0.0) options.frames = 1;
-
+  app::Options options;
+  if (const auto stop = app::ParseCommandLine(argc, argv, options)) return *stop;
+  HandleStopSignals();  // before the first file is read: any read may block
+  platform::Log().set_level(spdlog::level::from_str(options.logLevel));
   // Broken content stops the game here with every fault listed, never later in play.
   if (!ContentIsSound()) return 1;
   if (options.checkContent) {
     std::fprintf(stdout, "content: no faults in %s\n", content::ContentFolder().string().c_str());
     return 0;
   }
-
-  std::signal(SIGINT, OnInterrupt);
-  std::signal(SIGTERM, OnInterrupt);
 
   sim::Scenario scenario;
   if (!options.scenario.empty()) {
@@ -126,7 +143,7 @@ int main(int argc, char** argv) {
   if (!options.trace.empty()) {
     traceFile.open(options.trace, std::ios::binary | std::ios::trunc);
     if (!traceFile) {
-      std::fprintf(stderr, "cannot write the trace to %s\n", options.trace.c_str());
+      std::fprintf(stderr, "trundelo: cannot write the trace to %s (%s)\n", options.trace.c_str(), std::strerror(errno));
       return 1;
     }
   }
@@ -134,6 +151,10 @@ int main(int argc, char** argv) {
   platform::Random::Seed(options.seed);
   std::unique_ptr<platform::Window> window;  // outlives the engine, whose renderer uses its context
   platform::Engine engine;
+  // The log file first, so that the window's lines are in it too.
+  platform::InitLog(options.profile.empty() ? platform::SettingsStore::DefaultDataDir()
+                                            : std::filesystem::path(options.profile));
+  if (!options.headless && !OpenWindow(options, window)) return 1;
   const bool sound = !options.headless && !options.silent;
   platform::AddStandardSystems(engine, {options.profile, sound ? platform::AudioOutput::device : platform::AudioOutput::none});
   auto& simulator = engine.AddSystem<sim::Simulator>(std::move(scenario), traceFile.is_open() ? &traceFile : nullptr,
@@ -145,10 +166,7 @@ int main(int argc, char** argv) {
   }
   simulator.ApplyBeforeStart();
   auto* device = engine.FindSystem<platform::DeviceServices>();
-  if (!options.headless && !OpenWindow(engine, window)) {
-    std::fprintf(stderr, "no window could be opened (try --headless)\n");
-    return 1;
-  }
+  if (window && !StartRenderer(engine, *window)) return 1;
   auto* renderer = engine.FindSystem<platform::Renderer>();
   content::RegisterGameScenes(engine);
   engine.LoadScene(content::kLoadingScene);
@@ -187,5 +205,8 @@ int main(int argc, char** argv) {
   }
   platform::Log().info("stopped after {} s of game time", platform::Time::TimeSinceStart());
   if (bot) platform::Log().info("bot: {} runs started, {} revives bought", bot->runsStarted(), bot->revivesAccepted());
-  return 0;
+  const bool traced = FinishTrace(traceFile, options.trace);
+  if (simulator.failedInputs() > 0)
+    std::fprintf(stderr, "trundelo: %d scenario inputs failed (each is named in the log)\n", simulator.failedInputs());
+  return traced && simulator.failedInputs() == 0 ? 0 : 1;
 }

@@ -410,11 +410,6 @@ void BuildMainGameScene() {
 
 }  // namespace
 
-std::filesystem::path ContentFolder() {
-  const char* overridden = std::getenv("TRUNDELO_CONTENT_DIR");
-  return overridden && *overridden ? std::filesystem::path(overridden) : std::filesystem::path(TRUNDELO_CONTENT_DIR);
-}
-
 void RegisterGameScenes(Engine& engine) {
   session::InstallServices();
   DefineGameLayers();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "content/ContentFolder.h"
 #include "platform/Sprite.h"
 
 namespace platform {
@@ -30,10 +31,6 @@ inline constexpr int kLayerTerrain = 8;
 inline constexpr int kLayerBarrier = 9;
 inline constexpr int kLayerHero = 10;
 inline constexpr int kLayerNight = 11;
-
-// The content folder: $TRUNDELO_CONTENT_DIR, else the content/ of the source tree the game was
-// built from.
-std::filesystem::path ContentFolder();
 
 // The icon of every kind of item in TypeItems order (the game scene's item icons): the atlas's
 // drawn icon, or a flat stand-in of the same name when the atlas lacks it.

@@ -32,7 +32,9 @@ struct LogState {
         "trundelo", spdlog::sinks_init_list{console, file, captures});
     logger->set_pattern(kPattern);
     logger->set_level(spdlog::level::info);
-    logger->flush_on(spdlog::level::warn);
+    // Every message reaches the file at once: a player's log is complete while the game runs
+    // and after a crash. The log is quiet in steady play, so this costs nothing per frame.
+    logger->flush_on(spdlog::level::trace);
   }
 };
 

@@ -1,4 +1,5 @@
 // The engine's log: spdlog to stderr and, once a data directory is known, to a log file there.
+// Every message is written through at once (the file is never behind the game).
 #pragma once
 
 #include <filesystem>

@@ -62,6 +62,18 @@ TEST_F(LogTest, InitLogCreatesTheFolderAndWritesTheFile) {
   EXPECT_NE(content.find("[info]"), std::string::npos);
 }
 
+TEST_F(LogTest, EveryMessageReachesTheFileAtOnce) {
+  platform::InitLog(folder_.Path());
+  for (const auto& [level, text] : {std::pair{spdlog::level::info, "info-without-flush"},
+                                    std::pair{spdlog::level::debug, "debug-without-flush"}}) {
+    const auto previous = platform::Log().level();
+    platform::Log().set_level(spdlog::level::trace);
+    platform::Log().log(level, text);
+    platform::Log().set_level(previous);
+    EXPECT_NE(ReadFileBytes(folder_ / "trundelo.log").find(text), std::string::npos) << text;
+  }
+}
+
 TEST_F(LogTest, InitLogAgainMovesTheFileSink) {
   platform::InitLog(folder_ / "first");
   platform::Log().info("message-one");

@@ -1,4 +1,5 @@
-// A hidden offscreen window with a renderer and an engine, for tests that check drawn pixels.
+// A hidden window on SDL's offscreen driver (asked for: the same on every machine, display or
+// not) with a renderer and an engine, for tests that check drawn pixels.
 // Tests skip when no GL context can be made on the machine.
 #pragma once
 
@@ -27,7 +28,7 @@ class RenderFixture : public testing::Test {
     engine = std::make_unique<Engine>();
     engine->AddSystem<InputSystem>();
     materials = &engine->AddSystem<Materials>();
-    window = Window::Open({.title = "test", .hidden = true, .vsync = false, .gles = UseGles()});
+    window = Window::Open({.title = "test", .hidden = true, .vsync = false, .gles = UseGles(), .offscreen = true});
     if (!window) GTEST_SKIP() << "no GL context on this machine";
     RendererOptions options;
     options.contentDir = folder.Path();

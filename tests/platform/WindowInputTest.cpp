@@ -1,4 +1,7 @@
 // The window's translation of pointer, key, controller and focus events into the engine's input.
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
@@ -7,6 +10,8 @@
 #include "platform/UiEventSystem.h"
 #include "platform/Window.h"
 #include "UiTestSupport.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -16,7 +21,7 @@ class WindowInput : public testing::Test {
  protected:
   void SetUp() override {
     input = &engine.AddSystem<InputSystem>();
-    window = Window::Open({.title = "test", .hidden = true, .vsync = false});
+    window = Window::Open({.title = "test", .hidden = true, .vsync = false, .offscreen = true});
     if (!window) GTEST_SKIP() << "no window on this machine";
   }
   void Frame() { engine.Frame(1.0f / 60.0f); }
@@ -140,12 +145,68 @@ TEST_F(WindowInput, LosingTheFocusIsReportedOnceToTheGameAndTheCallback) {
   EXPECT_TRUE(window->focused());
 }
 
-TEST_F(WindowInput, WithoutADisplayTheOffscreenDriverIsChosen) {
-  const char* display = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  const char* forced = std::getenv("SDL_VIDEODRIVER");
-  if ((display && *display) || (wayland && *wayland) || (forced && *forced)) GTEST_SKIP() << "a display is set";
-  EXPECT_EQ(window->videoDriver(), "offscreen");
+TEST_F(WindowInput, AnOffscreenWindowIsOnTheOffscreenDriver) { EXPECT_EQ(window->videoDriver(), "offscreen"); }
+
+// Without a display a window is refused with the reason, never drawn invisibly by itself.
+TEST(WindowOpen, WithoutADisplayNoWindowOpensAndTheReasonSaysSo) {
+  struct Case {
+    std::optional<std::string> display;
+    const char* reason;
+  };
+  for (const Case& c : {Case{std::nullopt, "DISPLAY and WAYLAND_DISPLAY are unset"},
+                        Case{":987", "':987' cannot be reached"}}) {
+    testing_support::ScopedEnvironment environment;
+    environment.Unset("SDL_VIDEODRIVER");
+    environment.Unset("WAYLAND_DISPLAY");
+    environment.Set("DISPLAY", c.display);
+    WindowOpenError error;
+    EXPECT_EQ(Window::Open({.title = "test", .hidden = true, .vsync = false}, &error), nullptr) << c.reason;
+    EXPECT_TRUE(error.noDisplay) << c.reason;
+    EXPECT_NE(error.reason.find(c.reason), std::string::npos) << error.reason;
+    EXPECT_NE(error.reason.find("no display"), std::string::npos) << error.reason;
+  }
+}
+
+TEST(WindowOpen, TheOffscreenDriverDrawsWithoutADisplayWhenAskedFor) {
+  testing_support::ScopedEnvironment environment;
+  environment.Unset("DISPLAY");
+  environment.Unset("WAYLAND_DISPLAY");
+  for (bool byEnvironment : {false, true}) {
+    environment.Set("SDL_VIDEODRIVER", byEnvironment ? std::optional<std::string>("offscreen") : std::nullopt);
+    WindowOpenError error;
+    auto window = Window::Open({.title = "test", .hidden = true, .vsync = false, .offscreen = !byEnvironment}, &error);
+    if (!window && !error.noDisplay) GTEST_SKIP() << error.reason;
+    ASSERT_NE(window, nullptr) << error.reason;
+    EXPECT_EQ(window->videoDriver(), "offscreen");
+  }
+}
+
+// The player's own mappings: a gamecontrollerdb.txt file and SDL_GAMECONTROLLERCONFIG.
+TEST(WindowOpen, ThePlayersControllerMappingsAreLoaded) {
+  constexpr const char* kFromFile = "03000000aaaa00000111000001000000";
+  constexpr const char* kFromEnvironment = "03000000bbbb00000222000001000000";
+  const std::string buttons = ",a:b0,b:b1,start:b7,dpleft:h0.8,dpright:h0.2,dpup:h0.1,dpdown:h0.4,leftx:a0,lefty:a1,platform:Linux,";
+  testing_support::TempFolder folder;
+  testing_support::WriteFileBytes(folder / "gamecontrollerdb.txt",
+                                  "# the player's pads\n" + std::string(kFromFile) + ",File Pad" + buttons + "\n");
+  testing_support::ScopedEnvironment environment;
+  environment.Set("SDL_GAMECONTROLLERCONFIG", std::string(kFromEnvironment) + ",Environment Pad" + buttons);
+  WindowOpenError error;
+  auto window = Window::Open({.title = "test", .hidden = true, .vsync = false, .offscreen = true,
+                              .controllerMappings = folder / "gamecontrollerdb.txt"}, &error);
+  if (!window) GTEST_SKIP() << error.reason;
+  EXPECT_EQ(window->controllerMappingsAdded(), 1);
+  EXPECT_NE(Window::ControllerMapping(kFromFile).find("File Pad"), std::string::npos);
+  EXPECT_NE(Window::ControllerMapping(kFromEnvironment).find("Environment Pad"), std::string::npos);
+  EXPECT_EQ(Window::ControllerMapping("03000000cccc00000333000001000000"), "");
+}
+
+TEST(WindowOpen, AMissingMappingsFileOrIconIsNoFault) {
+  testing_support::TempFolder folder;
+  auto window = Window::Open({.title = "test", .hidden = true, .vsync = false, .offscreen = true,
+                              .icon = folder / "none.png", .controllerMappings = folder / "none.txt"});
+  if (!window) GTEST_SKIP() << "no window on this machine";
+  EXPECT_EQ(window->controllerMappingsAdded(), 0);
 }
 
 }  // namespace

@@ -1,19 +1,41 @@
 // Draws every UI sprite into one atlas: `trundelo_sprites <out-folder>` writes atlas.png and
 // atlas.json there (the committed copy lives in content/ui/). With `--preview <folder>` it also
 // writes preview sheets there: the atlas over a checkerboard and every sprite at 40 px.
+// `trundelo_sprites --icons <folder>` writes the application icon at every size there as
+// trundelo-<size>.png (the committed copy lives in content/icons/).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/Screenshot.h"
+#include "sprites/AppIcon.h"
 #include "sprites/PreviewSheet.h"
 #include "sprites/SpriteAtlas.h"
 
+namespace {
+
+int WriteIcons(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  for (const int size : sprites::kAppIconSizes) {
+    platform::Picture icon;
+    icon.width = size;
+    icon.height = size;
+    icon.rgba = sprites::DrawAppIcon(size);
+    if (!platform::SavePng(icon, folder / ("trundelo-" + std::to_string(size) + ".png"))) return 1;
+  }
+  std::printf("%zu icon sizes in %s\n", sprites::kAppIconSizes.size(), folder.string().c_str());
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--icons") return WriteIcons(argv[2]);
   const bool preview = argc == 4 && std::string(argv[2]) == "--preview";
   if (argc != 2 && !preview) {
-    std::fprintf(stderr, "usage: %s <out-folder> [--preview <folder>]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <out-folder> [--preview <folder>]\n       %s --icons <folder>\n", argv[0], argv[0]);
     return 2;
   }
   const std::filesystem::path folder = argv[1];
