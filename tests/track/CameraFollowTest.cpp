@@ -344,3 +344,34 @@ TEST_F(CameraFollowTest, AGoneTargetStopsTheFollowWithoutErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+class CameraRequestTest : public CameraScene {};
+
+TEST_F(CameraRequestTest, ARequestSetsTheSmoothingAndTheTargetAndAnEmptyOneGoesBack) {
+  camera->timeFollow = 0.25f;
+  engine.Frame(0.0f);  // Start keeps the configured smoothing
+  platform::GameObject* gate = platform::GameObject::Create("GatePoint");
+  camera->Request({0.8f, gate});
+  EXPECT_FLOAT_EQ(camera->timeFollow, 0.8f);
+  EXPECT_EQ(camera->objectFollow.Get(), gate);
+  camera->Request({2.0f});
+  EXPECT_EQ(camera->objectFollow.Get(), gate) << "no target: the one followed stays";
+  camera->Request({});
+  EXPECT_FLOAT_EQ(camera->timeFollow, 0.25f);
+}
+
+TEST_F(CameraRequestTest, TheTiltTowardLevelStopsAtLevel) {
+  cameraObject->transform().SetEulerAngles({10.0f, 0.0f, 0.0f});
+  engine.Frame(0.1f);
+  camera->TiltTowardLevel(70.0f);  // 7 degrees in this frame's 0.1 s
+  EXPECT_NEAR(cameraObject->transform().eulerAngles().x, 3.0f, 1e-3f);
+  camera->TiltTowardLevel(70.0f);
+  EXPECT_NEAR(cameraObject->transform().eulerAngles().x, 0.0f, 1e-3f);
+  cameraObject->transform().SetEulerAngles({-5.0f, 0.0f, 0.0f});
+  camera->TiltTowardLevel(70.0f);
+  EXPECT_NEAR(cameraObject->transform().eulerAngles().x, 355.0f, 1e-3f) << "a view at or below level stays";
+}
+
+}  // namespace

@@ -82,7 +82,7 @@ void HeroController::SetAniAddBalloon() {
 
 void HeroController::FlyBalloon() {
   checkFalling = false;
-  if (auto* camera = OnMainCamera<CameraController>()) camera->ResetTimeFollow();
+  if (auto* camera = OnMainCamera<CameraController>()) camera->Request({});
   speedFlying = numSpeedAct * speedBalloonFly;
   if (auto* body = gameObject()->GetComponent<platform::Rigidbody>()) {
     body->isKinematic = true;
@@ -177,7 +177,7 @@ bool HeroController::HoldBonusRoadTop() {
     if (auto* shadow = gameObject()->GetComponent<ShadowFixed>()) shadow->SetActiveShadow(true);
     SetRunnerChildrenActive(true);
     SetAniFalling();
-    if (auto* camera = OnMainCamera<CameraController>()) camera->ResetTimeFollow();
+    if (auto* camera = OnMainCamera<CameraController>()) camera->Request({});
     return true;
   }
   if (!hideMeshBonus && EffectAnimator().IsInState(kEffectCovers)) {
@@ -250,7 +250,7 @@ void HeroController::CheckEffectBonusDone() {
   }
   platform::GameObject* camera = FindMainCameraObject();
   if (camera != nullptr) {
-    if (auto* follow = camera->GetComponent<CameraController>()) follow->ResetTimeFollow();
+    if (auto* follow = camera->GetComponent<CameraController>()) follow->Request({});
     if (auto* terrain = camera->GetComponent<TerrainController>()) terrain->SetNewScene(-1);
   }
   Modules::runAffterDownBonus = true;

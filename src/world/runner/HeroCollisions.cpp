@@ -271,7 +271,7 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
   statusHero = crash.status;
   CallAniNew(this->*crash.clip, crash.role, false, 1.0f, 0.0f, -1.0f);
   if (typeDie == TypeFalling::backScene) {
-    if (CameraController* camera = MainCamera()) camera->timeFollow = kCrashCameraFollow;
+    SetCameraFollow(kCrashCameraFollow);
   } else if (typeDie == TypeFalling::policeCatch) {
     Modules::distanceEnemy = 0;
     if (EnemyController* pursuer = Pursuer()) {
@@ -516,18 +516,12 @@ void HeroController::FollowGateCamera(GameObject& object, GameObject& cameraPoin
   if (GameObject* previous = itemCamera.Get(); previous != nullptr && previous != &object) GameObject::Destroy(previous);
   object.transform().SetParent(nullptr, true);
   itemCamera = &object;
-  if (CameraController* camera = MainCamera()) {
-    camera->SetObjectFollow(&cameraPoint);
-    camera->timeFollow = kGateCameraFollow;
-  }
+  if (CameraController* camera = MainCamera()) camera->Request({kGateCameraFollow, &cameraPoint});
   Invoke("SetBackObjectFollow", kGateCameraSeconds);
 }
 
 void HeroController::SetBackObjectFollow() {
-  if (CameraController* camera = MainCamera()) {
-    camera->ResetTimeFollow();
-    camera->SetObjectFollow(Modules::mainCharacter.Get());
-  }
+  if (CameraController* camera = MainCamera()) camera->Request({-1.0f, Modules::mainCharacter.Get()});
   if (GameObject* gate = itemCamera.Get()) GameObject::Destroy(gate);
   itemCamera.Reset();
 }

@@ -569,21 +569,15 @@ CameraController* HeroController::MainCamera() {
 }
 
 void HeroController::SetCameraFollow(float timeFollow) {
-  if (CameraController* camera = MainCamera()) camera->timeFollow = timeFollow;
+  if (CameraController* camera = MainCamera()) camera->Request({timeFollow});
 }
 
 void HeroController::RestoreCameraFollow() {
-  if (CameraController* camera = MainCamera()) camera->ResetTimeFollow();
+  if (CameraController* camera = MainCamera()) camera->Request({});
 }
 
 // High rides tilt the view down toward level, not past it.
 void HeroController::LowerCameraPitch() {
-  CameraController* camera = MainCamera();
-  if (camera == nullptr) return;
-  Vec3 angles = camera->transform().eulerAngles();
-  const float pitch = angles.x > 180.0f ? angles.x - 360.0f : angles.x;
-  if (pitch <= 0.0f) return;
-  angles.x = std::max(pitch - kPitchDropPerSecond * platform::Time::DeltaTime(), 0.0f);
-  camera->transform().SetEulerAngles(angles);
+  if (CameraController* camera = MainCamera()) camera->TiltTowardLevel(kPitchDropPerSecond);
 }
 

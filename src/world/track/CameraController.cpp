@@ -2,6 +2,8 @@
 // with vertical damping and spring smoothing in the late update.
 #include "world/track/CameraController.h"
 
+#include <algorithm>
+
 #include "state/Modules.h"
 #include "platform/Animation.h"
 #include "platform/Animator.h"
@@ -118,4 +120,17 @@ void CameraController::Follow(const platform::GameObject& followed) {
   transform().SetPosition(
       camera_smoothing::SmoothDamp(transform().position(), targetPoint, velocityPoint, timeFollow, dt));
   transform().SetEulerAngles(camera_smoothing::SmoothDamp(angle, targetAngle, velocityRotate, timeFollow, dt));
+}
+
+void CameraController::Request(const FollowRequest& request) {
+  timeFollow = request.smoothing < 0.0f ? originTimeFollow : request.smoothing;
+  if (request.target != nullptr) objectFollow = request.target;
+}
+
+void CameraController::TiltTowardLevel(float degreesPerSecond) {
+  platform::Vec3 angles = transform().eulerAngles();
+  const float pitch = angles.x > 180.0f ? angles.x - 360.0f : angles.x;
+  if (pitch <= 0.0f) return;
+  angles.x = std::max(pitch - degreesPerSecond * platform::Time::DeltaTime(), 0.0f);
+  transform().SetEulerAngles(angles);
 }

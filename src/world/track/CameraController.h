@@ -10,6 +10,12 @@
 
 class CameraController : public platform::ComponentT<CameraController> {
  public:
+  // What the runner asks of the follow: how quickly it catches up, and what it follows.
+  struct FollowRequest {
+    float smoothing = -1.0f;                 // seconds; negative: the configured smoothing
+    platform::GameObject* target = nullptr;  // the object to follow; nullptr: the one followed now
+  };
+
   const char* TypeName() const override { return "CameraController"; }
   static void RegisterMethods(platform::MethodTable& table);
 
@@ -38,6 +44,10 @@ class CameraController : public platform::ComponentT<CameraController> {
   void SetObjectFollow(platform::GameObject* newObject) { objectFollow = newObject; }
   void SetPointAngle(platform::Vec3 newPoint, platform::Vec3 newAngle, float timeStay, float newTimeFollow);
   void StartAllowFollow() { allowFollow = true; }
+  // The runner's way to steer the follow (a jump's slower smoothing, a gate's vantage point).
+  void Request(const FollowRequest& request);
+  // On a high ride the view tilts down toward level at `degreesPerSecond`, never past it.
+  void TiltTowardLevel(float degreesPerSecond);
   // Starts following once the camera's own animation has reached "CameraMenuRun"; until then
   // asks again every 0.1 s.
   void CheckDoneAnimation();
