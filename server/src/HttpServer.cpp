@@ -112,12 +112,10 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
         if (!last.empty() && last.size() <= 64) forwarded_.assign(last), request.remote = forwarded_;
       }
     }
-    // The answer may come from a store thread: it returns to this connection's strand, and the
-    // work guard keeps the network loop running until it has.
-    auto guard = std::make_shared<net::executor_work_guard<net::any_io_executor>>(stream_.get_executor());
-    shared_->service.Handle(request, [self = shared_from_this(), guard](HttpResponse response) {
+    // The answer may come from a store thread: it returns to this connection's loop.
+    shared_->service.Handle(request, [self = shared_from_this()](HttpResponse response) {
       net::post(self->stream_.get_executor(),
-                [self, guard, response = std::move(response)]() mutable { self->Write(std::move(response)); });
+                [self, response = std::move(response)]() mutable { self->Write(std::move(response)); });
     });
   }
 
@@ -184,8 +182,8 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   bool closing_ = false;
 };
 
-HttpServer::HttpServer(net::io_context& io, Service& service, const ServerConfig& config, Logger& log)
-    : io_(io), shared_(std::make_shared<HttpShared>(service, config, log)), acceptor_(net::make_strand(io)) {}
+HttpServer::HttpServer(IoPool& loops, Service& service, const ServerConfig& config, Logger& log)
+    : loops_(loops), shared_(std::make_shared<HttpShared>(service, config, log)), acceptor_(loops.First()) {}
 
 HttpServer::~HttpServer() = default;
 
@@ -201,7 +199,7 @@ unsigned short HttpServer::Port() const { return acceptor_.local_endpoint().port
 void HttpServer::Start() { Accept(); }
 
 void HttpServer::Accept() {
-  acceptor_.async_accept(net::make_strand(io_), [this](beast::error_code ec, tcp::socket socket) {
+  acceptor_.async_accept(loops_.Next(), [this](beast::error_code ec, tcp::socket socket) {
     if (shared_->shuttingDown) return;
     if (ec) {
       // Out of descriptors and the like: log, and keep accepting.

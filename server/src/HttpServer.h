@@ -10,6 +10,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "IoPool.h"
 #include "Log.h"
 #include "ServerConfig.h"
 #include "Service.h"
@@ -37,7 +38,7 @@ struct HttpShared {
 
 class HttpServer {
  public:
-  HttpServer(boost::asio::io_context& io, Service& service, const ServerConfig& config, Logger& log);
+  HttpServer(IoPool& loops, Service& service, const ServerConfig& config, Logger& log);
   ~HttpServer();
 
   // Binds and listens; throws with the reason.
@@ -51,7 +52,7 @@ class HttpServer {
  private:
   void Accept();
 
-  boost::asio::io_context& io_;
+  IoPool& loops_;
   std::shared_ptr<HttpShared> shared_;
   boost::asio::ip::tcp::acceptor acceptor_;
 };

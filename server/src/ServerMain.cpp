@@ -1,6 +1,5 @@
 #include "ServerMain.h"
 
-#include <boost/asio/io_context.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 
@@ -47,10 +46,10 @@ void PrepareDataDir(const ServerConfig& config) {
 
 class Lifecycle {
  public:
-  Lifecycle(net::io_context& io, HttpServer& http, Service& service, const std::string& cataloguePath,
+  Lifecycle(IoPool& loops, HttpServer& http, Service& service, const std::string& cataloguePath,
             const ServerConfig& config, Logger& log)
-      : io_(io), http_(http), service_(service), cataloguePath_(cataloguePath), config_(config), log_(log),
-        signals_(io, SIGINT, SIGTERM, SIGHUP), timer_(io) {}
+      : loops_(loops), http_(http), service_(service), cataloguePath_(cataloguePath), config_(config), log_(log),
+        signals_(loops.First(), SIGINT, SIGTERM, SIGHUP), timer_(loops.First()) {}
 
   void Arm() {
     signals_.async_wait([this](const boost::system::error_code& ec, int signal) {
@@ -87,7 +86,7 @@ class Lifecycle {
     if (http_.OpenConnections() == 0 || std::chrono::steady_clock::now() >= deadline_) {
       if (http_.OpenConnections() > 0)
         log_.Write(LogLevel::warn, "grace_over", {{"open_connections", http_.OpenConnections()}});
-      io_.stop();
+      loops_.Stop();
       return;
     }
     timer_.expires_after(std::chrono::milliseconds(20));
@@ -96,7 +95,7 @@ class Lifecycle {
     });
   }
 
-  net::io_context& io_;
+  IoPool& loops_;
   HttpServer& http_;
   Service& service_;
   std::string cataloguePath_;
@@ -129,15 +128,15 @@ int RunServer(const ServerConfig& config) {
   // The service outlives the network loop: handlers the loop still holds when it is destroyed
   // refer to it.
   Service service(config, *store, std::move(catalogue), log);
-  net::io_context io(config.threads);
-  HttpServer http(io, service, config, log);
+  IoPool loops(config.threads);
+  HttpServer http(loops, service, config, log);
   try {
     http.Listen(endpoint);
   } catch (const std::exception& error) {
     log.Write(LogLevel::error, "cannot_listen", {{"address", config.listen}, {"reason", error.what()}});
     return 1;
   }
-  Lifecycle lifecycle(io, http, service, cataloguePath, config, log);
+  Lifecycle lifecycle(loops, http, service, cataloguePath, config, log);
   lifecycle.Arm();
   http.Start();
   // The connection string may hold a password: only the store's kind is logged.
@@ -145,10 +144,7 @@ int RunServer(const ServerConfig& config) {
             {{"address", endpoint.address().to_string()}, {"port", http.Port()}, {"store", store->Kind()},
              {"catalogue", cataloguePath}, {"threads", config.threads}});
 
-  std::vector<std::thread> threads;
-  for (int i = 1; i < config.threads; ++i) threads.emplace_back([&io] { io.run(); });
-  io.run();
-  for (std::thread& thread : threads) thread.join();
+  loops.Run();
   service.Stop();
   log.Write(LogLevel::info, "stopped");
   return 0;
