@@ -53,7 +53,7 @@ echo "== trundelo-server, SQLite"
 serve sqlite
 echo "== trundelo-server, PostgreSQL"
 url=$(scripts/pg-temp start "$pgdir")
-serve postgresql --database "$url" --store-threads 8 --store-writers 4
+serve postgresql --database "$url"
 scripts/pg-temp stop "$pgdir"
 echo "== PHP peer (nginx + php-fpm + SQLite)"
 bash "$peer/bench.sh" "" "$secs" "$conns" | tee "$work/peer.txt"

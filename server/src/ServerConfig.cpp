@@ -23,7 +23,7 @@ int ParseServerConfig(int argc, char** argv, ServerConfig& config) {
   app.add_option("--games", config.games, "Values of the requests' \"table\" field this server keeps scores for")
       ->envname("TRUNDELO_GAMES")
       ->delimiter(',');
-  app.add_option("--threads", config.threads, "Network threads (0: one per hardware thread, at most 8)")
+  app.add_option("--threads", config.threads, "Network threads, each with its own event loop (0: one per hardware thread, at most 4)")
       ->envname("TRUNDELO_THREADS")
       ->check(CLI::Range(0, 256));
   app.add_option("--store-threads", config.storeThreads, "Store sessions serving reads (the connection pool)")
@@ -78,7 +78,7 @@ int ParseServerConfig(int argc, char** argv, ServerConfig& config) {
   ParseLogLevel(level, config.logLevel);
   if (config.games.empty()) config.games.push_back("useTrundelo");
   if (config.threads == 0)
-    config.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    config.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
   return -1;
 }
 

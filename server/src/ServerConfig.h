@@ -14,7 +14,7 @@ struct ServerConfig {
   std::string database;   // PostgreSQL connection string; SQLite in dataDir when empty
   std::string catalogue;  // dataDir/catalogue.json when empty (written there on first start)
   std::vector<std::string> games{"useTrundelo"};
-  int threads = 0;       // network threads; 0 = one per hardware thread, at most 8
+  int threads = 0;       // network threads; 0 = one per hardware thread, at most 4
   int storeThreads = 4;  // store sessions for reads (the connection pool), plus the writers
   int storeWriters = 2;  // PostgreSQL only; SQLite always has one writer
   int maxConnections = 10000;
