@@ -1,10 +1,7 @@
 #include "HttpServer.h"
 
-#include <boost/asio/bind_executor.hpp>
 #include <boost/asio/dispatch.hpp>
-#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -109,7 +106,10 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
         const std::size_t comma = list.rfind(',');
         std::string_view last = comma == std::string_view::npos ? list : list.substr(comma + 1);
         while (!last.empty() && last.front() == ' ') last.remove_prefix(1);
-        if (!last.empty() && last.size() <= 64) forwarded_.assign(last), request.remote = forwarded_;
+        if (!last.empty() && last.size() <= 64) {
+          forwarded_.assign(last);
+          request.remote = forwarded_;
+        }
       }
     }
     // The answer may come from a store thread: it returns to this connection's loop.

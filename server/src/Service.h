@@ -3,7 +3,6 @@
 // through a callback, at once (kept lists, the daily records, refusals) or from a store thread.
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>

@@ -207,9 +207,14 @@ TEST_P(ServerBinaryTest, AClientLeavingMidRequestHarmsNothing) {
 TEST_P(ServerBinaryTest, ConnectionsBeyondTheCapAreTurnedAway) {
   Start({"--max-connections", "2"});
   const int a = test::Connect(port()), b = test::Connect(port());
-  std::this_thread::sleep_for(200ms);
-  const RawReply third = Get(port(), "/health");
-  EXPECT_EQ(third.status, 503);
+  // Once the server has taken both in (on a busy machine that may take a moment), a third is
+  // turned away.
+  int third = 0;
+  for (auto end = std::chrono::steady_clock::now() + 5s; third != 503 && std::chrono::steady_clock::now() < end;) {
+    third = Get(port(), "/health").status;
+    if (third != 503) std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_EQ(third, 503);
   close(a);
   close(b);
   std::this_thread::sleep_for(200ms);
@@ -223,6 +228,23 @@ TEST_P(ServerBinaryTest, PostsFromOneAddressAreRateLimited) {
   EXPECT_EQ(limited.status, 429);
   // Lists are not limited.
   EXPECT_EQ(Post("/GetScoreTrundelo.php", "table=useTrundelo").status, 200);
+}
+
+std::string PostFrom(const std::string& forwardedFor) {
+  const std::string body = PostBody("d", "N", "1");
+  return "POST /PostScoreTrundelo.php HTTP/1.1\r\nHost: x\r\nConnection: close\r\nX-Forwarded-For: " + forwardedFor +
+         "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+TEST_P(ServerBinaryTest, TheForwardedAddressCountsOnlyWhenTrusted) {
+  Start({"--posts-per-minute", "1", "--post-burst", "1", "--trust-forwarded-for"});
+  EXPECT_EQ(Exchange(port(), PostFrom("10.0.0.1, 192.0.2.1")).status, 200);
+  EXPECT_EQ(Exchange(port(), PostFrom("192.0.2.1")).status, 429) << "the last entry is the client";
+  EXPECT_EQ(Exchange(port(), PostFrom("192.0.2.2")).status, 200);
+  server_.Stop(SIGTERM);
+  Start({"--posts-per-minute", "1", "--post-burst", "1"});
+  EXPECT_EQ(Exchange(port(), PostFrom("192.0.2.1")).status, 200);
+  EXPECT_EQ(Exchange(port(), PostFrom("192.0.2.2")).status, 429) << "an untrusted header changes nothing";
 }
 
 TEST_P(ServerBinaryTest, SigtermFinishesTheRequestInFlight) {
