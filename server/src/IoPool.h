@@ -5,7 +5,10 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 
+#include <pthread.h>
+
 #include <atomic>
+#include <string>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -27,7 +30,12 @@ class IoPool {
   // Runs every loop (the first on the calling thread) until Stop.
   void Run() {
     std::vector<std::thread> threads;
-    for (std::size_t i = 1; i < loops_.size(); ++i) threads.emplace_back([this, i] { loops_[i]->run(); });
+    for (std::size_t i = 1; i < loops_.size(); ++i)
+      threads.emplace_back([this, i] {
+        pthread_setname_np(pthread_self(), ("loop-" + std::to_string(i)).c_str());
+        loops_[i]->run();
+      });
+    pthread_setname_np(pthread_self(), "loop-0");
     loops_.front()->run();
     for (std::thread& thread : threads) thread.join();
   }

@@ -1,4 +1,5 @@
 // The SQLite store: one file in WAL mode, one connection per session, prepared statements only.
+#include <pthread.h>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -240,7 +241,10 @@ void Migrate(const std::string& path, int busyTimeoutMs) {
 class Checkpointer {
  public:
   Checkpointer(const std::string& path, int busyTimeoutMs) : db_(Open(path, busyTimeoutMs)) {
-    thread_ = std::thread([this] { Loop(); });
+    thread_ = std::thread([this] {
+      pthread_setname_np(pthread_self(), "checkpoint");
+      Loop();
+    });
   }
   ~Checkpointer() {
     {

@@ -1,5 +1,7 @@
 #include "StoreExecutor.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <tuple>
 
@@ -10,8 +12,17 @@ StoreExecutor::StoreExecutor(Store& store, Settings settings, Committed committe
   if (store_.SingleWriter()) settings_.writers = 1;
   settings_.readers = std::max(1, settings_.readers);
   settings_.writers = std::max(1, settings_.writers);
-  for (int i = 0; i < settings_.readers; ++i) threads_.emplace_back([this] { ReadLoop(); });
-  for (int i = 0; i < settings_.writers; ++i) threads_.emplace_back([this] { WriteLoop(); });
+  // Named, so that top -H and a debugger tell the pools apart.
+  for (int i = 0; i < settings_.readers; ++i)
+    threads_.emplace_back([this] {
+      pthread_setname_np(pthread_self(), "store-read");
+      ReadLoop();
+    });
+  for (int i = 0; i < settings_.writers; ++i)
+    threads_.emplace_back([this] {
+      pthread_setname_np(pthread_self(), "store-write");
+      WriteLoop();
+    });
 }
 
 StoreExecutor::~StoreExecutor() { Stop(); }
