@@ -167,6 +167,8 @@ int ServerProcess::Stop(int signal) {
   return 128 + WTERMSIG(status);
 }
 
+bool ServerProcess::Signal(int signal) { return pid_ > 0 && kill(pid_, signal) == 0; }
+
 std::string ServerProcess::Log() const {
   std::ifstream file(logPath_);
   std::ostringstream text;

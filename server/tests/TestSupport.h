@@ -56,6 +56,8 @@ class ServerProcess {
   bool Start(const std::filesystem::path& dataDir, std::vector<std::string> extra = {}, int port = 0);
   // Sends `signal` and waits for the exit; returns the exit status (or 128 + signal).
   int Stop(int signal);
+  // Sends `signal` and goes on; false when the server is not running.
+  bool Signal(int signal);
   bool Running() const { return pid_ > 0; }
   int port() const { return port_; }
   std::string Log() const;
