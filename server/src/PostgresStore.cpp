@@ -80,15 +80,21 @@ class PostgresSession final : public StoreSession {
     Prepare("countries", kCountries, 1);
   }
 
+  // The whole batch goes out in one pipeline (BEGIN, the upserts, COMMIT) and the results are read
+  // after: one round trip for the batch instead of one per post.
   void PostBatch(std::span<const PlayerPost> posts, std::int64_t nowMs) override {
-    Execute(db_, "BEGIN");
-    try {
-      const std::string now = std::to_string(nowMs);
-      for (const PlayerPost& post : posts) Upsert(post, now);
-      Execute(db_, "COMMIT");
-    } catch (...) {
-      PQclear(PQexec(db_, "ROLLBACK"));
-      throw;
+    if (PQenterPipelineMode(db_) != 1) Fail(db_, "enter pipeline mode");
+    const std::string now = std::to_string(nowMs);
+    bool sent = PQsendQueryParams(db_, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    for (std::size_t i = 0; sent && i < posts.size(); ++i) sent = SendUpsert(posts[i], now);
+    sent = sent && PQsendQueryParams(db_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    sent = sent && PQpipelineSync(db_) == 1;
+    std::string failure = sent ? ReadPipeline(posts.size() + 2) : Reason(db_);
+    PQexitPipelineMode(db_);
+    if (!failure.empty()) {
+      // An error leaves the transaction aborted (or never begun): end it before the next use.
+      if (PQstatus(db_) == CONNECTION_OK && PQtransactionStatus(db_) != PQTRANS_IDLE) PQclear(PQexec(db_, "ROLLBACK"));
+      throw StoreUnavailable("postgresql: store a batch of posts: " + failure);
     }
   }
 
@@ -138,13 +144,31 @@ class PostgresSession final : public StoreSession {
     Check(db_, PQprepare(db_, name, sql, parameters, nullptr), std::string("prepare ") + name);
   }
 
-  void Upsert(const PlayerPost& post, const std::string& now) {
+  // libpq copies the parameters into its output buffer, so they need not outlive the call.
+  bool SendUpsert(const PlayerPost& post, const std::string& now) {
     const std::string score = std::to_string(post.score), wins = std::to_string(post.wins),
                       losses = std::to_string(post.losses), fails = std::to_string(post.fails);
     const char* values[10] = {post.game.c_str(), post.idUser.c_str(), post.name.c_str(), post.avatar.c_str(),
                               post.country.c_str(), score.c_str(), now.c_str(), wins.c_str(), losses.c_str(),
                               fails.c_str()};
-    Check(db_, PQexecPrepared(db_, "upsert", 10, values, nullptr, nullptr, 0), "store a post");
+    return PQsendQueryPrepared(db_, "upsert", 10, values, nullptr, nullptr, 0) == 1;
+  }
+
+  // Reads the results of `statements` pipelined statements and their sync; the first failure's
+  // reason, or "" when all succeeded.
+  std::string ReadPipeline(std::size_t statements) {
+    std::string failure;
+    for (std::size_t i = 0; i < statements; ++i) {
+      Result result(PQgetResult(db_));
+      if (!result) return failure.empty() ? Reason(db_) : failure;
+      const ExecStatusType status = PQresultStatus(result.get());
+      if (failure.empty() && status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        failure = status == PGRES_PIPELINE_ABORTED ? "aborted" : Reason(db_);
+      while (PGresult* end = PQgetResult(db_)) PQclear(end);  // the null that ends each statement
+    }
+    Result sync(PQgetResult(db_));
+    if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC) return failure.empty() ? Reason(db_) : failure;
+    return failure;
   }
 
   Connection connection_;

@@ -39,6 +39,8 @@ inline constexpr const char* kCreateVersion1[] = {
 
 // The post: a new row, or the stored one with the higher of the two scores, the new name,
 // avatar and country, and the race counters added (saturating at the cap, so never overflowing).
+// A post that changes nothing (the game posts its best again after most runs) writes nothing: the
+// row and its three index entries stay as they are, and updated_at keeps the last change.
 // Parameters: game, id, name, avatar, country, score, now, wins, losses, fails.
 #define TRUNDELO_UPSERT(P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, MAX, MIN, CAP)                              \
   "INSERT INTO players (game, id_user, name, avatar, country, score, score_at, wins, losses, fails,"        \
@@ -53,7 +55,10 @@ inline constexpr const char* kCreateVersion1[] = {
   " fails = " MIN "(players.fails + excluded.fails, " CAP "),"                                                \
   " race_score = 3 * " MIN "(players.wins + excluded.wins, " CAP ") + " MIN                                   \
   "(players.losses + excluded.losses, " CAP "),"                                                            \
-  " updated_at = excluded.updated_at"
+  " updated_at = excluded.updated_at"                                                                       \
+  " WHERE excluded.score > players.score OR excluded.name <> players.name"                                  \
+  " OR excluded.avatar <> players.avatar OR excluded.country <> players.country"                            \
+  " OR excluded.wins > 0 OR excluded.losses > 0 OR excluded.fails > 0"
 
 #define TRUNDELO_CAP_TEXT "1000000000000000"
 

@@ -16,7 +16,7 @@ struct ServerConfig {
   std::vector<std::string> games{"useTrundelo"};
   int threads = 0;       // network threads; 0 = one per hardware thread, at most 4
   int storeThreads = 4;  // store sessions for reads (the connection pool), plus the writers
-  int storeWriters = 2;  // PostgreSQL only; SQLite always has one writer
+  int storeWriters = 1;  // PostgreSQL only (SQLite always has one): one writer makes the largest batches
   int maxConnections = 10000;
   int maxHeaderBytes = 8192;
   int maxBodyBytes = 8192;

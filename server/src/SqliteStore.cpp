@@ -110,6 +110,7 @@ Database OpenConfigured(const std::string& path, int busyTimeoutMs) {
   Database db(Open(path, busyTimeoutMs));
   Execute(db.get(), "PRAGMA synchronous = NORMAL");
   Execute(db.get(), "PRAGMA wal_autocheckpoint = 0");
+  Execute(db.get(), "PRAGMA cache_size = -32768");  // 32 MiB of pages per session
   return db;
 }
 
