@@ -54,16 +54,18 @@ void StoreExecutor::Post(PlayerPost post, PostDone done) {
 }
 
 void StoreExecutor::Read(ReadJob job) {
+  const char* refusal = "the server is stopping";
   {
     std::unique_lock lock(mutex_);
-    if (!stopping_) {
+    if (!stopping_ && reads_.size() < settings_.maxQueued) {
       reads_.push_back(std::move(job));
       lock.unlock();
       readReady_.notify_one();
       return;
     }
+    if (!stopping_) refusal = "store busy: too many reads waiting";
   }
-  job(nullptr, "the server is stopping");
+  job(nullptr, refusal);
 }
 
 // Opens the thread's session when it has none or lost its connection; a failure is retried at

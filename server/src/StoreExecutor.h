@@ -30,7 +30,7 @@ class StoreExecutor {
     int readers = 4;
     int writers = 1;
     std::size_t maxBatch = 256;
-    std::size_t maxQueued = 20000;  // posts waiting beyond this are refused as unavailable
+    std::size_t maxQueued = 20000;  // posts (and reads) waiting beyond this are refused as unavailable
   };
 
   StoreExecutor(Store& store, Settings settings, Committed committed);
