@@ -14,15 +14,10 @@ namespace {
 
 constexpr const char* kUpsert = TRUNDELO_UPSERT("$1", "$2", "$3", "$4", "$5", "$6::bigint", "$7::bigint", "$8::bigint",
                                                 "$9::bigint", "$10::bigint", "GREATEST", "LEAST", TRUNDELO_CAP_TEXT);
-constexpr const char* kTopWorld =
-    TRUNDELO_SELECT_ROW "score, score FROM players WHERE game = $1 ORDER BY " TRUNDELO_ORDER_WORLD " LIMIT $2";
-constexpr const char* kTopCountry = TRUNDELO_SELECT_ROW
-    "score, score FROM players WHERE game = $1 AND country = $3 ORDER BY " TRUNDELO_ORDER_WORLD " LIMIT $2";
-constexpr const char* kTopRace =
-    TRUNDELO_SELECT_ROW "race_score, score FROM players WHERE game = $1 ORDER BY " TRUNDELO_ORDER_RACE " LIMIT $2";
-constexpr const char* kCountries =
-    "SELECT country, count(*) FROM players WHERE game = $1 AND country <> 'Null' GROUP BY country"
-    " ORDER BY count(*) DESC, country LIMIT 300";
+constexpr const char* kTopWorld = TRUNDELO_TOP_WORLD("$1", "$2");
+constexpr const char* kTopCountry = TRUNDELO_TOP_COUNTRY("$1", "$2", "$3");
+constexpr const char* kTopRace = TRUNDELO_TOP_RACE("$1", "$2");
+constexpr const char* kCountries = TRUNDELO_COUNTRIES("$1");
 
 // Serialises migrations of several server processes starting at once.
 constexpr const char* kMigrationLock = "SELECT pg_advisory_xact_lock(7345016)";

@@ -35,7 +35,18 @@ inline constexpr const char* kCreateVersion1[] = {
     "CREATE INDEX players_race ON players (game, " TRUNDELO_ORDER_RACE ")",
 };
 
+// The ranked lists and the page's country counts; parameters: game, limit, country.
 #define TRUNDELO_SELECT_ROW "SELECT id_user, name, avatar, country, "
+#define TRUNDELO_TOP_WORLD(P1, P2) \
+  TRUNDELO_SELECT_ROW "score, score FROM players WHERE game = " P1 " ORDER BY " TRUNDELO_ORDER_WORLD " LIMIT " P2
+#define TRUNDELO_TOP_COUNTRY(P1, P2, P3)                                                                     \
+  TRUNDELO_SELECT_ROW "score, score FROM players WHERE game = " P1 " AND country = " P3 " ORDER BY " \
+  TRUNDELO_ORDER_WORLD " LIMIT " P2
+#define TRUNDELO_TOP_RACE(P1, P2) \
+  TRUNDELO_SELECT_ROW "race_score, score FROM players WHERE game = " P1 " ORDER BY " TRUNDELO_ORDER_RACE " LIMIT " P2
+#define TRUNDELO_COUNTRIES(P1)                                                                           \
+  "SELECT country, count(*) FROM players WHERE game = " P1 " AND country <> 'Null' GROUP BY country" \
+  " ORDER BY count(*) DESC, country LIMIT 300"
 
 // The post: a new row, or the stored one with the higher of the two scores, the new name,
 // avatar and country, and the race counters added (saturating at the cap, so never overflowing).

@@ -25,15 +25,10 @@ namespace {
 
 constexpr const char* kUpsert = TRUNDELO_UPSERT("?1", "?2", "?3", "?4", "?5", "?6", "?7", "?8", "?9", "?10",
                                                 "max", "min", TRUNDELO_CAP_TEXT);
-constexpr const char* kTopWorld =
-    TRUNDELO_SELECT_ROW "score, score FROM players WHERE game = ?1 ORDER BY " TRUNDELO_ORDER_WORLD " LIMIT ?2";
-constexpr const char* kTopCountry = TRUNDELO_SELECT_ROW
-    "score, score FROM players WHERE game = ?1 AND country = ?3 ORDER BY " TRUNDELO_ORDER_WORLD " LIMIT ?2";
-constexpr const char* kTopRace =
-    TRUNDELO_SELECT_ROW "race_score, score FROM players WHERE game = ?1 ORDER BY " TRUNDELO_ORDER_RACE " LIMIT ?2";
-constexpr const char* kCountries =
-    "SELECT country, count(*) FROM players WHERE game = ?1 AND country <> 'Null' GROUP BY country"
-    " ORDER BY count(*) DESC, country LIMIT 300";
+constexpr const char* kTopWorld = TRUNDELO_TOP_WORLD("?1", "?2");
+constexpr const char* kTopCountry = TRUNDELO_TOP_COUNTRY("?1", "?2", "?3");
+constexpr const char* kTopRace = TRUNDELO_TOP_RACE("?1", "?2");
+constexpr const char* kCountries = TRUNDELO_COUNTRIES("?1");
 
 class Statement {
  public:
