@@ -17,6 +17,8 @@
 #include <set>
 #include <thread>
 
+#include "PostgresStore.h"
+#include "SqliteStore.h"
 #include "TestSupport.h"
 
 namespace trundelo::server {
@@ -152,15 +154,25 @@ TEST(StoreFault, APostgresqlThatGoesAwayAnswers503AndRecovers) {
 }
 
 // Posts race a kill -9: after a restart the store opens clean and every post answered "Done" is
-// there; at most the posts in flight are lost.
-TEST(StoreFault, AKillInTheMiddleOfPostsLosesNothingAnswered) {
+// there; at most the posts in flight are lost. On both stores.
+class KillTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(KillTest, AKillInTheMiddleOfPostsLosesNothingAnswered) {
+  std::optional<test::PostgresSchema> schema;
+  std::vector<std::string> flags{"--posts-per-minute", "0"};
+  if (std::string(GetParam()) == "postgresql") {
+    const std::string base = test::PostgresBaseUrl();
+    TRUNDELO_REQUIRE_POSTGRES(base);
+    schema.emplace(base);
+    flags.insert(flags.end(), {"--database", schema->Url()});
+  }
   test::TempDir dir;
   test::ServerProcess server;
   const int port = test::FreePort();
-  ASSERT_TRUE(server.Start(dir.path(), {"--posts-per-minute", "0"}, port)) << server.Log();
+  ASSERT_TRUE(server.Start(dir.path(), flags, port)) << server.Log();
   std::atomic<bool> stop{false};
   std::mutex mutex;
-  std::set<int> answered;
+  std::set<std::int64_t> answered;
   std::vector<std::thread> clients;
   for (int c = 0; c < 4; ++c)
     clients.emplace_back([&, c] {
@@ -178,25 +190,31 @@ TEST(StoreFault, AKillInTheMiddleOfPostsLosesNothingAnswered) {
   for (std::thread& client : clients) client.join();
   ASSERT_GT(answered.size(), 10u);
 
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open((dir.path() / "scores.sqlite").c_str(), &db), SQLITE_OK);
-  sqlite3_stmt* check = nullptr;
-  sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
-  ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
-  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
-  sqlite3_finalize(check);
-  sqlite3_stmt* read = nullptr;
-  sqlite3_prepare_v2(db, "SELECT score FROM players", -1, &read, nullptr);
-  std::set<int> stored;
-  while (sqlite3_step(read) == SQLITE_ROW) stored.insert(sqlite3_column_int(read, 0));
-  sqlite3_finalize(read);
-  sqlite3_close(db);
-  for (int id : answered) EXPECT_TRUE(stored.count(id)) << "post " << id << " was answered Done but is lost";
-  EXPECT_LE(stored.size(), answered.size() + 4 * 256);
-
-  ASSERT_TRUE(server.Start(dir.path(), {}, port)) << server.Log();
+  const std::string sqlitePath = (dir.path() / "scores.sqlite").string();
+  if (!schema) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(sqlitePath.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
+    ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+  }
+  {
+    auto store = schema ? OpenPostgresStore(schema->Url()) : OpenSqliteStore(sqlitePath, 1000);
+    std::set<std::int64_t> stored;
+    for (const BoardRow& row : store->OpenSession()->Top({"useTrundelo", Board::world, "", 10000000}))
+      stored.insert(row.score);
+    for (std::int64_t id : answered) EXPECT_TRUE(stored.count(id)) << "post " << id << " was answered Done but is lost";
+    EXPECT_LE(stored.size(), answered.size() + 4 * 256);
+  }
+  ASSERT_TRUE(server.Start(dir.path(), flags, port)) << server.Log();
   EXPECT_EQ(PostForm(port, "/PostScoreTrundelo.php", PostBody("again", 1)).body, "Done");
 }
+
+INSTANTIATE_TEST_SUITE_P(BothStores, KillTest, ::testing::Values("sqlite", "postgresql"),
+                         [](const auto& param) { return std::string(param.param); });
 
 }  // namespace
 }  // namespace trundelo::server
