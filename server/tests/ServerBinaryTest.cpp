@@ -204,6 +204,25 @@ TEST_P(ServerBinaryTest, AClientLeavingMidRequestHarmsNothing) {
   EXPECT_EQ(Post("/GetScoreTrundelo.php", "table=useTrundelo").body, "Whole;Null;1");
 }
 
+TEST_P(ServerBinaryTest, AClientThatAsksBeforeSendingTheBodyIsToldToGoOn) {
+  Start({"--posts-per-minute", "0"});
+  const std::string body = PostBody("asker", "Asker", "12");
+  const int fd = test::Connect(port());
+  const std::string head = "POST /PostScoreTrundelo.php HTTP/1.1\r\nHost: x\r\nConnection: close\r\nExpect: 100-continue\r\n"
+                           "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+  send(fd, head.data(), head.size(), MSG_NOSIGNAL);
+  std::string text(256, '\0');
+  const ssize_t n = recv(fd, text.data(), text.size(), 0);
+  ASSERT_GT(n, 0);
+  EXPECT_EQ(text.substr(0, static_cast<std::size_t>(n)), "HTTP/1.1 100 Continue\r\n\r\n");
+  send(fd, body.data(), body.size(), MSG_NOSIGNAL);
+  std::string reply;
+  for (ssize_t got; (got = recv(fd, text.data(), text.size(), 0)) > 0;) reply.append(text.data(), static_cast<std::size_t>(got));
+  close(fd);
+  EXPECT_NE(reply.find("200 OK"), std::string::npos) << reply;
+  EXPECT_EQ(reply.substr(reply.size() - 4), "Done");
+}
+
 TEST_P(ServerBinaryTest, ConnectionsBeyondTheCapAreTurnedAway) {
   Start({"--max-connections", "2"});
   const int a = test::Connect(port()), b = test::Connect(port());
