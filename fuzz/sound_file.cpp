@@ -1,0 +1,16 @@
+// Sound files a sound designer drops into content/sounds: any bytes decode into a clip or are
+// refused with a content error, never more.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "platform/ContentError.h"
+#include "platform/SoundFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  try {
+    platform::DecodeSoundFile(std::as_bytes(std::span(data, size)), "fuzz");
+  } catch (const platform::ContentError&) {
+  }
+  return 0;
+}
