@@ -1,14 +1,8 @@
 // glTF reading: tinygltf parses the file (no file system, no images); everything it hands over is
 // checked here before use (accessor bounds, index ranges, the tree's shape), since tinygltf checks
 // the JSON's form but not whether the numbers in it fit the buffers.
-#include <fstream>  // tinygltf's writer needs it and does not include it
-
 #define TINYGLTF_IMPLEMENTATION
-#define TINYGLTF_NO_FS
-#define TINYGLTF_NO_STB_IMAGE
-#define TINYGLTF_NO_STB_IMAGE_WRITE
-#define TINYGLTF_NO_EXTERNAL_IMAGE
-#include <tiny_gltf.h>
+#include "platform/TinyGltf.h"
 
 #include "platform/GltfModel.h"
 

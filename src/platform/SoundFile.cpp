@@ -1,4 +1,5 @@
 // libsndfile over a memory buffer (its virtual I/O), so files and fuzzed bytes take one path.
+// (Debian's stb_vorbis was tried for Ogg and crashes on crafted streams: fuzz/regressions.)
 #include "platform/SoundFile.h"
 
 #include <sndfile.h>
@@ -8,6 +9,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <memory>
 #include <vector>
 
 #include <fmt/format.h>
@@ -73,17 +76,36 @@ class OpenSound {
   SNDFILE* handle_ = nullptr;
 };
 
+// libsndfile reads many more kinds (MP3, FLAC, AIFF ...); only the two the content takes are
+// handed to it, known by their first bytes, so the rest of its parsers never see a file.
+int ContainerOf(std::span<const std::byte> bytes) {
+  auto starts = [&](std::size_t at, const char* text) {
+    const std::size_t length = std::strlen(text);
+    return bytes.size() >= at + length && std::memcmp(bytes.data() + at, text, length) == 0;
+  };
+  if (starts(0, "RIFF") && starts(8, "WAVE")) return SF_FORMAT_WAV;
+  if (starts(0, "OggS")) return SF_FORMAT_OGG;
+  return 0;
+}
+
+void CheckShape(int channels, int rate) {
+  if (channels < 1 || channels > 2) throw ContentError(fmt::format("{} channels; sounds are mono or stereo", channels));
+  if (rate < 8000 || rate > 192000) throw ContentError(fmt::format("sample rate {} Hz is outside 8000 to 192000", rate));
+}
+
 }  // namespace
 
 AudioClipPtr DecodeSoundFile(std::span<const std::byte> bytes, std::string name) {
+  const int container = ContainerOf(bytes);
+  if (container == 0) throw ContentError("not a sound file that can be read (neither WAV nor Ogg)");
   OpenSound sound(bytes);
   if (sound.handle() == nullptr)
     throw ContentError(fmt::format("not a sound file that can be read ({})", sf_strerror(nullptr)));
   const SF_INFO& info = sound.info();
-  if (info.channels < 1 || info.channels > 2)
-    throw ContentError(fmt::format("{} channels; sounds are mono or stereo", info.channels));
-  if (info.samplerate < 8000 || info.samplerate > 192000)
-    throw ContentError(fmt::format("sample rate {} Hz is outside 8000 to 192000", info.samplerate));
+  if ((info.format & SF_FORMAT_TYPEMASK) != container) throw ContentError("not a sound file that can be read (not what it starts as)");
+  if (container == SF_FORMAT_OGG && (info.format & SF_FORMAT_SUBMASK) != SF_FORMAT_VORBIS)
+    throw ContentError("an Ogg file that holds no Vorbis sound");
+  CheckShape(info.channels, info.samplerate);
   if (info.frames <= 0) throw ContentError("no samples");
   if (static_cast<double>(info.frames) > kMaxSoundFileSeconds * info.samplerate)
     throw ContentError(fmt::format("longer than {} seconds", kMaxSoundFileSeconds));

@@ -1,5 +1,5 @@
-// Sound files read into clips: Ogg Vorbis, WAV (and the other containers libsndfile reads),
-// mono or stereo, decoded to 16-bit samples at the file's own rate.
+// Sound files read into clips: Ogg Vorbis and WAV (any PCM or float kind), mono or stereo,
+// decoded to 16-bit samples at the file's own rate.
 #pragma once
 
 #include <cstddef>
