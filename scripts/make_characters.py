@@ -13,11 +13,16 @@ seconds: the controllers play clips faster than 1 (runs at 1.75, jumps at 5.25, 
 rolls, falls, crashes and other one-shots at 3; the chaser at 0.75), so each clip is authored in
 real seconds and stretched by the speed it is played at.
 """
+import glob
 import json
 import math
 import os
 import re
 import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import glb  # noqa: E402  (the .glb writer beside this script)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "characters")
 
@@ -957,6 +962,16 @@ def main():
     for folder, clips in CLIPS.items():
         for c in clips:
             write_json(os.path.join(ROOT, folder, c["name"] + ".json"), c)
+    write_gltf()
+
+
+def write_gltf():
+    """Every model with its clips as glTF binary: <code>.glb beside its JSON."""
+    for path in sorted(glob.glob(os.path.join(ROOT, "*.json"))):
+        with open(path) as f:
+            model = json.load(f)
+        clips = [c for folder in model.get("clipFolders", []) for c in CLIPS.get(folder, [])]
+        glb.write_model(os.path.join(ROOT, model["code"] + ".glb"), model, clips)
 
 
 if __name__ == "__main__":

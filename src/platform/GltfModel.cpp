@@ -392,6 +392,13 @@ void ReadAnimations(const tinygltf::Model& in, const std::vector<int>& ours, Glt
   }
 }
 
+// A node whose extras say {"active": false} starts switched off (a light a clip switches on).
+bool StartsOff(const GltfNode& node) {
+  if (node.extras.empty()) return false;
+  const nlohmann::json extras = nlohmann::json::parse(node.extras, nullptr, false);
+  return extras.is_object() && extras.contains("active") && extras["active"] == false;
+}
+
 }  // namespace
 
 int GltfModel::FindNode(std::string_view name) const {
@@ -472,6 +479,8 @@ std::vector<GameObject*> BuildGltfObjects(const GltfModel& model, GameObject& ro
       renderer->unlit = mesh.primitives[p].unlit;
     }
   }
+  for (std::size_t i = 1; i < model.nodes.size(); ++i)
+    if (StartsOff(model.nodes[i])) objects[i]->SetActive(false);
   return objects;
 }
 

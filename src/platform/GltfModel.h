@@ -69,7 +69,8 @@ GltfModel ReadGltfFile(const std::filesystem::path& file);
 
 // Builds the model's objects: the root node becomes `root` (its pose set), every other node a
 // child object at its pose; a rigid mesh gets a MeshRenderer per primitive, a skinned mesh a
-// SkinnedMeshRenderer bound to the bones' objects (one child object per extra primitive).
+// SkinnedMeshRenderer bound to the bones' objects (one child object per extra primitive); a node
+// whose extras hold "active": false starts switched off.
 // Returns the objects by node index.
 std::vector<GameObject*> BuildGltfObjects(const GltfModel& model, GameObject& root);
 
