@@ -228,54 +228,114 @@ def _bake(value_at, times, blend, differ):
     return times
 
 
+def _thin(value_at, times, blend, differ):
+    """Drops samples that blending their neighbours gives back (still within tolerance everywhere
+    between them): a bone a clip holds still keeps its first and last key only."""
+    kept = [times[0]]
+    i = 1
+    while i < len(times) - 1:
+        # Extend the span from the last kept sample as far as blending stays true to the curve.
+        j = i
+        while j + 1 < len(times):
+            t0, t1 = kept[-1], times[j + 1]
+            checks = [t for t in times if t0 < t < t1] + [t0 + (t1 - t0) * u for u in (0.25, 0.5, 0.75)]
+            if any(differ(blend(value_at(t0), value_at(t1), (t - t0) / (t1 - t0)), value_at(t)) for t in checks):
+                break
+            j += 1
+        kept.append(times[j])
+        i = j + 1
+    if times[-1] != kept[-1]:
+        kept.append(times[-1])
+    return kept
+
+
 def _rotation_times(curve, value_at):
-    return _bake(value_at, [k["t"] for k in curve["keys"]], _slerp, lambda a, b: _angle(a, b) > BAKE_TOLERANCE)
+    differ = lambda a, b: _angle(a, b) > BAKE_TOLERANCE
+    return _thin(value_at, _bake(value_at, [k["t"] for k in curve["keys"]], _slerp, differ), _slerp, differ)
 
 
 def _vector_times(curve):
     lerp = lambda a, b, u: [x + (y - x) * u for x, y in zip(a, b)]
     far = lambda a, b: max(abs(x - y) for x, y in zip(a, b)) > 0.002
-    return _bake(lambda t: evaluate(curve, t), [k["t"] for k in curve["keys"]], lerp, far)
+    value_at = lambda t: evaluate(curve, t)
+    return _thin(value_at, _bake(value_at, [k["t"] for k in curve["keys"]], lerp, far), lerp, far)
 
 
 # --------------------------------------------------------------------------------- the writer
 
 class _Buffer:
-    def __init__(self):
-        self.data = bytearray()
-        self.views = []
-        self.accessors = []
+    """The binary chunk: one buffer view per kind of data (vertex attributes, indices, key times,
+    key values, matrices), accessors at offsets inside them, and an accessor of the same bytes and
+    shape shared (the bones of a clip keyed at the same times share one time accessor)."""
 
-    def add(self, values, kind, component="f", count=None, minmax=False, target=None):
-        while len(self.data) % 4:
-            self.data.append(0)
-        offset = len(self.data)
-        self.data += struct.pack("<%d%s" % (len(values), component), *values)
-        view = {"buffer": 0, "byteOffset": offset, "byteLength": len(self.data) - offset}
-        if target:
-            view["target"] = target
-        self.views.append(view)
+    def __init__(self):
+        self.parts = {}  # view name -> bytearray
+        self.targets = {}
+        self.pending = []  # (view name, offset, accessor dict)
+        self.known = {}
+
+    def add(self, values, kind, component="f", count=None, minmax=False, target=None, view=None):
+        data = struct.pack("<%d%s" % (len(values), component), *values)
         width = {"SCALAR": 1, "VEC3": 3, "VEC4": 4, "MAT4": 16}[kind]
-        accessor = {"bufferView": len(self.views) - 1, "componentType": {"f": 5126, "H": 5123, "I": 5125}[component],
+        view = view or ("%s-%s" % (kind, component))
+        key = (view, kind, component, data)
+        if key in self.known:
+            return self.known[key]
+        part = self.parts.setdefault(view, bytearray())
+        while len(part) % 4:
+            part.append(0)
+        offset = len(part)
+        part += data
+        if target:
+            self.targets[view] = target
+        accessor = {"componentType": {"f": 5126, "H": 5123, "I": 5125}[component],
                     "count": count if count is not None else len(values) // width, "type": kind}
+        if offset:
+            accessor["byteOffset"] = offset
         if minmax:
             accessor["min"] = [min(values[i::width]) for i in range(width)]
             accessor["max"] = [max(values[i::width]) for i in range(width)]
-        self.accessors.append(accessor)
-        return len(self.accessors) - 1
+        self.pending.append((view, accessor))
+        self.known[key] = len(self.pending) - 1
+        return len(self.pending) - 1
+
+    def finish(self):
+        """The buffer's bytes, its views and its accessors."""
+        data, views, index = bytearray(), [], {}
+        for name, part in self.parts.items():
+            while len(data) % 4:
+                data.append(0)
+            view = {"buffer": 0, "byteOffset": len(data), "byteLength": len(part)}
+            if name in self.targets:
+                view["target"] = self.targets[name]
+            index[name] = len(views)
+            views.append(view)
+            data += part
+        accessors = [dict(accessor, bufferView=index[name]) for name, accessor in self.pending]
+        return bytes(data), views, accessors
 
 
-def _mesh_primitive(buf, vertices, material, skinned):
-    """vertices: (position, normal, colour, joint) tuples."""
+def _mesh_primitive(buf, corners, material, skinned):
+    """corners: (position, normal, colour, joint) tuples, three per triangle. Corners that agree in
+    everything (a flat face's shared edge) become one vertex."""
+    vertices, indices, seen = [], [], {}
+    for corner in corners:
+        key = (tuple(round(c, 6) for c in corner[0]), tuple(round(c, 6) for c in corner[1]), tuple(corner[2]), corner[3])
+        if key not in seen:
+            seen[key] = len(vertices)
+            vertices.append(corner)
+        indices.append(seen[key])
     positions = [c for v in vertices for c in v[0]]
-    attributes = {"POSITION": buf.add(positions, "VEC3", minmax=True, target=34962),
-                  "NORMAL": buf.add([c for v in vertices for c in v[1]], "VEC3", target=34962),
-                  "COLOR_0": buf.add([c for v in vertices for c in v[2]], "VEC4", target=34962)}
+    attributes = {"POSITION": buf.add(positions, "VEC3", minmax=True, target=34962, view="vertices3"),
+                  "NORMAL": buf.add([c for v in vertices for c in v[1]], "VEC3", target=34962, view="vertices3"),
+                  "COLOR_0": buf.add([c for v in vertices for c in v[2]], "VEC4", target=34962, view="vertices4")}
     if skinned:
-        attributes["JOINTS_0"] = buf.add([j for v in vertices for j in (v[3], 0, 0, 0)], "VEC4", "H", target=34962)
-        attributes["WEIGHTS_0"] = buf.add([w for _ in vertices for w in (1.0, 0.0, 0.0, 0.0)], "VEC4", target=34962)
+        attributes["JOINTS_0"] = buf.add([j for v in vertices for j in (v[3], 0, 0, 0)], "VEC4", "H", target=34962,
+                                         view="joints")
+        attributes["WEIGHTS_0"] = buf.add([w for _ in vertices for w in (1.0, 0.0, 0.0, 0.0)], "VEC4", target=34962,
+                                          view="vertices4")
     component = "H" if len(vertices) < 65536 else "I"
-    return {"attributes": attributes, "indices": buf.add(list(range(len(vertices))), "SCALAR", component, target=34963),
+    return {"attributes": attributes, "indices": buf.add(indices, "SCALAR", component, target=34963, view="indices"),
             "material": material, "mode": 4}
 
 
@@ -371,10 +431,11 @@ def write_model(path, model, clips, comment=None):
         document["skins"] = skins
     if animations:
         document["animations"] = animations
-    document["buffers"] = [{"byteLength": len(buf.data)}]
-    document["bufferViews"] = buf.views
-    document["accessors"] = buf.accessors
-    _write_glb(path, document, bytes(buf.data))
+    data, views, accessors = buf.finish()
+    document["buffers"] = [{"byteLength": len(data)}]
+    document["bufferViews"] = views
+    document["accessors"] = accessors
+    _write_glb(path, document, data)
 
 
 def _animation(buf, clip, index, paths):
@@ -410,7 +471,8 @@ def _animation(buf, clip, index, paths):
             values = [c for t in times for c in evaluate(curve, t)]
             path = "translation" if prop == "localPosition" else "scale"
             interpolation = "STEP" if curve.get("interpolation") == "step" else "LINEAR"
-        samplers.append({"input": buf.add(times, "SCALAR", minmax=True), "output": buf.add(values, "VEC4" if path == "rotation" else "VEC3"),
+        samplers.append({"input": buf.add(times, "SCALAR", minmax=True, view="times"),
+                         "output": buf.add(values, "VEC4" if path == "rotation" else "VEC3", view="values"),
                          "interpolation": interpolation})
         channels.append({"sampler": len(samplers) - 1, "target": {"node": index[bone], "path": path}})
     extras = {"wrap": clip.get("wrap", "once")}

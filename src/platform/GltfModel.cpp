@@ -439,9 +439,12 @@ GltfModel ReadGltf(std::span<const std::byte> bytes) {
 }
 
 GltfModel ReadGltfFile(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
+  std::ifstream stream(file, std::ios::binary | std::ios::ate);
   if (!stream) throw ContentError(fmt::format("{}: cannot be opened", file.string()));
-  std::vector<char> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  std::vector<char> bytes(static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0)));
+  stream.seekg(0);
+  if (!stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+    throw ContentError(fmt::format("{}: cannot be read", file.string()));
   try {
     return ReadGltf(std::as_bytes(std::span(bytes)));
   } catch (const ContentError& error) {
