@@ -19,6 +19,39 @@ std::vector<const SolidScenery*>& EnabledPieces() {
 
 constexpr float kParallel = 1e-8f;
 
+// World matrices of the pieces in list order. Pieces are enabled a segment's container at a time,
+// so neighbours in the list mostly share a parent: its world matrix is worked out once for them.
+class PieceMatrices {
+ public:
+  // The piece's centre in the world and a radius it lies within, found without its full matrix.
+  void Bounds(const SolidScenery& piece, Vec3& centre, float& radius) {
+    const Transform& own = piece.gameObject()->transform();
+    Use(piece.gameObject()->parent());
+    centre = Vec3(parentWorld_ * Vec4(own.localPosition, 1.0f));
+    radius = 0.5f * glm::length(own.localScale) * parentScale_;
+  }
+
+  Mat4 Of(const SolidScenery& piece) {
+    Use(piece.gameObject()->parent());
+    return parentWorld_ * piece.gameObject()->transform().LocalMatrix();
+  }
+
+ private:
+  void Use(const GameObject* parent) {
+    if (parent == parent_ && known_) return;
+    parent_ = parent;
+    known_ = true;
+    parentWorld_ = parent ? parent->transform().LocalToWorld() : Mat4(1.0f);
+    parentScale_ = std::max({glm::length(Vec3(parentWorld_[0])), glm::length(Vec3(parentWorld_[1])),
+                             glm::length(Vec3(parentWorld_[2]))});
+  }
+
+  const GameObject* parent_ = nullptr;
+  bool known_ = false;
+  Mat4 parentWorld_{1.0f};
+  float parentScale_ = 1.0f;
+};
+
 // Where (as a fraction of `way`) a ray from `from` enters the grown box of `toWorld`; 1 or more
 // when it does not within the way, or when it starts inside.
 float EntryFraction(const Mat4& toWorld, Vec3 from, Vec3 way, float radius) {
@@ -65,16 +98,16 @@ float SweepSolidScenery(Vec3 from, Vec3 to, float radius) {
   const Vec3 way = to - from;
   const float length = glm::length(way);
   float nearest = 1.0f;
+  PieceMatrices matrices;
   for (const SolidScenery* piece : EnabledPieces()) {
-    const Mat4 toWorld = piece->gameObject()->transform().LocalToWorld();
     // A cheap test first: the ball's way must pass within the piece's bounding sphere.
-    const Vec3 centre(toWorld[3]);
-    const float diagonal = std::sqrt(glm::dot(Vec3(toWorld[0]), Vec3(toWorld[0])) +
-                                     glm::dot(Vec3(toWorld[1]), Vec3(toWorld[1])) +
-                                     glm::dot(Vec3(toWorld[2]), Vec3(toWorld[2])));
-    const float reach = 0.5f * diagonal + radius;
+    Vec3 centre;
+    float bound = 0.0f;
+    matrices.Bounds(*piece, centre, bound);
+    const float reach = bound + radius;
     const float along = length > 0.0f ? std::clamp(glm::dot(centre - from, way) / (length * length), 0.0f, 1.0f) : 0.0f;
     if (glm::length(centre - (from + way * along)) > reach) continue;
+    const Mat4 toWorld = matrices.Of(*piece);
     nearest = std::min(nearest, EntryFraction(toWorld, from, way, radius));
   }
   return nearest;
@@ -82,8 +115,14 @@ float SweepSolidScenery(Vec3 from, Vec3 to, float radius) {
 
 float LowestUnderside(Vec3 low, Vec3 high, float reachingAbove, float startingAbove) {
   float lowest = INFINITY;
+  PieceMatrices matrices;
   for (const SolidScenery* piece : EnabledPieces()) {
-    const Mat4 toWorld = piece->gameObject()->transform().LocalToWorld();
+    Vec3 middle;
+    float bound = 0.0f;
+    matrices.Bounds(*piece, middle, bound);
+    if (middle.x + bound < low.x || middle.x - bound > high.x || middle.z + bound < low.z || middle.z - bound > high.z)
+      continue;
+    const Mat4 toWorld = matrices.Of(*piece);
     // The piece's world bounds: its centre give or take half the absolute columns.
     const Vec3 centre(toWorld[3]);
     const Vec3 half = 0.5f * (glm::abs(Vec3(toWorld[0])) + glm::abs(Vec3(toWorld[1])) + glm::abs(Vec3(toWorld[2])));
