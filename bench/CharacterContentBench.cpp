@@ -1,7 +1,9 @@
-// The real character content: reading and building its templates once at load, and the frame
-// cost of the runner, the pursuer and the police car animating with clip changes as in a run
+// The real character content: reading and building its templates once at load (with the heap it
+// keeps: the read content and the templates), and the frame cost of the runner, the pursuer and the police car animating with clip changes as in a run
 // (with the heap allocations a frame makes; there should be none).
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <filesystem>
 #include <string_view>
@@ -18,8 +20,18 @@ namespace {
 
 const std::filesystem::path kCharactersDir = std::filesystem::path(TRUNDELO_CONTENT_DIR) / "characters";
 
+double HeapInUse() { return static_cast<double>(mallinfo2().uordblks); }
+
 void BM_CharacterContentLoad(benchmark::State& state) {
   platform::Engine engine;
+  {
+    const double before = HeapInUse();
+    auto result = content::ReadCharacterContent(kCharactersDir);
+    auto templates = content::BuildCharacterTemplates(result.content);
+    state.counters["kept MB"] = (HeapInUse() - before) / 1e6;
+    for (platform::GameObject* model : templates.models) platform::GameObject::DestroyImmediate(model);
+    for (platform::GameObject* pickup : templates.pickups) platform::GameObject::DestroyImmediate(pickup);
+  }
   for (auto _ : state) {
     auto result = content::ReadCharacterContent(kCharactersDir);
     auto templates = content::BuildCharacterTemplates(result.content);

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the character content under content/characters/: the model files (bodies, props, the
-camera, power-up models) and every clip as keyframe JSON. Poses are written as bone angles; each
-clip of a body keys every bone it can move, so no pose of an earlier clip lingers after a switch.
+"""Writes the character content under content/characters/: one glTF binary model (<code>.glb) per
+body, prop, the camera and every power-up model, with its clips as glTF animations (scripts/glb.py
+does the writing). Poses are written as bone angles; each clip of a body keys every bone it can
+move, so no pose of an earlier clip lingers after a switch.
 
-Run from the repository root: scripts/make_characters.py. The JSON it writes is the content; this
-script is only the tool that keeps the many poses consistent.
+Run from the repository root: scripts/make_characters.py. The .glb files it writes are the content
+(a model made in a modelling tool may replace one); this script is only the tool that keeps the
+many poses consistent.
 
 Conventions: the runner looks along +z, y is up, left is -x (where the left lane is). Euler angles
 are degrees, applied z, then x, then y. A positive x angle tips a bone's top forward and swings a
@@ -13,11 +15,14 @@ seconds: the controllers play clips faster than 1 (runs at 1.75, jumps at 5.25, 
 rolls, falls, crashes and other one-shots at 3; the chaser at 0.75), so each clip is authored in
 real seconds and stretched by the speed it is played at.
 """
-import json
+import glob
 import math
 import os
-import re
 import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import glb  # noqa: E402  (the .glb writer beside this script)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "characters")
 
@@ -897,20 +902,20 @@ def items():
 
 # ------------------------------------------------------------------------------------------ write
 
-def write_json(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    text = json.dumps(data, indent=1)
-    # Number lists and keys on one line each, so a clip reads as a table of keys.
-    text = re.sub(r"\[\s+([-\d.e,\s]+?)\s+\]", lambda m: "[" + ", ".join(x.strip() for x in m.group(1).split(",")) + "]", text)
-    text = re.sub(r'\{\s+"t": ([^,]+),\s+"v": (\[[^\]]*\]|true|false|[-\d.e]+)\s+\}', r'{"t": \1, "v": \2}', text)
-    with open(path, "w") as f:
-        f.write(text + "\n")
+MODELS = []  # the model descriptions, in the order written
+
+
+def write_model(data):
+    MODELS.append(data)
 
 
 def main():
+    # The model files and clip folders of the content before it was glTF.
     clips_root = os.path.join(ROOT, "clips")
     if os.path.isdir(clips_root):
         shutil.rmtree(clips_root)
+    for old in glob.glob(os.path.join(ROOT, "*.json")):
+        os.remove(old)
     global include_board
 
     runner_nodes = skeleton(RUNNER) + [
@@ -923,7 +928,7 @@ def main():
     set_body(runner_nodes)
     include_board = True
     runner_clips()
-    write_json(os.path.join(ROOT, "N01.json"), {
+    write_model({
         "comment": "The street runner: cap, hoodie, backpack. Feet at the root; the collider's bottom on the root.",
         "code": "N01", "kind": "runner", "nodes": runner_nodes, "parts": runner_parts(),
         "collider": {"position": [0, 1.2, 0], "scale": [0.8, 2.4, 0.6]}, "probe": [0, 1.2, 0],
@@ -934,29 +939,31 @@ def main():
     set_body(inspector_nodes)
     include_board = False
     inspector_clips()
-    write_json(os.path.join(ROOT, "P01.json"), {
+    write_model({
         "comment": "The pursuer: a stout inspector in a long coat and a brimmed hat.",
         "code": "P01", "kind": "pursuer", "nodes": inspector_nodes, "parts": inspector_parts(),
         "clipFolders": ["clips/P01"], "roles": INSPECTOR_ROLES, "defaultClip": "P01Idle"})
 
     nodes, parts = police_car()
     police_clips()
-    write_json(os.path.join(ROOT, "PoliceCar.json"), {
+    write_model({
         "comment": "The decorative police car of the menu: lights flash while it stands.",
         "code": "PoliceCar", "kind": "prop", "nodes": nodes, "parts": parts,
         "clipFolders": ["clips/PoliceCar"], "defaultClip": "PoliceCarFlash"})
 
     camera_clips()
-    write_json(os.path.join(ROOT, "MainCamera.json"), {
+    write_model({
         "comment": "The main camera's menu view, the play animation to the run view, and the run view held.",
         "code": "MainCamera", "kind": "camera", "clipFolders": ["clips/MainCamera"], "animator": CAMERA_ANIMATOR})
 
     for code, item in items().items():
-        write_json(os.path.join(ROOT, code + ".json"), {"code": code, "kind": "item", **item})
+        write_model({"code": code, "kind": "item", **item})
 
-    for folder, clips in CLIPS.items():
-        for c in clips:
-            write_json(os.path.join(ROOT, folder, c["name"] + ".json"), c)
+    for old in glob.glob(os.path.join(ROOT, "*.glb")):
+        os.remove(old)
+    for model in MODELS:
+        clips = [c for folder in model.get("clipFolders", []) for c in CLIPS.get(folder, [])]
+        glb.write_model(os.path.join(ROOT, model["code"] + ".glb"), model, clips)
 
 
 if __name__ == "__main__":

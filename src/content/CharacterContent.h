@@ -1,8 +1,9 @@
-// The character content read from content/characters/: bodies as bone hierarchies dressed in
-// primitives, their clips and role tables, props, the camera's animation states and the
-// power-up models with their attachment rules, as plain data checked by the validator.
+// The character content read from content/characters/: one glTF model per file (bodies as bone
+// trees with a skinned mesh, props, the camera's clips, the power-up models) with the game's data
+// (kind, clip roles, collider, attachment rules, animator states) as checked plain data.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "content/TrackContent.h"
 #include "platform/AnimationClip.h"
+#include "platform/GltfModel.h"
 #include "platform/Math.h"
 
 namespace content {
@@ -24,29 +26,12 @@ enum class ModelKind {
   item,     // a power-up or board model with its attachment rules
 };
 
-enum class PrimitiveKind { box, wedge, cylinder, cone, ball, quad };
-
-// A named object of the model's hierarchy that parts hang on and clips move (a bone).
+// An object of the model's tree that meshes hang on and clips move (a bone), as the file has it.
 struct ModelNode {
   std::string name;
   std::string parent;  // "" = the model's root
   platform::Vec3 position{0.0f};
   platform::Vec3 rotation{0.0f};  // Euler angles in degrees
-};
-
-// One visible primitive, a child object of its node with a MeshRenderer.
-struct ModelPart {
-  std::string name;  // the object's name; "" gives "part<index>"
-  std::string node;  // "" = the model's root
-  PrimitiveKind primitive = PrimitiveKind::box;
-  platform::Vec3 position{0.0f};
-  platform::Vec3 scale{1.0f};
-  platform::Vec3 rotation{0.0f};
-  platform::Vec4 colour{1.0f};
-  int sides = 8;    // cylinders and cones
-  int detail = 1;   // balls
-  bool unlit = false;
-  bool active = true;  // parts a clip switches on (lights) may start off
 };
 
 // The body collider child ("myCollider"): a unit box scaled, centred at `position`.
@@ -96,10 +81,10 @@ struct ModelDesign {
   std::string code;  // the body code ("N01") or the model's name ("Magnet")
   ModelKind kind = ModelKind::prop;
   std::vector<ModelNode> nodes;
-  std::vector<ModelPart> parts;
+  std::shared_ptr<const platform::GltfModel> gltf;  // the file as read: meshes, skins, the tree
   std::optional<ModelCollider> collider;
   std::optional<platform::Vec3> probe;  // "pointCheckRay", local to the root
-  std::vector<platform::ClipPtr> clips;
+  std::vector<platform::ClipPtr> clips;  // the file's animations
   std::vector<ModelRole> roles;
   std::string defaultClip;  // played by the model's Animation when nothing else plays
   std::vector<ModelAttachment> attachments;

@@ -2,15 +2,13 @@
 #include "content/CharacterContentLoader.h"
 
 #include <map>
-#include <tuple>
 
 #include "state/ItemAddHero.h"
 #include "platform/Animation.h"
 #include "platform/Animator.h"
 #include "platform/ContentError.h"
 #include "platform/Layers.h"
-#include "platform/Mesh.h"
-#include "platform/MeshRenderer.h"
+#include "platform/GltfModel.h"
 #include "platform/PhysicsComponents.h"
 #include "world/runner/HeroController.h"
 
@@ -21,27 +19,6 @@ using platform::GameObject;
 
 constexpr const char* kPickupSuffix = "Pickup";  // "MagnetPickup" is the track version of "Magnet"
 
-// White unit primitives shared by every part of that shape; the part's colour is its tint.
-platform::MeshRef SharedPrimitive(const ModelPart& part) {
-  static std::map<std::tuple<PrimitiveKind, int, int>, platform::MeshRef> cache;
-  const int sides = part.primitive == PrimitiveKind::cylinder || part.primitive == PrimitiveKind::cone ? part.sides : 0;
-  const int detail = part.primitive == PrimitiveKind::ball ? part.detail : 0;
-  auto& mesh = cache[{part.primitive, sides, detail}];
-  if (mesh) return mesh;
-  const platform::Vec4 white(1.0f);
-  platform::Mesh built;
-  switch (part.primitive) {
-    case PrimitiveKind::box: built = platform::MeshPrimitives::Box(white); break;
-    case PrimitiveKind::wedge: built = platform::MeshPrimitives::Wedge(white); break;
-    case PrimitiveKind::cylinder: built = platform::MeshPrimitives::Cylinder(white, sides); break;
-    case PrimitiveKind::cone: built = platform::MeshPrimitives::Cone(white, sides); break;
-    case PrimitiveKind::ball: built = platform::MeshPrimitives::Ball(white, detail); break;
-    case PrimitiveKind::quad: built = platform::MeshPrimitives::Quad(white); break;
-  }
-  mesh = std::make_shared<const platform::Mesh>(std::move(built));
-  return mesh;
-}
-
 GameObject* Node(const std::string& name, GameObject* parent, platform::Vec3 position, platform::Vec3 rotation) {
   GameObject* object = GameObject::Create(name, parent);
   object->transform().localPosition = position;
@@ -49,26 +26,10 @@ GameObject* Node(const std::string& name, GameObject* parent, platform::Vec3 pos
   return object;
 }
 
-// The parts and nodes of a model under `root`; the nodes by name.
-std::map<std::string, GameObject*> BuildBody(const ModelDesign& model, GameObject* root) {
-  std::map<std::string, GameObject*> nodes;
-  for (const ModelNode& node : model.nodes) {
-    GameObject* parent = node.parent.empty() ? root : nodes.at(node.parent);
-    nodes[node.name] = Node(node.name, parent, node.position, node.rotation);
-  }
-  for (std::size_t i = 0; i < model.parts.size(); ++i) {
-    const ModelPart& part = model.parts[i];
-    GameObject* parent = part.node.empty() ? root : nodes.at(part.node);
-    GameObject* object = Node(part.name.empty() ? "part" + std::to_string(i) : part.name, parent, part.position,
-                              part.rotation);
-    object->transform().localScale = part.scale;
-    auto* renderer = object->AddComponent<platform::MeshRenderer>();
-    renderer->mesh = SharedPrimitive(part);
-    renderer->tint = part.colour;
-    renderer->unlit = part.unlit;
-    if (!part.active) object->SetActive(false);
-  }
-  return nodes;
+// The model's tree under `root`: its nodes (bones) at their poses with the meshes on them, the
+// skinned body bound to the bones. Every copy of the template shares the meshes.
+void BuildBody(const ModelDesign& model, GameObject* root) {
+  if (model.gltf) platform::BuildGltfObjects(*model.gltf, *root);
 }
 
 void SetLayerIfDefined(GameObject* object, const char* layerName) {
@@ -201,8 +162,8 @@ GameObject* BuildModelTemplate(const ModelDesign& model) {
 GameObject* BuildPickupTemplate(const ModelDesign& model) {
   GameObject* root = GameObject::CreateTemplate(model.code + kPickupSuffix);
   GameObject* body = GameObject::Create("Model", root);
-  body->transform().localScale = platform::Vec3(model.pickupScale);
   BuildBody(model, body);
+  body->transform().localScale = platform::Vec3(model.pickupScale);
   return root;
 }
 

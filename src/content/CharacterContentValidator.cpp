@@ -1,4 +1,5 @@
-// Reading and checking of the character content: each model file with its clip folders, then the
+// Reading and checking of the character content: each model (a glTF file: its node tree, meshes
+// and animations checked by the glTF reader, the game's data in the scene's extras), then the
 // cross-checks of attachment rules against the bodies they name.
 #include "content/CharacterContentValidator.h"
 
@@ -12,6 +13,7 @@
 #include "content/ContentFileReader.h"
 #include "platform/AnimationClipLoader.h"
 #include "platform/ContentError.h"
+#include "platform/GltfModel.h"
 
 namespace content {
 namespace {
@@ -23,13 +25,6 @@ const std::vector<std::pair<std::string_view, ModelKind>>& KindNames() {
   static const std::vector<std::pair<std::string_view, ModelKind>> names = {
       {"runner", ModelKind::runner}, {"pursuer", ModelKind::pursuer}, {"prop", ModelKind::prop},
       {"camera", ModelKind::camera}, {"item", ModelKind::item}};
-  return names;
-}
-
-const std::vector<std::pair<std::string_view, PrimitiveKind>>& PrimitiveNames() {
-  static const std::vector<std::pair<std::string_view, PrimitiveKind>> names = {
-      {"box", PrimitiveKind::box},   {"wedge", PrimitiveKind::wedge}, {"cylinder", PrimitiveKind::cylinder},
-      {"cone", PrimitiveKind::cone}, {"ball", PrimitiveKind::ball},   {"quad", PrimitiveKind::quad}};
   return names;
 }
 
@@ -50,12 +45,6 @@ std::set<std::string> ObjectPaths(const ModelDesign& model) {
     nodePaths.emplace_back(node.name, path);
     paths.insert(path);
   }
-  for (std::size_t i = 0; i < model.parts.size(); ++i) {
-    const ModelPart& part = model.parts[i];
-    std::string name = part.name.empty() ? "part" + std::to_string(i) : part.name;
-    std::string parent = part.node.empty() ? std::string() : pathOf(part.node);
-    paths.insert(parent.empty() ? name : parent + "/" + name);
-  }
   if (model.collider) paths.insert("myCollider");
   if (model.probe) paths.insert("pointCheckRay");
   return paths;
@@ -63,85 +52,46 @@ std::set<std::string> ObjectPaths(const ModelDesign& model) {
 
 class ModelReader {
  public:
-  ModelReader(const fs::path& dir, FileReader& reader) : dir_(dir), r_(reader) {}
+  explicit ModelReader(FileReader& reader) : r_(reader) {}
 
-  void Read(const json& root, ModelDesign& model) {
+  void Read(platform::GltfModel gltf, const json& root, ModelDesign& model) {
     if (!r_.IsObject(root, "")) return;
-    r_.OnlyKeys(root, "", {"code", "kind", "nodes", "parts", "collider", "probe", "clipFolders", "roles",
-                           "defaultClip", "attachments", "pickupScale", "animator", "tunables", "comment"});
+    r_.OnlyKeys(root, "", {"code", "kind", "collider", "probe", "roles", "defaultClip", "attachments", "pickupScale",
+                           "animator", "tunables", "comment"});
     model.file = r_.file();
     if (r_.String(root, "code", "", model.code, true) && model.code.empty()) r_.Problem("/code", "must not be empty");
     r_.Enum(root, "kind", "", KindNames(), model.kind, true);
-    r_.Array(root, "nodes", "", false, [&](const json& v, const std::string& p) { Node(v, p, model); });
-    r_.Array(root, "parts", "", false, [&](const json& v, const std::string& p) { Part(v, p, model); });
+    Nodes(gltf, model);
     Collider(root, model);
     platform::Vec3 probe(0.0f);
     if (r_.Vector3(root, "probe", "", probe)) model.probe = probe;
-    ClipFolders(root, model);
+    model.clips = gltf.clips;
     CheckClipPaths(model);
     Roles(root, model);
     if (r_.String(root, "defaultClip", "", model.defaultClip) && !model.FindClip(model.defaultClip))
-      r_.Problem("/defaultClip", "no clip named \"" + model.defaultClip + "\" in the model's clip folders");
+      r_.Problem("/defaultClip", "no clip named \"" + model.defaultClip + "\" in the model's animations");
     r_.Array(root, "attachments", "", false, [&](const json& v, const std::string& p) { Attachment(v, p, model); });
     if (r_.Number(root, "pickupScale", "", model.pickupScale) && model.pickupScale <= 0.0f)
       r_.Problem("/pickupScale", "must be positive");
     if (const json* animator = r_.Field(root, "animator", "", false)) Animator(*animator, "/animator", model);
     if (const json* tunables = r_.Field(root, "tunables", "", false)) Tunables(*tunables, model);
     CheckKind(root, model);
+    model.gltf = std::make_shared<const platform::GltfModel>(std::move(gltf));
   }
-
-  std::vector<ContentProblem>& clipProblems() { return clipProblems_; }
 
  private:
-  void Node(const json& v, const std::string& p, ModelDesign& model) {
-    if (!r_.IsObject(v, p)) return;
-    r_.OnlyKeys(v, p, {"name", "parent", "position", "rotation", "comment"});
-    ModelNode node;
-    if (!r_.String(v, "name", p, node.name, true)) return;
-    if (node.name.empty() || node.name.find('/') != std::string::npos) {
-      r_.Problem(p + "/name", "a bone name must be non-empty and without '/'");
-      return;
+  // The node tree below the root: bones, attachment points and the objects clips move. Names
+  // are unique (the glTF reader sees to it); two are the template's own children.
+  void Nodes(const platform::GltfModel& gltf, ModelDesign& model) {
+    for (std::size_t i = 1; i < gltf.nodes.size(); ++i) {
+      const platform::GltfNode& node = gltf.nodes[i];
+      if (node.name == "myCollider" || node.name == "pointCheckRay") {
+        r_.Problem("/nodes/" + std::to_string(i) + "/name", "\"" + node.name + "\" is the name of the collider or probe child");
+        continue;
+      }
+      model.nodes.push_back({node.name, node.parent > 0 ? gltf.nodes[node.parent].name : std::string(), node.translation,
+                             platform::EulerFromQuat(node.rotation)});
     }
-    if (node.name == "myCollider" || node.name == "pointCheckRay") {
-      r_.Problem(p + "/name", "\"" + node.name + "\" is the name of the collider or probe child");
-      return;
-    }
-    if (model.FindNode(node.name)) {
-      r_.Problem(p + "/name", "duplicate bone \"" + node.name + "\"");
-      return;
-    }
-    if (r_.String(v, "parent", p, node.parent) && !node.parent.empty() && !model.FindNode(node.parent))
-      r_.Problem(p + "/parent", "unknown bone \"" + node.parent + "\" (a bone's parent comes before it)");
-    r_.Vector3(v, "position", p, node.position);
-    r_.Vector3(v, "rotation", p, node.rotation);
-    model.nodes.push_back(std::move(node));
-  }
-
-  void Part(const json& v, const std::string& p, ModelDesign& model) {
-    if (!r_.IsObject(v, p)) return;
-    r_.OnlyKeys(v, p, {"name", "bone", "primitive", "position", "scale", "rotation", "colour", "sides", "detail",
-                       "unlit", "active", "comment"});
-    ModelPart part;
-    r_.String(v, "name", p, part.name);
-    if (part.name.find('/') != std::string::npos) r_.Problem(p + "/name", "a part name must not contain '/'");
-    // Models attach by the first descendant of a bone's name: a part of that name would catch them.
-    if (!part.name.empty() && model.FindNode(part.name))
-      r_.Problem(p + "/name", "\"" + part.name + "\" is the name of a bone");
-    if (r_.String(v, "bone", p, part.node) && !part.node.empty() && !model.FindNode(part.node))
-      r_.Problem(p + "/bone", "unknown bone \"" + part.node + "\"");
-    r_.Enum(v, "primitive", p, PrimitiveNames(), part.primitive, true);
-    r_.Vector3(v, "position", p, part.position);
-    if (r_.Vector3(v, "scale", p, part.scale) && !Positive(part.scale))
-      r_.Problem(p + "/scale", "every size must be positive");
-    r_.Vector3(v, "rotation", p, part.rotation);
-    r_.Colour(v, "colour", p, part.colour, true);
-    if (r_.Int(v, "sides", p, part.sides) && (part.sides < 3 || part.sides > 32))
-      r_.Problem(p + "/sides", "a round primitive has 3 to 32 sides, not " + std::to_string(part.sides));
-    if (r_.Int(v, "detail", p, part.detail) && (part.detail < 0 || part.detail > 2))
-      r_.Problem(p + "/detail", "a ball's detail is 0 to 2, not " + std::to_string(part.detail));
-    r_.Bool(v, "unlit", p, part.unlit);
-    r_.Bool(v, "active", p, part.active);
-    model.parts.push_back(std::move(part));
   }
 
   void Collider(const json& root, ModelDesign& model) {
@@ -155,43 +105,6 @@ class ModelReader {
     model.collider = collider;
   }
 
-  void ClipFolders(const json& root, ModelDesign& model) {
-    std::vector<std::string> folders;
-    r_.StringList(root, "clipFolders", "", folders);
-    for (std::size_t i = 0; i < folders.size(); ++i) {
-      const fs::path folder = dir_ / folders[i];
-      std::error_code error;
-      if (!fs::is_directory(folder, error)) {
-        r_.Problem("/clipFolders/" + std::to_string(i), "no clip folder \"" + folders[i] + "\"");
-        continue;
-      }
-      std::vector<fs::path> files;
-      for (const auto& entry : fs::directory_iterator(folder, error))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-      std::sort(files.begin(), files.end());
-      for (const fs::path& file : files) Clip(folders[i] + "/" + file.filename().string(), file, model);
-    }
-  }
-
-  void Clip(const std::string& relative, const fs::path& file, ModelDesign& model) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    try {
-      platform::ClipPtr clip = platform::AnimationClipLoader::FromJson(text.str(), relative);
-      if (model.FindClip(clip->name())) {
-        clipProblems_.push_back({relative, "/name", "a second clip named \"" + clip->name() + "\" in this model"});
-        return;
-      }
-      model.clips.push_back(std::move(clip));
-      clipFiles_.push_back(relative);
-    } catch (const platform::ContentError& error) {
-      std::string reason = error.what();
-      if (reason.rfind(relative + ": ", 0) == 0) reason = reason.substr(relative.size() + 2);
-      clipProblems_.push_back({relative, "/", reason});
-    }
-  }
-
   // A curve on a path the template does not have would silently animate nothing.
   void CheckClipPaths(const ModelDesign& model) {
     const std::set<std::string> paths = ObjectPaths(model);
@@ -199,13 +112,12 @@ class ModelReader {
       const auto& curves = model.clips[c]->curves();
       for (std::size_t i = 0; i < curves.size(); ++i) {
         const std::string at = "/curves/" + std::to_string(i);
+        const std::string clip = "/animations/" + model.clips[c]->name();
         if (!paths.count(curves[i].path))
-          clipProblems_.push_back({clipFiles_[c], at + "/path", "unknown bone \"" + curves[i].path + "\" in model " +
-                                                                    model.code});
+          r_.Problem(clip + at + "/path", "unknown bone \"" + curves[i].path + "\" in model " + model.code);
         if (curves[i].property == platform::CurveProperty::color ||
             curves[i].property == platform::CurveProperty::alpha)
-          clipProblems_.push_back({clipFiles_[c], at + "/property",
-                                   "model parts have no colour to animate; switch parts with \"active\""});
+          r_.Problem(clip + at + "/property", "model parts have no colour to animate; switch parts with \"active\"");
       }
     }
   }
@@ -255,7 +167,7 @@ class ModelReader {
       return;
     }
     const std::string name = value.get<std::string>();
-    if (!model.FindClip(name)) r_.Problem(p, "no clip named \"" + name + "\" in the model's clip folders");
+    if (!model.FindClip(name)) r_.Problem(p, "no clip named \"" + name + "\" in the model's animations");
     role.clips.push_back(name);
   }
 
@@ -353,10 +265,7 @@ class ModelReader {
   }
 
  private:
-  const fs::path& dir_;
   FileReader& r_;
-  std::vector<std::string> clipFiles_;  // parallel to the model's clips
-  std::vector<ContentProblem> clipProblems_;  // against the clip files, reported after the model's
 };
 
 void CheckAttachments(CharacterContent& content, std::vector<ContentProblem>& problems) {
@@ -385,17 +294,24 @@ CharacterContentReadResult ReadCharacterContent(const fs::path& charactersDir) {
   }
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(charactersDir, error))
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == ".glb") files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   std::set<std::string> codes;
   for (const fs::path& file : files) {
     FileReader reader(file.filename().string(), result.problems);
-    json root;
-    if (!reader.Parse(file, root)) continue;
+    platform::GltfModel gltf;
+    try {
+      gltf = platform::ReadGltfFile(file);
+    } catch (const platform::ContentError& fault) {
+      std::string reason = fault.what();
+      if (reason.rfind(file.string() + ": ", 0) == 0) reason = reason.substr(file.string().size() + 2);
+      reader.Problem("", reason);
+      continue;
+    }
+    // The game's data: the scene's extras, the root of every path reported.
+    json root = json::parse(gltf.extras.empty() ? std::string("{}") : gltf.extras, nullptr, false);
     ModelDesign model;
-    ModelReader modelReader(charactersDir, reader);
-    modelReader.Read(root, model);
-    for (auto& problem : modelReader.clipProblems()) result.problems.push_back(std::move(problem));
+    ModelReader(reader).Read(std::move(gltf), root, model);
     if (!model.code.empty() && !codes.insert(model.code).second)
       reader.Problem("/code", "the code \"" + model.code + "\" is used by another model file");
     result.content.models.push_back(std::move(model));

@@ -6,7 +6,14 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <set>
+#include <string>
 #include <utility>
+
+#include "content/GameScenes.h"
+#include "platform/ContentError.h"
+#include "platform/Log.h"
+#include "platform/SoundFile.h"
 
 namespace content {
 
@@ -554,14 +561,65 @@ constexpr SoundRecipe kRecipes[] = {
 
 }  // namespace
 
-SoundBank::SoundBank() {
+namespace {
+
+// The replacement file of a recipe: the first kind found; none when the folder has none.
+std::filesystem::path ReplacementFile(const std::filesystem::path& folder, const char* name) {
+  if (folder.empty()) return {};
+  for (const char* extension : SoundBank::kReplacementExtensions) {
+    std::filesystem::path file = folder / (std::string(name) + extension);
+    std::error_code error;
+    if (std::filesystem::is_regular_file(file, error)) return file;
+  }
+  return {};
+}
+
+// Files in the folder that name no clip are reported: a misspelt name would otherwise go unheard.
+void ReportStrayFiles(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (folder.empty() || !std::filesystem::is_directory(folder, error)) return;
+  std::set<std::string> names;
+  for (const SoundRecipe& recipe : SoundBank::Recipes()) names.insert(recipe.name);
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string extension = entry.path().extension().string();
+    const bool sound = std::find(std::begin(SoundBank::kReplacementExtensions), std::end(SoundBank::kReplacementExtensions),
+                                 extension) != std::end(SoundBank::kReplacementExtensions);
+    if (sound && !names.contains(entry.path().stem().string()))
+      platform::Log().warn("sound file {}: no clip of the game is named \"{}\"; the file is not used",
+                           entry.path().string(), entry.path().stem().string());
+  }
+}
+
+}  // namespace
+
+SoundBank::SoundBank(const std::filesystem::path& replacements) {
   clips_.reserve(std::size(kRecipes));
-  for (const SoundRecipe& recipe : kRecipes) clips_.push_back(recipe.render().ToClip(recipe.name));
+  replaced_.reserve(std::size(kRecipes));
+  for (const SoundRecipe& recipe : kRecipes) {
+    platform::AudioClipPtr clip;
+    if (const std::filesystem::path file = ReplacementFile(replacements, recipe.name); !file.empty()) {
+      try {
+        clip = platform::ReadSoundFile(file, recipe.name);
+        platform::Log().info("sound '{}' from {} ({:.2f} s)", recipe.name, file.string(), clip->length());
+      } catch (const platform::ContentError& error) {
+        platform::Log().warn("sound file {}; the synthesised '{}' plays instead", error.what(), recipe.name);
+      }
+    }
+    replaced_.push_back(clip != nullptr);
+    clips_.push_back(clip ? clip : recipe.render().ToClip(recipe.name));
+  }
+  ReportStrayFiles(replacements);
 }
 
 const SoundBank& SoundBank::Game() {
-  static const SoundBank bank;
+  static const SoundBank bank(ContentFolder() / "sounds");
   return bank;
+}
+
+bool SoundBank::Replaced(std::string_view name) const {
+  for (std::size_t i = 0; i < clips_.size(); ++i)
+    if (clips_[i]->name() == name) return replaced_[i];
+  return false;
 }
 
 std::span<const SoundRecipe> SoundBank::Recipes() { return kRecipes; }

@@ -2,6 +2,7 @@
 // track components with their content fields, colliders on the layers the runner's rules read.
 #include "content/TrackContentLoader.h"
 
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/MeshRenderer.h"
 #include "platform/PhysicsComponents.h"
+#include "platform/SolidScenery.h"
 #include "world/track/BarrierController.h"
 #include "world/track/BarrierInformation.h"
 #include "world/track/BonusRoadDown.h"
@@ -123,6 +125,19 @@ GameObject* Container(const char* name, GameObject* parent, platform::Vec3 posit
   return object;
 }
 
+// Scenery this close to the middle of the track (in x, by the piece's bounding sphere) may stand
+// where the camera or a rider goes, behind, above and over the lanes: it is solid for them. The
+// rest (houses, hills, walls beside the track) lies beyond every lane and is left out, so the
+// camera's sweeps look at a few dozen pieces, not at every house.
+constexpr float kSolidReachX = 7.5f;
+
+GameObject* SceneryBox(const TrackBox& box, const std::string& fallbackName, GameObject* parent) {
+  GameObject* object = Box(box, fallbackName, parent);
+  const float halfDiagonal = 0.5f * glm::length(box.scale);
+  if (std::fabs(box.position.x) - halfDiagonal < kSolidReachX) object->AddComponent<platform::SolidScenery>();
+  return object;
+}
+
 // Builds the objects of one segment and links the substitutes (objectOther) at the end, once
 // every instead exists.
 class SegmentBuilder {
@@ -141,10 +156,10 @@ class SegmentBuilder {
     info->supportMenu = segment_.supportMenu;
     BuildGround(root);
     GameObject* scenery = Container("Scenery", root);
-    for (const auto& box : segment_.scenery) Box(box, "Scenery", scenery);
+    for (const auto& box : segment_.scenery) SceneryBox(box, "Scenery", scenery);
     if (!segment_.twoSide.empty()) {
       GameObject* twoSide = Container("TwoSide", root);
-      for (const auto& box : segment_.twoSide) Box(box, "TwoSide", twoSide);
+      for (const auto& box : segment_.twoSide) SceneryBox(box, "TwoSide", twoSide);
       info->objectTwoSide = twoSide;
     }
     GameObject* displays = Container("Displays", root);

@@ -18,10 +18,18 @@ struct MeshVertex {
   Vec2 uv{0.0f};
 };
 
+// The bones that move a vertex of a skinned mesh (indices into its renderer's bone list) and
+// their weights, which add up to 1.
+struct VertexJoints {
+  std::uint16_t joints[4] = {0, 0, 0, 0};
+  Vec4 weights{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
 struct Mesh {
   std::string name;
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside
+  std::vector<VertexJoints> skin;      // one per vertex for a skinned mesh, else empty
 
   // Appends another mesh moved by `transform` (used to merge a model's parts into one draw).
   void Append(const Mesh& other, const Mat4& transform);

@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Materials.h"
 #include "platform/MeshRenderer.h"
+#include "platform/SkinnedMeshRenderer.h"
 #include "platform/ParticleSystem.h"
 #include "platform/RendererImpl.h"
 #include "platform/WorldBending.h"
@@ -113,6 +114,29 @@ Mat4 ViewMatrix(const Transform& camera) {
   view[3][1] = -glm::dot(u, position);
   view[3][2] = glm::dot(f, position);
   return view;
+}
+
+// A skinned mesh's vertices in world space: each by its bones' matrices, blended by weight (a
+// vertex on one bone, the common case, takes that bone's matrix as it is). Bones are not scaled,
+// so the blended matrix turns normals too.
+void AppendSkinned(const Mesh& mesh, const std::vector<Mat4>& bones, Vec4 colour, std::vector<MeshVertex>& out) {
+  const auto boneCount = static_cast<std::uint16_t>(bones.size());
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+    const MeshVertex& v = mesh.vertices[i];
+    const VertexJoints& joints = mesh.skin[i];
+    Mat4 matrix(0.0f);
+    if (joints.weights.x >= 0.999f) {
+      matrix = bones[joints.joints[0] < boneCount ? joints.joints[0] : 0];
+    } else {
+      for (int k = 0; k < 4; ++k)
+        if (joints.weights[k] > 0.0f && joints.joints[k] < boneCount) matrix += bones[joints.joints[k]] * joints.weights[k];
+    }
+    MeshVertex& skinnedVertex = out.emplace_back();
+    skinnedVertex.position = Vec3(matrix * Vec4(v.position, 1.0f));
+    skinnedVertex.normal = glm::normalize(glm::mat3(matrix) * v.normal);
+    skinnedVertex.colour = v.colour * colour;
+    skinnedVertex.uv = v.uv;
+  }
 }
 
 bool SameKey(const RenderBatch& b, const MeshRenderer& r, bool blended) {
@@ -280,15 +304,20 @@ void Renderer::Impl::DrawScene(const Renderer& renderer) {
       batch->blended = blended;
     }
     batch->uvShift = material ? materials->GetFloat(r->material, Materials::kRotation) / 360.0f : 0.0f;
-    const Mat4 model = r->gameObject()->transform().LocalToWorld();
-    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
     const auto base = static_cast<std::uint32_t>(batch->vertices.size());
-    for (const MeshVertex& v : r->mesh->vertices) {
-      MeshVertex& out = batch->vertices.emplace_back();
-      out.position = Vec3(model * Vec4(v.position, 1.0f));
-      out.normal = glm::normalize(normalMatrix * v.normal);
-      out.colour = v.colour * colour;
-      out.uv = v.uv;
+    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(r);
+    if (skinned && r->mesh->skin.size() == r->mesh->vertices.size() && skinned->SkinningMatrices(skinning)) {
+      AppendSkinned(*r->mesh, skinning, colour, batch->vertices);
+    } else {
+      const Mat4 model = r->gameObject()->transform().LocalToWorld();
+      const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
+      for (const MeshVertex& v : r->mesh->vertices) {
+        MeshVertex& out = batch->vertices.emplace_back();
+        out.position = Vec3(model * Vec4(v.position, 1.0f));
+        out.normal = glm::normalize(normalMatrix * v.normal);
+        out.colour = v.colour * colour;
+        out.uv = v.uv;
+      }
     }
     for (std::uint32_t index : r->mesh->indices) batch->indices.push_back(base + index);
     ++stats.meshes;

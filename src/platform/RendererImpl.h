@@ -65,6 +65,7 @@ struct Renderer::Impl {
   // Gathered from the object tree each frame (capacity kept).
   std::vector<GameObject*> stack;
   std::vector<const MeshRenderer*> meshRenderers;
+  std::vector<Mat4> skinning;  // the bone matrices of the skinned mesh being batched
   std::vector<const ParticleSystem*> particleSystems;
   std::vector<const Canvas*> canvases;
   const Camera* camera = nullptr;

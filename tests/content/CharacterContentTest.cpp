@@ -21,6 +21,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
+#include "platform/SkinnedMeshRenderer.h"
 #include "platform/PhysicsComponents.h"
 #include "world/runner/HeroController.h"
 
@@ -56,8 +57,13 @@ class CharacterContent : public ModulesFixture {
   // The Euler angles a clip gives a bone at a time.
   static platform::Vec3 Angles(const platform::AnimationClip& clip, const std::string& path, float time) {
     for (const auto& curve : clip.curves())
-      if (curve.path == path && curve.property == platform::CurveProperty::localEulerAngles)
-        return platform::Vec3(curve.Evaluate(time));
+      if (curve.path == path && curve.property == platform::CurveProperty::localRotation) {
+        const platform::Vec4 q = curve.Evaluate(time);
+        platform::Vec3 angles = platform::EulerFromQuat(platform::Quat(q.w, q.x, q.y, q.z));
+        for (int i = 0; i < 3; ++i)
+          if (angles[i] > 180.0f) angles[i] -= 360.0f;  // signed: which way a limb swings
+        return angles;
+      }
     ADD_FAILURE() << clip.name() << " keys no angles of " << path;
     return platform::Vec3(0.0f);
   }
@@ -164,13 +170,13 @@ TEST_F(CharacterContent, EveryClipOfABodyKeysEveryBoneItCanMove) {
     std::set<std::string> bonePaths;
     for (const auto& clip : model.clips)
       for (const auto& curve : clip->curves())
-        if (curve.property == platform::CurveProperty::localEulerAngles) bonePaths.insert(curve.path);
+        if (curve.property == platform::CurveProperty::localRotation) bonePaths.insert(curve.path);
     EXPECT_GE(bonePaths.size(), content::character_names::BodyBones().size()) << code;
     for (const auto& clip : model.clips) {
       std::set<std::string> keyed;
       bool hipsMoved = false;
       for (const auto& curve : clip->curves()) {
-        if (curve.property == platform::CurveProperty::localEulerAngles) keyed.insert(curve.path);
+        if (curve.property == platform::CurveProperty::localRotation) keyed.insert(curve.path);
         hipsMoved = hipsMoved || (curve.path == "hips" && curve.property == platform::CurveProperty::localPosition);
       }
       EXPECT_EQ(keyed, bonePaths) << code << " " << clip->name();
@@ -229,18 +235,21 @@ TEST_F(CharacterContent, RunnerTemplateCarriesBonesPartsColliderProbeAndEveryCli
   EXPECT_NE(model->GetComponent<platform::Rigidbody>(), nullptr);
 
   std::size_t renderers = 0;
-  std::set<const platform::Mesh*> meshes;
+  std::size_t skinned = 0;
   std::function<void(GameObject*)> walk = [&](GameObject* object) {
     if (auto* renderer = object->GetComponent<platform::MeshRenderer>()) {
       ++renderers;
       ASSERT_TRUE(renderer->mesh);
-      meshes.insert(renderer->mesh.get());
+      if (auto* skin = dynamic_cast<platform::SkinnedMeshRenderer*>(renderer)) {
+        ++skinned;
+        EXPECT_EQ(skin->bones.size(), runner.nodes.size()) << "every bone and the root (the body node is none)";
+      }
     }
     for (const auto& child : object->children()) walk(child.get());
   };
   walk(model);
-  EXPECT_EQ(renderers, runner.parts.size());
-  EXPECT_LT(meshes.size(), 8u) << "parts of one shape share one mesh";
+  EXPECT_GE(skinned, 1u) << "the body is one skinned mesh (a lit and an unlit part)";
+  EXPECT_LE(renderers, 2u);
 
   auto* animation = model->GetComponent<platform::Animation>();
   ASSERT_NE(animation, nullptr);

@@ -93,6 +93,7 @@ class HeroController : public platform::ComponentT<HeroController> {
   bool doneJumpHero = true;
   float speedJump = 1.0f;
   float maxHeightJump = 100.0f;
+  bool rideRise = false;  // the rise in progress began as a ride's: it keeps under roofs
   float timeBeginJump = 0.0f;
   float timeLerpJump = 100.0f;
   float timeFallJumper = 2.0f, countTimeFallJumper = 0.0f;
@@ -273,6 +274,8 @@ class HeroController : public platform::ComponentT<HeroController> {
   void StepLaneChange();
   void StepRise();
   float RideTargetHeight() const;
+  float RideHeightUnderRoofs(platform::Vec3 position, float rise) const;
+  bool RoofUnderRide() const;
   float RideFollowTime(float y) const;
   void SetRiseBody(bool kinematic);
   void StartBonusRoadJump();

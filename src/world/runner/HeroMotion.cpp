@@ -15,6 +15,7 @@
 #include "platform/Layers.h"
 #include "platform/Log.h"
 #include "platform/PhysicsWorld.h"
+#include "platform/SolidScenery.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "state/ModulesHelpers.h"
@@ -39,6 +40,11 @@ constexpr float kPlayAreaHalfWidth = 10.0f;
 constexpr float kPlayAreaFloor = -50.0f;
 constexpr float kBonusRoadFloor = -5.0f;
 constexpr float kCeilingProbeSeconds = 0.5f;
+constexpr float kRideHeadroom = 3.6f;   // feet to the top of a rider's gadget (the cable ride's mast)
+constexpr float kRideHalfWidth = 1.0f;  // half the rider's width, the gadget's handlebar included
+constexpr float kRideLookAhead = 60.0f; // a rider sees roofs this far ahead (1.7 s at the top speed)
+constexpr float kRideDuckSpeed = 6.0f;  // units a second a rider sinks to get under a roof ahead
+constexpr float kRoofsStartAbove = 1.0f; // scenery that starts lower is the floor's (rails, kerbs)
 constexpr float kWallRideTopBack = 0.5f;   // push-back speed factor when a wall ride tops out
 constexpr float kWallRideRollBack = 1.0f;  // ... and when the runner rolls off the wall
 
@@ -293,6 +299,7 @@ void HeroController::JumpHero() {
     countTimeFallPower = 0.0f;
   }
   doneJumpHero = false;
+  rideRise = ride;
   SetRiseBody(kinematic);
   mesStartJump = true;
   addMoreMove = kQueueNone;
@@ -335,7 +342,9 @@ void HeroController::StepRise() {
   if (!mesStartJump) return;
   timeBeginJump = std::min(timeBeginJump + kRiseSlowPerFrame, kRiseSlowMost);
   Vec3 position = transform().position();
-  position.y = platform::MoveTowards(position.y, maxHeightJump, platform::Time::DeltaTime() * speedJump / timeBeginJump);
+  const float rise = platform::Time::DeltaTime() * speedJump / timeBeginJump;
+  position.y = rideRise ? RideHeightUnderRoofs(position, rise)
+                            : platform::MoveTowards(position.y, maxHeightJump, rise);
   position.z = 0.0f;
   transform().SetPosition(position);
   if (maxHeightJump - position.y <= 0.0f) SetFallJumpHero();
@@ -343,6 +352,26 @@ void HeroController::StepRise() {
     SetCameraFollow(RideFollowTime(position.y));
     LowerCameraPitch();
   }
+}
+
+// A ride that would meet a roof (a tunnel, a gantry) overhead or ahead, rather than pass over it,
+// flies on under it, sinking to get there in time, and climbs on after it.
+float HeroController::RideHeightUnderRoofs(Vec3 position, float rise) const {
+  const Vec3 low(position.x - kRideHalfWidth, 0.0f, -kRideHalfWidth);
+  const Vec3 high(position.x + kRideHalfWidth, 0.0f, kRideLookAhead);
+  const float roof = platform::LowestUnderside(low, high, position.y, kRoofsStartAbove);
+  const float top = std::min(maxHeightJump, roof - kRideHeadroom);
+  if (position.y > top) return std::max(top, position.y - kRideDuckSpeed * platform::Time::DeltaTime());
+  return platform::MoveTowards(position.y, top, rise);
+}
+
+// A ride over a roof holds on until it can come down on open track: the fall would pass through
+// the roof (its scenery has no collider) and the camera after it.
+bool HeroController::RoofUnderRide() const {
+  const Vec3 position = transform().position();
+  const Vec3 low(position.x - kRideHalfWidth, 0.0f, -kRideHalfWidth);
+  const Vec3 high(position.x + kRideHalfWidth, 0.0f, kRideLookAhead);
+  return std::isfinite(platform::LowestUnderside(low, high, kRoofsStartAbove, kRoofsStartAbove));
 }
 
 float HeroController::RideTargetHeight() const {
@@ -364,6 +393,7 @@ void HeroController::SetFallJumpHero() {
   if (RidePanelRunning()) return;  // the jetpack and the hoverbike stay up while their panel lasts
   if (Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad && !HoldBonusRoadTop()) return;
   if (HoldAtTop()) return;
+  if (rideRise && RoofUnderRide()) return;
   mesStartJump = false;
   checkFalling = true;
   SetRigibodyNormal();

@@ -3,12 +3,14 @@
 #include "world/track/CameraController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "state/Modules.h"
 #include "platform/Animation.h"
 #include "platform/Animator.h"
 #include "platform/Log.h"
 #include "platform/MethodRegistry.h"
+#include "platform/SolidScenery.h"
 #include "platform/Time.h"
 #include "world/runner/HeroController.h"
 #include "world/track/CameraSmoothing.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr const char* kMenuRunState = "CameraMenuRun";
 constexpr float kPollSeconds = 0.1f;
+constexpr float kCeilingSearch = 40.0f;  // higher than any follow offset over the followed object
 
 }  // namespace
 
@@ -111,14 +114,17 @@ void CameraController::Follow(const platform::GameObject& followed) {
   const platform::Vec3 followedPosition = target.position();
   platform::Vec3 offset = deltaPoint;
   if (AllowVerticalDamping(followed)) offset.y = DampedOffsetY(followedPosition.y);
-  const platform::Vec3 targetPoint = followedPosition + offset;
+  const platform::Vec3 eye = followedPosition + platform::Vec3(0.0f, sceneryLookHeight, 0.0f);
+  platform::Vec3 targetPoint = followedPosition + offset;
+  targetPoint.y = std::min(targetPoint.y, CeilingOver(eye, transform().position()));
   const platform::Vec3 targetAngle = target.eulerAngles() + deltaAngle;
 
   const float dt = platform::Time::DeltaTime();
   platform::Vec3 angle = transform().eulerAngles();
   for (int i = 0; i < 3; ++i) angle[i] = camera_smoothing::NearestEquivalentAngle(angle[i], targetAngle[i]);
-  transform().SetPosition(
-      camera_smoothing::SmoothDamp(transform().position(), targetPoint, velocityPoint, timeFollow, dt));
+  const platform::Vec3 placed =
+      camera_smoothing::SmoothDamp(transform().position(), targetPoint, velocityPoint, timeFollow, dt);
+  transform().SetPosition(KeptOutOfScenery(eye, placed));
   transform().SetEulerAngles(camera_smoothing::SmoothDamp(angle, targetAngle, velocityRotate, timeFollow, dt));
 }
 
@@ -133,4 +139,22 @@ void CameraController::TiltTowardLevel(float degreesPerSecond) {
   if (pitch <= 0.0f) return;
   angles.x = std::max(pitch - degreesPerSecond * platform::Time::DeltaTime(), 0.0f);
   transform().SetEulerAngles(angles);
+}
+
+// Under a roof (a tunnel, a gantry) the camera stays below it: below what is over the followed
+// object, so it does not rise into the roof ahead, and below what is over itself, so it does not
+// rise into the roof behind while the followed object has already left the tunnel.
+float CameraController::CeilingOver(platform::Vec3 eye, platform::Vec3 camera) const {
+  float ceiling = std::numeric_limits<float>::infinity();
+  for (const platform::Vec3 point : {eye, camera}) {
+    const float room = platform::RoomAbove(point, sceneryRadius, kCeilingSearch);
+    if (room < kCeilingSearch) ceiling = std::min(ceiling, point.y + room);
+  }
+  return ceiling;
+}
+
+// Whatever the smoothing did, the camera ends on the followed object's side of every solid piece
+// in between: pulled in along the line of sight, like a boom that meets a wall.
+platform::Vec3 CameraController::KeptOutOfScenery(platform::Vec3 eye, platform::Vec3 placed) const {
+  return eye + (placed - eye) * platform::SweepSolidScenery(eye, placed, sceneryRadius);
 }

@@ -35,6 +35,11 @@ class CameraController : public platform::ComponentT<CameraController> {
   float numConver = 2.5f;
   float heightMaxAllow = 15.0f;
   bool allowFollow = true;
+  // Solid scenery (platform::SolidScenery) is kept out of the view: the camera keeps at least
+  // sceneryRadius (more than its near plane's reach) from every piece, on the side of the point
+  // sceneryLookHeight over the followed object's origin (the runner's head).
+  float sceneryRadius = 0.5f;
+  float sceneryLookHeight = 2.0f;
 
   void CallStart();
   void ResetPointAngle();
@@ -65,4 +70,6 @@ class CameraController : public platform::ComponentT<CameraController> {
   platform::Component* MenuRunPlayer() const;
   bool AllowVerticalDamping(const platform::GameObject& followed) const;
   void Follow(const platform::GameObject& followed);
+  float CeilingOver(platform::Vec3 eye, platform::Vec3 camera) const;
+  platform::Vec3 KeptOutOfScenery(platform::Vec3 eye, platform::Vec3 placed) const;
 };
