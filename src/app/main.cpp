@@ -13,6 +13,7 @@
 
 #include "content/GameScenes.h"
 #include "content/CharacterContentValidator.h"
+#include "content/SpriteAtlas.h"
 #include "content/TrackContentValidator.h"
 #include "platform/Engine.h"
 #include "platform/DeviceServices.h"
@@ -55,7 +56,9 @@ bool ContentIsSound() {
   const auto characters = content::ValidateCharacterContent(content::ContentFolder() / "characters");
   for (const auto& problem : characters)
     std::fprintf(stderr, "content error: characters/%s\n", problem.ToString().c_str());
-  return track.empty() && characters.empty();
+  const auto atlas = content::SpriteAtlas::Validate(content::ContentFolder());
+  for (const auto& problem : atlas) std::fprintf(stderr, "content error: %s\n", problem.ToString().c_str());
+  return track.empty() && characters.empty() && atlas.empty();
 }
 
 // The window and its renderer; false (logged) when there is no way to draw.

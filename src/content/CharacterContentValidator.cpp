@@ -159,6 +159,10 @@ class ModelReader {
     std::vector<std::string> folders;
     r_.StringList(root, "clipFolders", "", folders);
     for (std::size_t i = 0; i < folders.size(); ++i) {
+      if (const std::string fault = ContentNameFault(folders[i]); !fault.empty()) {
+        r_.Problem("/clipFolders/" + std::to_string(i), "\"" + folders[i] + "\" is not a content name: " + fault);
+        continue;
+      }
       const fs::path folder = dir_ / folders[i];
       std::error_code error;
       if (!fs::is_directory(folder, error)) {
@@ -166,19 +170,22 @@ class ModelReader {
         continue;
       }
       std::vector<fs::path> files;
-      for (const auto& entry : fs::directory_iterator(folder, error))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
+      for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->path().extension() == ".json") files.push_back(it->path());
       std::sort(files.begin(), files.end());
       for (const fs::path& file : files) Clip(folders[i] + "/" + file.filename().string(), file, model);
     }
   }
 
   void Clip(const std::string& relative, const fs::path& file, ModelDesign& model) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
+    const platform::BoundedReadResult read = platform::ReadBoundedFile(file, platform::kContentFileLimit, text);
+    if (!read.ok()) {
+      clipProblems_.push_back({relative, "/", ReadFault(read)});
+      return;
+    }
     try {
-      platform::ClipPtr clip = platform::AnimationClipLoader::FromJson(text.str(), relative);
+      platform::ClipPtr clip = platform::AnimationClipLoader::FromJson(text, relative);
       if (model.FindClip(clip->name())) {
         clipProblems_.push_back({relative, "/name", "a second clip named \"" + clip->name() + "\" in this model"});
         return;
@@ -325,8 +332,10 @@ class ModelReader {
         r_.Problem(p, "unknown tunable");
       else if (!it->is_number())
         r_.Problem(p, "wrong type: expected a number");
+      else if (const std::optional<float> number = platform::JsonContentFloat(*it))
+        model.tunables.emplace_back(it.key(), *number);
       else
-        model.tunables.emplace_back(it.key(), it->get<float>());
+        r_.Problem(p, FileReader::OutOfRange(*it));
     }
   }
 
@@ -374,9 +383,7 @@ void CheckAttachments(CharacterContent& content, std::vector<ContentProblem>& pr
     }
 }
 
-}  // namespace
-
-CharacterContentReadResult ReadCharacterContent(const fs::path& charactersDir) {
+CharacterContentReadResult ReadCharacterContentOrThrow(const fs::path& charactersDir) {
   CharacterContentReadResult result;
   std::error_code error;
   if (!fs::is_directory(charactersDir, error)) {
@@ -384,8 +391,9 @@ CharacterContentReadResult ReadCharacterContent(const fs::path& charactersDir) {
     return result;
   }
   std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(charactersDir, error))
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  // Every .json entry, whatever its kind: one that is not a regular file is reported by the read.
+  for (fs::directory_iterator it(charactersDir, error), end; !error && it != end; it.increment(error))
+    if (it->path().extension() == ".json") files.push_back(it->path());
   std::sort(files.begin(), files.end());
   std::set<std::string> codes;
   for (const fs::path& file : files) {
@@ -402,6 +410,20 @@ CharacterContentReadResult ReadCharacterContent(const fs::path& charactersDir) {
   }
   CheckAttachments(result.content, result.problems);
   return result;
+}
+
+}  // namespace
+
+CharacterContentReadResult ReadCharacterContent(const fs::path& charactersDir) {
+  try {
+    return ReadCharacterContentOrThrow(charactersDir);
+  } catch (const std::exception& fault) {
+    // A fault the checks did not foresee is still a content fault, never an abort.
+    CharacterContentReadResult result;
+    result.problems.push_back({charactersDir.filename().string(), "/",
+                               std::string("the character content cannot be read: ") + fault.what()});
+    return result;
+  }
 }
 
 std::vector<ContentProblem> ValidateCharacterContent(const fs::path& charactersDir) {

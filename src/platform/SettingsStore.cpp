@@ -4,15 +4,20 @@
 // Entries are written in key order, so equal content gives an equal file.
 #include "platform/SettingsStore.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <system_error>
 #include <type_traits>
 #include <utility>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include "platform/BoundedFile.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -23,6 +28,7 @@ constexpr std::uint32_t kVersion = 1;
 constexpr std::uint8_t kTypeInt = 1;
 constexpr std::uint8_t kTypeString = 2;
 constexpr std::size_t kChecksumSize = 8;
+constexpr long kMaxDamagedCopies = 100000;
 
 std::uint64_t Fnv1a(std::string_view bytes) {
   std::uint64_t hash = 14695981039346656037ull;
@@ -108,11 +114,13 @@ void SettingsStore::Load() {
     return;
   }
 
-  switch (file_.Read(buffer_)) {
+  switch (file_.Read(buffer_, kStoreFileLimit)) {
     case AtomicFile::ReadResult::Missing:
       return;
     case AtomicFile::ReadResult::Failed:
-      Log().error("Settings store unreadable, {}", file_.LastError());
+      buffer_.clear();
+      buffer_.shrink_to_fit();
+      Log().error("Settings store unreadable: {}", file_.LastError());
       MoveDamagedAside();
       return;
     case AtomicFile::ReadResult::Ok:
@@ -157,20 +165,24 @@ bool SettingsStore::Parse(std::string_view bytes) {
 }
 
 void SettingsStore::MoveDamagedAside() {
-  // The first free name of settings.store.damaged, settings.store.damaged.1, ...: an earlier
-  // damaged file is never overwritten.
+  // The first free name of settings.store.damaged, settings.store.damaged.1, ...; the rename
+  // refuses to replace, so an earlier damaged file is never overwritten, however many there are.
   const std::string damaged = file_.TargetPath() + ".damaged";
-  std::string aside = damaged;
-  std::error_code error;
-  for (int n = 1; n < 1000 && std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++n) {
-    aside = damaged + "." + std::to_string(n);
+  for (long n = 0; n < kMaxDamagedCopies; ++n) {
+    const std::string aside = n == 0 ? damaged : damaged + "." + std::to_string(n);
+    if (::renameat2(AT_FDCWD, file_.TargetPath().c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+      Log().error("Damaged settings store kept as '{}'; starting with an empty store", aside);
+      return;
+    }
+    if (errno == EEXIST) continue;
+    Log().error("Cannot move the damaged settings store '{}' aside to '{}': {}; it is left in place and "
+                "nothing is saved this session", file_.TargetPath(), aside, std::strerror(errno));
+    readOnly_ = true;
+    return;
   }
-  std::filesystem::rename(file_.TargetPath(), aside, error);
-  if (error) {
-    Log().error("Cannot move the damaged settings store aside to '{}': {}", aside, error.message());
-  } else {
-    Log().error("Damaged settings store kept as '{}'; starting with an empty store", aside);
-  }
+  Log().error("{} damaged copies of the settings store exist already; '{}' is left in place and nothing is "
+              "saved this session", kMaxDamagedCopies, file_.TargetPath());
+  readOnly_ = true;
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
@@ -270,6 +282,10 @@ void SettingsStore::Serialise() {
 }
 
 bool SettingsStore::Save() {
+  if (readOnly_) {
+    unsaved_ = true;
+    return false;
+  }
   Serialise();
   unsaved_ = !file_.Write(buffer_);
   if (unsaved_) Log().error("Settings not saved, {}", file_.LastError());

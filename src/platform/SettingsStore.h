@@ -24,8 +24,10 @@ class SettingsStore {
   static std::filesystem::path DefaultDataDir();
 
   // Loads the store of the profile in `folder` (created when missing). A store file that cannot
-  // be read or parsed is moved aside as "settings.store.damaged" (never deleted) and the store
-  // starts empty.
+  // be read or parsed (not a regular file, above kStoreFileLimit, damaged) is moved aside as the
+  // first free name of "settings.store.damaged", "settings.store.damaged.1", ... (never deleted,
+  // never overwritten) and the store starts empty. When it cannot be moved aside it stays in
+  // place and this session saves nothing.
   explicit SettingsStore(const std::filesystem::path& folder);
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
@@ -64,6 +66,7 @@ class SettingsStore {
   std::map<std::string, Value, std::less<>> entries_;
   std::string buffer_;  // reused by every save
   bool unsaved_ = false;  // memory holds changes the file lacks
+  bool readOnly_ = false;  // a damaged file could not be moved aside: never overwrite it
 };
 
 }  // namespace platform
