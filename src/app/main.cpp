@@ -9,6 +9,9 @@
 #include <memory>
 #include <thread>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 
 #include "content/GameScenes.h"
@@ -29,9 +32,24 @@
 
 namespace {
 
-std::atomic<bool> interrupted{false};
+volatile std::sig_atomic_t interrupted = 0;
 
-void OnInterrupt(int) { interrupted = true; }
+// The first SIGINT or SIGTERM asks the frame loop to stop; a second one ends the process at once.
+// Without SA_RESTART a signal also breaks a blocking call (an open of a FIFO without a reader),
+// which then fails and ends the start-up with its error.
+void OnInterrupt(int signal) {
+  if (interrupted) ::_exit(128 + signal);
+  interrupted = 1;
+}
+
+void HandleInterrupts() {
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART
+  ::sigaction(SIGINT, &action, nullptr);
+  ::sigaction(SIGTERM, &action, nullptr);
+}
 
 struct Options {
   bool headless = false;
@@ -83,6 +101,7 @@ std::int64_t FrameLimit(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  HandleInterrupts();
   Options options;
   CLI::App app{"Trundelo: run three lanes, dodge, jump, roll, and beat your rivals' best."};
   app.add_flag("--headless", options.headless, "Run without a window at a fixed frame time");
@@ -113,9 +132,6 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  std::signal(SIGINT, OnInterrupt);
-  std::signal(SIGTERM, OnInterrupt);
-
   sim::Scenario scenario;
   if (!options.scenario.empty()) {
     auto read = sim::ReadScenario(options.scenario);
@@ -127,7 +143,7 @@ int main(int argc, char** argv) {
   std::ofstream traceFile;
   if (!options.trace.empty()) {
     traceFile.open(options.trace, std::ios::binary | std::ios::trunc);
-    if (!traceFile) {
+    if (!traceFile || interrupted) {
       std::fprintf(stderr, "cannot write the trace to %s\n", options.trace.c_str());
       return 1;
     }
@@ -189,5 +205,10 @@ int main(int argc, char** argv) {
   }
   platform::Log().info("stopped after {} s of game time", platform::Time::TimeSinceStart());
   if (bot) platform::Log().info("bot: {} runs started, {} revives bought", bot->runsStarted(), bot->revivesAccepted());
+  // A scenario input that named no object, button or operation is a failed scenario.
+  if (simulator.failedInputs() > 0) {
+    std::fprintf(stderr, "scenario error: %d inputs failed (see the log)\n", simulator.failedInputs());
+    return 1;
+  }
   return 0;
 }

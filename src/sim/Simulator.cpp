@@ -145,7 +145,10 @@ void Simulator::ApplyBeforeStart() {
     }
   }
   for (const auto& [name, value] : scenario_.modules)
-    if (!Modules::SetFieldText(name, value)) platform::Log().error("scenario: cannot set {} to '{}'", name, value);
+    if (!Modules::SetFieldText(name, value)) {
+      platform::Log().error("scenario: cannot set {} to '{}'", name, value);
+      ++failedInputs_;
+    }
 }
 
 // The game scene loads the stored progress at its creation: the scenario's fields are set again
@@ -213,7 +216,7 @@ void Simulator::Run(const ScheduledInput& input) {
         ++failedInputs_;
         return;
       }
-      object->SendMessage(input.method, input.arg);
+      if (!object->SendMessage(input.method, input.arg)) ++failedInputs_;  // logged by SendMessage
       return;
     }
     case InputKind::modules: {
