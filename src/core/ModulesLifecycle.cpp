@@ -12,6 +12,7 @@
 #include "core/Modules.h"
 #include "core/ModulesFeedback.h"
 #include "core/ModulesSave.h"
+#include "core/Wallet.h"
 #include "online/ModulesAds.h"
 #include "online/PageAchievement.h"
 #include "online/PageHighScore.h"
@@ -21,8 +22,8 @@
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
 #include "platform/PhysicsWorld.h"
-#include "platform/Text.h"
 #include "platform/RequiredParts.h"
+#include "platform/Text.h"
 #include "progression/ModulesMissions.h"
 #include "progression/PageOpenMysteryBox.h"
 #include "rivals/EnemyController.h"
@@ -46,12 +47,6 @@ using platform::GameObject;
 constexpr int kFirstGameOverCoins = 5000;
 constexpr int kMaxPriceExponent = 62;  // 2^62 still fits the price's 64 bits
 
-// Additions of absurd stored amounts saturate instead of overflowing.
-int SaturatingAdd(int value, int amount) {
-  int sum = 0;
-  if (!__builtin_add_overflow(value, amount, &sum)) return sum;
-  return amount > 0 ? INT_MAX : INT_MIN;
-}
 
 
 
@@ -161,8 +156,7 @@ std::int64_t RevivePrice() {
 
 bool HandleReborn() {
   const std::int64_t price = RevivePrice();
-  if (totalKey < price) return false;
-  totalKey -= static_cast<int>(price);
+  if (!wallet::Spend(totalKey, price)) return false;
   SaveKey();
   Hero().ResetItemUse();
   RebornGame();
@@ -179,14 +173,14 @@ void RebornGame() {
   speedAddMoreUse = 1.0f;
   useSkis = usePower = useMagnet = useRocket = useJumper = useXPoint = useCable = useBonus = false;
   distanceEnemy = 2;
-  timeSaveMe = SaturatingAdd(timeSaveMe, 1);
+  timeSaveMe = wallet::SaturatingSum(timeSaveMe, 1);
   if (panelCrackGlass) panelCrackGlass->SetActive(false);
   runGameOverEffect = false;
   getPointFirst = false;
 }
 
 void ShowBonusFirst() {
-  totalCoin = SaturatingAdd(totalCoin, kFirstGameOverCoins);
+  wallet::Add(totalCoin, kFirstGameOverCoins);
   SaveCoin();
   if (std::find(listSkisUnlock.begin(), listSkisUnlock.end(), codeSkisReward) == listSkisUnlock.end()) {
     listSkisUnlock.push_back(codeSkisReward);
@@ -202,7 +196,7 @@ void HandleGameOver() {
   CheckShowAds();
   UpdateIndexRunTerrain();
   showScorePlay = true;
-  totalCoin = SaturatingAdd(totalCoin, coinPlayer);
+  wallet::Add(totalCoin, coinPlayer);
   SaveCoin();
   if (scorePlayer > totalScore) {
     totalScore = scorePlayer;

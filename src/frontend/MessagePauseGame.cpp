@@ -6,6 +6,7 @@
 #include "core/ModulesFeedback.h"
 #include "core/ModulesLifecycle.h"
 #include "core/ModulesSave.h"
+#include "core/Wallet.h"
 #include "frontend/RunDialogs.h"
 #include "localisation/AllLanguages.h"
 #include "localisation/LanguageResources.h"
@@ -66,7 +67,7 @@ void MessagePauseGame::ButtonHomeClick() {
     Modules::totalScore = Modules::scorePlayer;
     Modules::SaveScore();
   }
-  Modules::totalCoin += Modules::coinPlayer;
+  wallet::Add(Modules::totalCoin, Modules::coinPlayer);
   Modules::SaveCoin();
   gameObject()->SetActive(false);
 }

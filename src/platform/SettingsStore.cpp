@@ -86,6 +86,8 @@ class Reader {
 
 bool FitsFormat(std::string_view bytes) { return bytes.size() <= std::numeric_limits<std::uint32_t>::max(); }
 
+bool DecodeInto(std::string_view bytes, SettingsStore::Entries& entries);
+
 }  // namespace
 
 std::filesystem::path SettingsStore::DefaultDataDir() {
@@ -124,15 +126,23 @@ void SettingsStore::Load() {
       MoveDamagedAside();
       return;
     case AtomicFile::ReadResult::Ok:
-      if (Parse(buffer_)) return;
-      entries_.clear();
+      if (Decode(buffer_, entries_)) return;
       Log().error("Settings store '{}' is damaged ({} bytes)", file_.TargetPath(), buffer_.size());
       MoveDamagedAside();
       return;
   }
 }
 
-bool SettingsStore::Parse(std::string_view bytes) {
+bool SettingsStore::Decode(std::string_view bytes, Entries& entries) {
+  entries.clear();
+  if (DecodeInto(bytes, entries)) return true;
+  entries.clear();
+  return false;
+}
+
+namespace {
+
+bool DecodeInto(std::string_view bytes, SettingsStore::Entries& entries_) {
   if (bytes.size() < kMagic.size() + kChecksumSize || bytes.substr(0, kMagic.size()) != kMagic) return false;
   const std::string_view body = bytes.substr(0, bytes.size() - kChecksumSize);
   std::uint64_t checksum = 0;
@@ -147,7 +157,7 @@ bool SettingsStore::Parse(std::string_view bytes) {
     std::uint8_t type = 0;
     std::string_view key;
     if (!reader.Number(type) || !reader.Bytes(key)) return false;
-    Value value;
+    SettingsStore::Value value;
     if (type == kTypeInt) {
       std::int64_t number = 0;
       if (!reader.Number(number)) return false;
@@ -163,6 +173,8 @@ bool SettingsStore::Parse(std::string_view bytes) {
   }
   return reader.AtEnd();
 }
+
+}  // namespace
 
 void SettingsStore::MoveDamagedAside() {
   // The first free name of settings.store.damaged, settings.store.damaged.1, ...; the rename
@@ -199,6 +211,39 @@ std::int64_t SettingsStore::GetInt(std::string_view key, std::int64_t fallback) 
     if (const auto* number = std::get_if<std::int64_t>(&found->second)) return *number;
   }
   return fallback;
+}
+
+std::vector<std::string> SettingsStore::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(entries_.size());
+  for (const auto& entry : entries_) keys.push_back(entry.first);
+  return keys;
+}
+
+std::string SettingsStore::KeepCopy(std::string_view suffix) {
+  std::string bytes;
+  Encode(entries_, bytes);
+  const std::string base = file_.TargetPath() + std::string(suffix);
+  for (long n = 0; n < kMaxDamagedCopies; ++n) {
+    const std::string path = n == 0 ? base : base + "." + std::to_string(n);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) break;
+    bool written = true;
+    for (std::string_view rest = bytes; written && !rest.empty();) {
+      const ssize_t put = ::write(fd, rest.data(), rest.size());
+      if (put < 0 && errno == EINTR) continue;
+      written = put > 0;
+      if (written) rest.remove_prefix(static_cast<std::size_t>(put));
+    }
+    written = written && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (written) return path;
+    ::unlink(path.c_str());
+    break;
+  }
+  Log().error("Cannot keep a copy of the settings store beside '{}': {}", file_.TargetPath(), std::strerror(errno));
+  return {};
 }
 
 bool SettingsStore::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
@@ -262,12 +307,14 @@ bool SettingsStore::DeleteAll() {
   return Save();
 }
 
-void SettingsStore::Serialise() {
+void SettingsStore::Serialise() { Encode(entries_, buffer_); }
+
+void SettingsStore::Encode(const Entries& entries, std::string& buffer_) {
   buffer_.clear();
   buffer_.append(kMagic);
   AppendLittleEndian(buffer_, kVersion);
-  AppendLittleEndian(buffer_, static_cast<std::uint32_t>(entries_.size()));
-  for (const auto& [key, value] : entries_) {
+  AppendLittleEndian(buffer_, static_cast<std::uint32_t>(entries.size()));
+  for (const auto& [key, value] : entries) {
     if (const auto* number = std::get_if<std::int64_t>(&value)) {
       buffer_.push_back(static_cast<char>(kTypeInt));
       AppendBytes(buffer_, key);

@@ -4,6 +4,7 @@
 
 #include "core/Modules.h"
 #include "core/ModulesSave.h"
+#include "core/Wallet.h"
 #include "frontend/PageMainGame.h"
 #include "localisation/AllLanguages.h"
 #include "platform/Animator.h"
@@ -58,8 +59,7 @@ void ButtonItemBuy::ClickHeadStart() {
     Modules::SaveGameGuide();
     Invoke("RemoveGuide", 1.0f);
   }
-  if (Modules::totalHeadStart < 1) return;
-  Modules::totalHeadStart -= 1;
+  if (!wallet::Spend(Modules::totalHeadStart, 1)) return;
   Modules::SaveHeadStart();
   ShowStock(Modules::totalHeadStart);
   if (HeroController* hero = HeroController::Running())
@@ -67,8 +67,7 @@ void ButtonItemBuy::ClickHeadStart() {
 }
 
 void ButtonItemBuy::ClickScoreBooster() {
-  if (Modules::gameGuide == "YES" || Modules::totalScoreBooster < 1) return;
-  Modules::totalScoreBooster -= 1;
+  if (Modules::gameGuide == "YES" || !wallet::Spend(Modules::totalScoreBooster, 1)) return;
   Modules::SaveScoreBooster();
   ShowStock(Modules::totalScoreBooster);
   if (HeroController* hero = HeroController::Running())

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/Modules.h"
+#include "core/Wallet.h"
 #include "platform/Text.h"
 #include "track/HighItemsController.h"
 #include "track/ItemInformation.h"
@@ -73,7 +74,7 @@ void MoveToMagnet::Step(Vec3 toTarget, float distance) {
 // pull must end here, or the coin would be counted again next step.
 void MoveToMagnet::Arrive() {
   if (HighItemsController* pool = HighItemsController::Find()) pool->PlayEffectEatCoins(transform().position());
-  if (Modules::coinPlayer < INT_MAX) Modules::coinPlayer += 1;
+  wallet::Add(Modules::coinPlayer, 1);
   if (platform::Text* label = Modules::textCoinPlay.Get()) {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, Modules::coinPlayer).ptr;
