@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/ContentFileReader.h"
+#include "platform/FixedFormat.h"
 
 namespace content {
 namespace {
@@ -36,8 +37,7 @@ bool OnLane(float x) {
 
 std::string Fmt(float value) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
-  return buffer;
+  return std::string(platform::FormatInto(buffer, "%g", static_cast<double>(value)));
 }
 
 const std::vector<std::pair<std::string_view, TypeItems>>& ItemNames() {

@@ -44,12 +44,12 @@ bool ReadPicture(const std::filesystem::path& file, bool flipVertically, Picture
   std::string bytes;
   if (!ReadBytes(file, bytes, error) || !SizeOf(bytes, file, size, error)) return false;
   int width = 0, height = 0, channels = 0;
-  stbi_set_flip_vertically_on_load(flipVertically ? 1 : 0);
+  stbi_set_flip_vertically_on_load_thread(flipVertically ? 1 : 0);  // this thread only: pictures decode on others too
   std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
       stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
                             &height, &channels, 4),
       &stbi_image_free);
-  stbi_set_flip_vertically_on_load(0);
+  stbi_set_flip_vertically_on_load_thread(0);
   if (!pixels) {
     error = "'" + file.string() + "': the picture cannot be decoded (" + stbi_failure_reason() + ")";
     return false;

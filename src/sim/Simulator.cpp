@@ -12,13 +12,14 @@
 #include "core/ModulesSave.h"
 #include "frontend/PageMainGame.h"
 #include "online/ModulesAds.h"
-#include "progression/ModulesMissions.h"
 #include "platform/Button.h"
 #include "platform/ContentError.h"
+#include "platform/FixedFormat.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "platform/UiEventSystem.h"
+#include "progression/ModulesMissions.h"
 #include "rivals/EnemyController.h"
 #include "runner/HeroController.h"
 #include "sim/Bot.h"
@@ -42,8 +43,7 @@ Vec2 SwipeVector(const std::string& direction) {
 
 void AppendNumber(std::string& out, double value) {
   char buffer[32];
-  const int length = std::snprintf(buffer, sizeof buffer, "%.6g", value);
-  if (length > 0) out.append(buffer, static_cast<std::size_t>(length));
+  out.append(platform::FormatInto(buffer, "%.6g", value));
 }
 
 void AppendVector(std::string& out, platform::Vec3 v) {
@@ -64,8 +64,7 @@ void AppendJsonString(std::string& out, const std::string& text) {
       out += c;
     } else if (static_cast<unsigned char>(c) < 0x20) {
       char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
+      out.append(platform::FormatInto(escaped, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c))));
     } else {
       out += c;
     }

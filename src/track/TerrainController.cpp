@@ -8,6 +8,7 @@
 
 #include "core/Modules.h"
 #include "core/ModulesFeedback.h"
+#include "platform/FixedFormat.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -273,8 +274,8 @@ void TerrainController::ShowScore() {
   platform::Text* text = Modules::textScorePlay.Get();
   if (text == nullptr) return;
   const double rounded = std::nearbyint(static_cast<double>(Modules::scorePlayer));  // halves to even
-  const int length = std::snprintf(numberBuffer_.data(), numberBuffer_.size(), "%07.0f", rounded);
-  if (length > 0) text->SetText(std::string_view(numberBuffer_.data(), static_cast<std::size_t>(length)));
+  const std::string_view shown = platform::FormatInto(numberBuffer_, "%07.0f", rounded);
+  if (!shown.empty()) text->SetText(shown);
 }
 
 // ---- Speed ramps ----
