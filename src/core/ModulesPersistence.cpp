@@ -1,6 +1,7 @@
 // The start-up load of the player's progress and settings and the small save operations, all
 // through SaveLoadData with the per-device check copy. Reading never writes: only the steps of
-// the load that say so (the language choice, the data version, a new day) store anything.
+// the load that say so (a store of another key kept aside, the language choice, the data
+// version, a new day) store anything. Every value read is brought into its range.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
