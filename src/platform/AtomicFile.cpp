@@ -11,26 +11,11 @@
 #include <utility>
 
 #include "platform/BoundedFile.h"
+#include "platform/FileDescriptor.h"
 #include "platform/Log.h"
 
 namespace platform {
 namespace {
-
-// Closes a descriptor when it goes out of scope unless released.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int Get() const { return fd_; }
-  int Release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {

@@ -7,25 +7,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
+#include "platform/FileDescriptor.h"
+
 namespace platform {
 namespace {
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 BoundedReadResult Failure(BoundedReadStatus status, const std::filesystem::path& path, const std::string& why) {
   return {status, "'" + path.string() + "': " + why};
@@ -36,14 +25,14 @@ BoundedReadResult Failure(BoundedReadStatus status, const std::filesystem::path&
 BoundedReadResult ReadBoundedFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& out) {
   out.clear();
   // Non-blocking: opening a FIFO without a writer would otherwise wait for ever.
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-  if (fd.get() < 0) {
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (fd.Get() < 0) {
     const int error = errno;
     if (error == ENOENT) return Failure(BoundedReadStatus::missing, path, "no such file");
     return Failure(BoundedReadStatus::failed, path, std::string("cannot open: ") + std::strerror(error));
   }
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0)
+  if (::fstat(fd.Get(), &info) != 0)
     return Failure(BoundedReadStatus::failed, path, std::string("cannot inspect: ") + std::strerror(errno));
   if (!S_ISREG(info.st_mode)) {
     const char* kind = S_ISDIR(info.st_mode)    ? "a folder"
@@ -58,7 +47,7 @@ BoundedReadResult ReadBoundedFile(const std::filesystem::path& path, std::size_t
   out.reserve(static_cast<std::size_t>(info.st_size));
   char chunk[16384];
   for (;;) {
-    const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
+    const ssize_t got = ::read(fd.Get(), chunk, sizeof chunk);
     if (got == 0) return {BoundedReadStatus::ok, {}};
     if (got < 0) {
       if (errno == EINTR) continue;
