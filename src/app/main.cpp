@@ -11,12 +11,14 @@
 #include <memory>
 #include <thread>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "content/GameScenes.h"
 #include "content/CharacterContentValidator.h"
 #include "content/SceneWidgets.h"
+#include "content/SpriteAtlas.h"
 #include "content/TrackContentValidator.h"
 #include "platform/Engine.h"
 #include "platform/DeviceServices.h"
@@ -51,8 +53,12 @@ void OnStopOverdue(int) { _exit(128 + stopSignal); }
 
 void HandleStopSignals() {
   std::signal(SIGALRM, OnStopOverdue);
-  std::signal(SIGINT, OnInterrupt);
-  std::signal(SIGTERM, OnInterrupt);
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: a blocking call (the open of a FIFO) fails at once
+  ::sigaction(SIGINT, &action, nullptr);
+  ::sigaction(SIGTERM, &action, nullptr);
 }
 
 // Every fault of the content, one per line on stderr; true when there is none.
@@ -62,7 +68,9 @@ bool ContentIsSound() {
   const auto characters = content::ValidateCharacterContent(content::ContentFolder() / "characters");
   for (const auto& problem : characters)
     std::fprintf(stderr, "content error: characters/%s\n", problem.ToString().c_str());
-  return track.empty() && characters.empty();
+  const auto atlas = content::SpriteAtlas::Validate(content::ContentFolder());
+  for (const auto& problem : atlas) std::fprintf(stderr, "content error: %s\n", problem.ToString().c_str());
+  return track.empty() && characters.empty() && atlas.empty();
 }
 
 // The window, opened before anything else starts (sound, the profile), so that a run without a
@@ -142,7 +150,7 @@ int main(int argc, char** argv) {
   std::ofstream traceFile;
   if (!options.trace.empty()) {
     traceFile.open(options.trace, std::ios::binary | std::ios::trunc);
-    if (!traceFile) {
+    if (!traceFile || interrupted) {
       std::fprintf(stderr, "trundelo: cannot write the trace to %s (%s)\n", options.trace.c_str(), std::strerror(errno));
       return 1;
     }

@@ -237,8 +237,10 @@ class ModelReader {
         r_.Problem(p, "unknown tunable");
       else if (!it->is_number())
         r_.Problem(p, "wrong type: expected a number");
+      else if (const std::optional<float> number = platform::JsonContentFloat(*it))
+        model.tunables.emplace_back(it.key(), *number);
       else
-        model.tunables.emplace_back(it.key(), it->get<float>());
+        r_.Problem(p, FileReader::OutOfRange(*it));
     }
   }
 
@@ -283,9 +285,7 @@ void CheckAttachments(CharacterContent& content, std::vector<ContentProblem>& pr
     }
 }
 
-}  // namespace
-
-CharacterContentReadResult ReadCharacterContent(const fs::path& charactersDir) {
+CharacterContentReadResult ReadCharacterContentOrThrow(const fs::path& charactersDir) {
   CharacterContentReadResult result;
   std::error_code error;
   if (!fs::is_directory(charactersDir, error)) {
@@ -293,8 +293,9 @@ CharacterContentReadResult ReadCharacterContent(const fs::path& charactersDir) {
     return result;
   }
   std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(charactersDir, error))
-    if (entry.is_regular_file() && entry.path().extension() == ".glb") files.push_back(entry.path());
+  // Every .json entry, whatever its kind: one that is not a regular file is reported by the read.
+  for (fs::directory_iterator it(charactersDir, error), end; !error && it != end; it.increment(error))
+    if (it->path().extension() == ".glb") files.push_back(it->path());
   std::sort(files.begin(), files.end());
   std::set<std::string> codes;
   for (const fs::path& file : files) {
@@ -318,6 +319,20 @@ CharacterContentReadResult ReadCharacterContent(const fs::path& charactersDir) {
   }
   CheckAttachments(result.content, result.problems);
   return result;
+}
+
+}  // namespace
+
+CharacterContentReadResult ReadCharacterContent(const fs::path& charactersDir) {
+  try {
+    return ReadCharacterContentOrThrow(charactersDir);
+  } catch (const std::exception& fault) {
+    // A fault the checks did not foresee is still a content fault, never an abort.
+    CharacterContentReadResult result;
+    result.problems.push_back({charactersDir.filename().string(), "/",
+                               std::string("the character content cannot be read: ") + fault.what()});
+    return result;
+  }
 }
 
 std::vector<ContentProblem> ValidateCharacterContent(const fs::path& charactersDir) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,9 +14,41 @@
 #include <nlohmann/json.hpp>
 
 #include "content/TrackContent.h"
+#include "platform/BoundedFile.h"
+#include "platform/JsonText.h"
 #include "platform/Math.h"
 
 namespace content {
+
+// Why `name` may not name a content file or folder ("" when it may): a content name is a relative
+// path of plain parts that stays inside the content folder (no absolute path, no "..", no empty
+// part, no control character or backslash).
+inline std::string ContentNameFault(std::string_view name) {
+  if (name.empty()) return "an empty name";
+  if (name.front() == '/') return "an absolute path; names stay inside the content folder";
+  for (const char c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || c == '\\' || c == 0x7f) return "a control character or backslash";
+  std::string_view rest = name;
+  for (;;) {
+    const std::size_t slash = rest.find('/');
+    const std::string_view part = rest.substr(0, slash);
+    if (part.empty()) return "an empty part (\"//\" or a trailing '/')";
+    if (part == "..") return "a \"..\" part; names stay inside the content folder";
+    if (part == ".") return "a \".\" part";
+    if (slash == std::string_view::npos) return {};
+    rest.remove_prefix(slash + 1);
+  }
+}
+
+// The reason of a failed read of a content file, without the full path (problems name the file).
+inline std::string ReadFault(const platform::BoundedReadResult& read) {
+  switch (read.status) {
+    case platform::BoundedReadStatus::missing: return "the file cannot be opened";
+    case platform::BoundedReadStatus::notRegular: return "not a regular file (" + read.error + ")";
+    case platform::BoundedReadStatus::tooLarge: return "the file is too large (" + read.error + ")";
+    default: return "the file cannot be read (" + read.error + ")";
+  }
+}
 
 // Walks one JSON file, recording problems against it.
 class FileReader {
@@ -29,16 +62,30 @@ class FileReader {
     problems_.push_back({file_, path.empty() ? "/" : path, std::move(reason)});
   }
 
+  // Reads (a regular file of at most kContentFileLimit bytes) and parses one file.
   bool Parse(const std::filesystem::path& fullPath, nlohmann::json& out) {
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) {
-      Problem("", "the file cannot be opened");
+    std::string text;
+    const platform::BoundedReadResult read = platform::ReadBoundedFile(fullPath, platform::kContentFileLimit, text);
+    if (!read.ok()) {
+      Problem("", ReadFault(read));
       return false;
     }
-    try {
-      out = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& error) {
-      Problem("", std::string("not valid JSON: ") + error.what());
+    return ParseText(text, out);
+  }
+
+  bool ParseText(std::string_view text, nlohmann::json& out) {
+    std::string error;
+    if (platform::ParseJsonText(text, out, error)) return true;
+    Problem("", error);
+    return false;
+  }
+
+  // A string field naming a file or folder inside the content folder (ContentNameFault).
+  bool ContentName(const nlohmann::json& object, const char* key, const std::string& path, std::string& out,
+                   bool required = false) {
+    if (!String(object, key, path, out, required)) return false;
+    if (const std::string fault = ContentNameFault(out); !fault.empty()) {
+      Problem(path + "/" + key, "\"" + out + "\" is not a content name: " + fault);
       return false;
     }
     return true;
@@ -78,8 +125,19 @@ class FileReader {
       Problem(path + "/" + key, "wrong type: expected a number");
       return false;
     }
-    out = value->get<float>();
+    const std::optional<float> number = platform::JsonContentFloat(*value);
+    if (!number) {
+      Problem(path + "/" + key, OutOfRange(*value));
+      return false;
+    }
+    out = *number;
     return true;
+  }
+
+  // The reason a number is refused by JsonContentFloat.
+  static std::string OutOfRange(const nlohmann::json& value) {
+    return "the number " + value.dump() + " is not finite or lies beyond +-" +
+           std::to_string(static_cast<long>(platform::kMaxContentMagnitude));
   }
 
   bool Int(const nlohmann::json& object, const char* key, const std::string& path, int& out,
@@ -90,14 +148,38 @@ class FileReader {
       Problem(path + "/" + key, "wrong type: expected an integer");
       return false;
     }
-    out = value->get<int>();
+    const std::optional<int> number = platform::JsonInt(*value);
+    if (!number) {
+      Problem(path + "/" + key, "the integer " + value->dump() + " is out of the int range");
+      return false;
+    }
+    out = *number;
+    return true;
+  }
+
+  // An integer field that must lie in [low, high].
+  bool IntIn(const nlohmann::json& object, const char* key, const std::string& path, int& out, int low, int high,
+             bool required = false) {
+    int number = out;
+    if (!Int(object, key, path, number, required)) return false;
+    if (number < low || number > high) {
+      Problem(path + "/" + key,
+              "must be " + std::to_string(low) + " to " + std::to_string(high) + ", not " + std::to_string(number));
+      return false;
+    }
+    out = number;
     return true;
   }
 
   void Percent(const nlohmann::json& object, const char* key, const std::string& path, int& out,
                bool required = false) {
-    if (Int(object, key, path, out, required) && (out < 0 || out > 100))
-      Problem(path + "/" + key, "a chance in percent must be 0 to 100, not " + std::to_string(out));
+    int number = out;
+    if (Int(object, key, path, number, required)) {
+      if (number < 0 || number > 100)
+        Problem(path + "/" + key, "a chance in percent must be 0 to 100, not " + std::to_string(number));
+      else
+        out = number;
+    }
   }
 
   bool Bool(const nlohmann::json& object, const char* key, const std::string& path, bool& out,
@@ -135,7 +217,16 @@ class FileReader {
       Problem(path + "/" + key, "wrong type: expected an array of " + std::to_string(N) + " numbers");
       return false;
     }
-    for (int i = 0; i < N; ++i) out[i] = (*value)[i].get<float>();
+    float read[N];
+    for (int i = 0; i < N; ++i) {
+      const std::optional<float> number = platform::JsonContentFloat((*value)[i]);
+      if (!number) {
+        Problem(path + "/" + key + "/" + std::to_string(i), OutOfRange((*value)[i]));
+        return false;
+      }
+      read[i] = *number;
+    }
+    for (int i = 0; i < N; ++i) out[i] = read[i];
     return true;
   }
 
@@ -219,10 +310,12 @@ class FileReader {
       return false;
     }
     for (std::size_t i = 0; i < value->size(); ++i) {
-      if ((*value)[i].is_number_integer())
-        out.push_back((*value)[i].get<int>());
-      else
+      if (!(*value)[i].is_number_integer())
         Problem(path + "/" + key + "/" + std::to_string(i), "wrong type: expected an integer");
+      else if (const std::optional<int> number = platform::JsonInt((*value)[i]))
+        out.push_back(*number);
+      else
+        Problem(path + "/" + key + "/" + std::to_string(i), "the integer " + (*value)[i].dump() + " is out of the int range");
     }
     return true;
   }

@@ -8,12 +8,17 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "content/ContentFileReader.h"
+#include "platform/BoundedFile.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
+#include "platform/PictureFile.h"
 
 namespace content {
 
@@ -49,11 +54,12 @@ class ManifestReader {
       return false;
     }
     for (std::size_t i = 0; i < 4; ++i) {
-      if (!value[i].is_number() || !std::isfinite(value[i].get<double>())) {
-        Problem(path + "/" + std::to_string(i), "must be a number");
+      const std::optional<float> number = platform::JsonContentFloat(value[i]);
+      if (!number) {
+        Problem(path + "/" + std::to_string(i), "must be a number, finite and of sane size");
         return false;
       }
-      out[i] = value[i].get<float>();
+      out[i] = *number;
     }
     return true;
   }
@@ -64,11 +70,13 @@ class ManifestReader {
       Problem(std::string("/") + key, "missing field");
       return false;
     }
-    if (!it->is_number_integer() || it->get<long long>() <= 0 || it->get<long long>() > 1 << 16) {
-      Problem(std::string("/") + key, "must be a whole number of pixels above 0");
+    const std::optional<int> pixels = platform::JsonInt(*it);
+    if (!pixels || *pixels <= 0 || *pixels > platform::kMaxPictureSide) {
+      Problem(std::string("/") + key,
+              "must be a whole number of pixels above 0, at most " + std::to_string(platform::kMaxPictureSide));
       return false;
     }
-    out = it->get<int>();
+    out = *pixels;
     return true;
   }
 
@@ -131,10 +139,17 @@ SpriteAtlasReadResult SpriteAtlas::Parse(std::string_view text, const std::strin
   SpriteAtlasReadResult result;
   ManifestReader reader(file, result.problems);
   json manifest;
+  if (platform::JsonTooDeep(text)) {
+    reader.Problem("/", "nested deeper than " + std::to_string(platform::kMaxJsonDepth) + " levels");
+    return result;
+  }
   try {
     manifest = json::parse(text.begin(), text.end());
   } catch (const json::parse_error& error) {
     reader.Problem("/", LineAndColumn(text, error.byte) + ": not valid JSON");
+    return result;
+  } catch (const json::exception& error) {
+    reader.Problem("/", error.what());
     return result;
   }
   if (!manifest.is_object()) {
@@ -145,6 +160,8 @@ SpriteAtlasReadResult SpriteAtlas::Parse(std::string_view text, const std::strin
   if (textureField == manifest.end()) reader.Problem("/texture", "missing field");
   else if (!textureField->is_string() || textureField->get<std::string>().empty())
     reader.Problem("/texture", "must name the texture file");
+  else if (const std::string fault = ContentNameFault(textureField->get<std::string>()); !fault.empty())
+    reader.Problem("/texture", "is not a content name: " + fault);
   int width = 0, height = 0;
   const bool sized = reader.PositiveWhole(manifest, "width", width) & reader.PositiveWhole(manifest, "height", height);
   const auto spritesField = manifest.find("sprites");
@@ -154,6 +171,8 @@ SpriteAtlasReadResult SpriteAtlas::Parse(std::string_view text, const std::strin
 
   SpriteAtlas& atlas = result.atlas;
   atlas.texture_ = textureField->get<std::string>();
+  result.width = width;
+  result.height = height;
   for (auto it = spritesField->begin(); it != spritesField->end(); ++it) {
     // Names are JSON-pointer escaped in the path, so that a '/' in a name stays readable.
     std::string escaped;
@@ -167,14 +186,33 @@ SpriteAtlasReadResult SpriteAtlas::Parse(std::string_view text, const std::strin
 }
 
 SpriteAtlasReadResult SpriteAtlas::Read(const std::filesystem::path& manifest) {
-  std::ifstream in(manifest, std::ios::binary);
-  if (!in) {
+  std::string text;
+  const platform::BoundedReadResult read = platform::ReadBoundedFile(manifest, platform::kContentFileLimit, text);
+  if (!read.ok()) {
     SpriteAtlasReadResult result;
-    result.problems.push_back({manifest.string(), "/", "the file cannot be opened"});
+    result.problems.push_back({manifest.string(), "/", ReadFault(read)});
     return result;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   return Parse(text, manifest.string());
+}
+
+std::vector<ContentProblem> SpriteAtlas::Validate(const std::filesystem::path& contentFolder) {
+  SpriteAtlasReadResult result = Read(contentFolder / kManifest);
+  for (ContentProblem& problem : result.problems) problem.file = kManifest;
+  if (!result.problems.empty()) return result.problems;
+  // The texture the sprites cut must be a picture of the size the manifest gives.
+  platform::PictureSize size;
+  std::string error;
+  const std::string texture = result.atlas.texture();
+  if (!platform::ReadPictureSize(contentFolder / texture, size, error)) {
+    result.problems.push_back({kManifest, "/texture", "the texture cannot be read: " + error});
+  } else if (size.width != result.width || size.height != result.height) {
+    result.problems.push_back({kManifest, "/texture",
+                               "the texture is " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+                                   " pixels, the manifest says " + std::to_string(result.width) + " x " +
+                                   std::to_string(result.height)});
+  }
+  return result.problems;
 }
 
 platform::SpriteRef SpriteAtlas::Find(std::string_view name) const {

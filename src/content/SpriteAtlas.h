@@ -25,6 +25,9 @@ class SpriteAtlas {
   // the file; the others are kept. `file` names the manifest in the problems.
   static SpriteAtlasReadResult Parse(std::string_view text, const std::string& file);
   static SpriteAtlasReadResult Read(const std::filesystem::path& manifest);
+  // Every fault of the game's atlas in `contentFolder` (the manifest, then its texture: a readable
+  // picture of the manifest's size), against kManifest.
+  static std::vector<ContentProblem> Validate(const std::filesystem::path& contentFolder);
 
   // The shared sprite of that name (texture: the manifest's texture); nullptr when there is none.
   platform::SpriteRef Find(std::string_view name) const;
@@ -55,6 +58,7 @@ class SpriteAtlas {
 struct SpriteAtlasReadResult {
   SpriteAtlas atlas;
   std::vector<ContentProblem> problems;
+  int width = 0, height = 0;  // the texture's size the manifest gives
 };
 
 }  // namespace content

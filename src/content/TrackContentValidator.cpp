@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/ContentFileReader.h"
+#include "platform/FixedFormat.h"
 
 namespace content {
 namespace {
@@ -25,6 +26,8 @@ using platform::Vec4;
 constexpr float kTolerance = 0.01f;
 constexpr float kLaneWidth = 5.0f;
 constexpr float kTrackHalfWidth = 10.0f;  // colliders beyond this are off the track
+constexpr int kMaxShownSegments = 64;
+constexpr int kMaxCoinsInRow = 200;
 
 bool Near(float a, float b) { return std::fabs(a - b) <= kTolerance; }
 
@@ -34,8 +37,7 @@ bool OnLane(float x) {
 
 std::string Fmt(float value) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
-  return buffer;
+  return std::string(platform::FormatInto(buffer, "%g", static_cast<double>(value)));
 }
 
 const std::vector<std::pair<std::string_view, TypeItems>>& ItemNames() {
@@ -391,8 +393,9 @@ class SegmentReader {
     if (r_.Int(value, "lane", path, lane, true) && (lane < -1 || lane > 1))
       r_.Problem(path + "/lane", "a lane is -1, 0 or 1, not " + std::to_string(lane));
     bool hasZ = r_.Number(value, "z", path, z, true);
-    if (r_.Int(value, "count", path, count, true) && count < 1)
-      r_.Problem(path + "/count", "a coin row needs at least one coin");
+    if (r_.Int(value, "count", path, count, true) && (count < 1 || count > kMaxCoinsInRow))
+      r_.Problem(path + "/count", "a coin row has 1 to " + std::to_string(kMaxCoinsInRow) + " coins, not " +
+                                      std::to_string(count));
     if (r_.Number(value, "spacing", path, spacing) && spacing <= 0.0f)
       r_.Problem(path + "/spacing", "the spacing of a coin row must be positive");
     r_.Number(value, "y", path, y);
@@ -405,7 +408,7 @@ class SegmentReader {
                                   ", outside the segment (" + Fmt(-halfLength_) + " to " +
                                   Fmt(halfLength_) + ")");
     row.name = instead ? "CoinInstead" : "CoinRow";
-    for (int i = 0; i < std::clamp(count, 0, 200); ++i) {
+    for (int i = 0; i < std::clamp(count, 0, kMaxCoinsInRow); ++i) {
       float t = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 0.5f;
       TrackPickup coin;
       coin.name = "Coin";
@@ -444,10 +447,10 @@ void ReadScheduler(FileReader& r, const json& value, const std::string& path,
                            "stepSpeedMove", "destanShowMore", "distanEffect", "speedEffect"});
   r.IntList(value, "listIndexScenesNormal", path, out.listIndexScenesNormal, true);
   r.IntList(value, "listIndexScenesBonus", path, out.listIndexScenesBonus, true);
-  if (r.Int(value, "maxShowTerrainFront", path, out.maxShowTerrainFront) && out.maxShowTerrainFront < 1)
-    r.Problem(path + "/maxShowTerrainFront", "at least one segment must be shown");
-  if (r.Int(value, "maxShowTerrainBack", path, out.maxShowTerrainBack) && out.maxShowTerrainBack < 1)
-    r.Problem(path + "/maxShowTerrainBack", "at least one segment must be shown");
+  // At least one segment is shown on each side, and few enough that counts and indexes built on
+  // them stay small.
+  r.IntIn(value, "maxShowTerrainFront", path, out.maxShowTerrainFront, 1, kMaxShownSegments);
+  r.IntIn(value, "maxShowTerrainBack", path, out.maxShowTerrainBack, 1, kMaxShownSegments);
   for (auto [key, field] : {std::pair{"numEditSpeed", &out.numEditSpeed},
                             std::pair{"pointBySpeed", &out.pointBySpeed},
                             std::pair{"timeChangeSpeed", &out.timeChangeSpeed},
@@ -518,6 +521,10 @@ void ReadSegmentFile(const std::filesystem::path& trackDir, const std::string& n
                      std::vector<ContentProblem>& problems) {
   FileReader r(name, problems);
   json root;
+  if (const std::string fault = ContentNameFault(name); !fault.empty()) {
+    r.Problem("", "not a content name: " + fault);
+    return;
+  }
   if (!r.Parse(trackDir / name, root) || !r.IsObject(root, "")) return;
   r.OnlyKeys(root, "", {"segments", "comment"});
   r.Array(root, "segments", "", true, [&](const json& v, const std::string& p) {
@@ -534,9 +541,24 @@ void ReadSegmentFile(const std::filesystem::path& trackDir, const std::string& n
   });
 }
 
+TrackContentReadResult ReadTrackContentOrThrow(const std::filesystem::path& trackDir);
+
 }  // namespace
 
 TrackContentReadResult ReadTrackContent(const std::filesystem::path& trackDir) {
+  try {
+    return ReadTrackContentOrThrow(trackDir);
+  } catch (const std::exception& fault) {
+    // A fault the checks above did not foresee is still a content fault, never an abort.
+    TrackContentReadResult result;
+    result.problems.push_back({"scenes.json", "/", std::string("the track content cannot be read: ") + fault.what()});
+    return result;
+  }
+}
+
+namespace {
+
+TrackContentReadResult ReadTrackContentOrThrow(const std::filesystem::path& trackDir) {
   TrackContentReadResult result;
   FileReader r("scenes.json", result.problems);
   json root;
@@ -563,6 +585,8 @@ TrackContentReadResult ReadTrackContent(const std::filesystem::path& trackDir) {
   CheckScenes(r, result.content);
   return result;
 }
+
+}  // namespace
 
 std::vector<ContentProblem> ValidateTrackContent(const std::filesystem::path& trackDir) {
   return ReadTrackContent(trackDir).problems;

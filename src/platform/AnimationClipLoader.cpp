@@ -5,12 +5,15 @@
 #include <fstream>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/BoundedFile.h"
 #include "platform/ContentError.h"
+#include "platform/JsonText.h"
 
 namespace platform {
 
@@ -38,6 +41,13 @@ class Reader {
     double seconds = value.get<double>();
     if (!(seconds >= 0.0) || seconds > 1e6) Fail(where, fmt::format("{} is not a time >= 0", seconds));
     return static_cast<float>(seconds);
+  }
+
+  // A finite number of sane size (JsonContentFloat).
+  float Number(const Json& value, const std::string& where) const {
+    const std::optional<float> number = JsonContentFloat(value);
+    if (!number) Fail(where, fmt::format("{} is not finite or lies beyond +-{}", value.dump(), kMaxContentMagnitude));
+    return *number;
   }
 
   std::string Text(const Json& object, const char* field, const std::string& where, const char* fallback) const {
@@ -81,7 +91,7 @@ class Reader {
     const int expected = ValueCount(property);
     if (expected == 1) {
       if (v.is_boolean() && property == CurveProperty::active) return Vec4(v.get<bool>() ? 1.0f : 0.0f, 0, 0, 0);
-      if (v.is_number()) return Vec4(v.get<float>(), 0, 0, 0);
+      if (v.is_number()) return Vec4(Number(v, where), 0, 0, 0);
       Fail(where, fmt::format("{} takes a number{}", PropertyName(property),
                               property == CurveProperty::active ? " or true/false" : ""));
     }
@@ -92,7 +102,7 @@ class Reader {
     for (int i = 0; i < expected; ++i) {
       const Json& component = v[static_cast<std::size_t>(i)];
       if (!component.is_number()) Fail(where, fmt::format("value {} is not a number", i));
-      out[i] = component.get<float>();
+      out[i] = Number(component, fmt::format("{}[{}]", where, i));
     }
     return out;
   }
@@ -133,7 +143,7 @@ class Reader {
         Fail(where, "is out of the int range");
       return static_cast<int>(value);
     }
-    if (a.is_number()) return a.get<float>();
+    if (a.is_number()) return Number(a, where);
     if (a.is_string()) return a.get<std::string>();
     Fail(where, "must be a number, a string or true/false");
   }
@@ -147,11 +157,7 @@ class Reader {
 ClipPtr AnimationClipLoader::FromJson(std::string_view text, std::string_view source) {
   Reader reader(source);
   Json root;
-  try {
-    root = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& error) {
-    reader.Fail("", fmt::format("not valid JSON ({})", error.what()));
-  }
+  if (std::string fault; !ParseJsonText(text, root, fault)) reader.Fail("", fault);
   if (!root.is_object()) reader.Fail("", "a clip must be a JSON object");
   reader.OnlyFields(root, "", {"name", "length", "wrap", "curves", "events"});
 
@@ -202,12 +208,12 @@ ClipPtr AnimationClipLoader::FromJson(std::string_view text, std::string_view so
 }
 
 ClipPtr AnimationClipLoader::FromFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError(fmt::format("{}: cannot open the clip file", path.string()));
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw ContentError(fmt::format("{}: cannot read the clip file", path.string()));
-  return FromJson(text.str(), path.string());
+  std::string text;
+  const BoundedReadResult read = ReadBoundedFile(path, kContentFileLimit, text);
+  if (read.status == BoundedReadStatus::missing)
+    throw ContentError(fmt::format("{}: cannot open the clip file", path.string()));
+  if (!read.ok()) throw ContentError(fmt::format("{}: cannot read the clip file: {}", path.string(), read.error));
+  return FromJson(text, path.string());
 }
 
 }  // namespace platform

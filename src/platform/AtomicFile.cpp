@@ -10,26 +10,12 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/BoundedFile.h"
+#include "platform/FileDescriptor.h"
 #include "platform/Log.h"
 
 namespace platform {
 namespace {
-
-// Closes a descriptor when it goes out of scope unless released.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int Get() const { return fd_; }
-  int Release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -76,29 +62,12 @@ bool AtomicFile::Write(std::string_view bytes) {
   return true;
 }
 
-AtomicFile::ReadResult AtomicFile::Read(std::string& out) {
-  out.clear();
-  FileDescriptor fd(::open(target_.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.Get() < 0) {
-    if (errno == ENOENT) return ReadResult::Missing;
-    Fail("open", target_, errno);
-    return ReadResult::Failed;
-  }
-  struct stat info {};
-  if (::fstat(fd.Get(), &info) == 0 && info.st_size > 0) {
-    out.reserve(static_cast<std::size_t>(info.st_size));
-  }
-  char chunk[16384];
-  for (;;) {
-    const ssize_t got = ::read(fd.Get(), chunk, sizeof chunk);
-    if (got == 0) return ReadResult::Ok;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      Fail("read", target_, errno);
-      return ReadResult::Failed;
-    }
-    out.append(chunk, static_cast<std::size_t>(got));
-  }
+AtomicFile::ReadResult AtomicFile::Read(std::string& out, std::size_t maxBytes) {
+  const BoundedReadResult read = ReadBoundedFile(target_, maxBytes, out);
+  if (read.ok()) return ReadResult::Ok;
+  if (read.status == BoundedReadStatus::missing) return ReadResult::Missing;
+  lastError_ = read.error;
+  return ReadResult::Failed;
 }
 
 }  // namespace platform

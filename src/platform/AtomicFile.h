@@ -2,6 +2,7 @@
 // or the new content on disk, never a mix.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,8 +20,9 @@ class AtomicFile {
   // flushes the folder. On failure the target is untouched and LastError() says why.
   bool Write(std::string_view bytes);
 
-  // Reads the whole target into `out`, reusing its capacity.
-  ReadResult Read(std::string& out);
+  // Reads the whole target into `out`, reusing its capacity. A target that is not a regular file
+  // (a FIFO, a device, a folder) or holds more than `maxBytes` fails without blocking.
+  ReadResult Read(std::string& out, std::size_t maxBytes);
 
   const std::string& LastError() const { return lastError_; }
   const std::string& TargetPath() const { return target_; }

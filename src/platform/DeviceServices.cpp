@@ -27,6 +27,7 @@ namespace {
 constexpr sd_id128_t kApplicationId = {{0x5d, 0x80, 0x12, 0x58, 0xd2, 0x1d, 0x4f, 0x1e, 0xae, 0xc8,
                                         0xc3, 0x22, 0x81, 0xe6, 0x4b, 0xba}};
 constexpr const char* kIdentifierFile = "device.id";
+constexpr std::size_t kIdentifierFileLimit = 4096;  // an identifier is 32 characters
 constexpr std::string_view kUnknown = "Unknown";
 
 struct LanguageCode {
@@ -236,7 +237,7 @@ std::string DesktopDeviceServices::UniqueIdentifier() {
 std::string DesktopDeviceServices::StoredIdentifier() {
   AtomicFile file(options_.dataDir / kIdentifierFile);
   std::string content;
-  if (file.Read(content) == AtomicFile::ReadResult::Ok) {
+  if (file.Read(content, kIdentifierFileLimit) == AtomicFile::ReadResult::Ok) {
     while (!content.empty() && (content.back() == '\n' || content.back() == '\r')) content.pop_back();
     if (IsIdentifier(content)) return content;
     Log().warn("The device identifier file '{}' is invalid; making a new identifier", file.TargetPath());

@@ -1,11 +1,13 @@
 // Shader programs, streaming buffers and textures for the renderer.
 #include "platform/GlResources.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
-#include <stb/stb_image.h>
 
 #include "platform/Log.h"
+#include "platform/PictureFile.h"
 
 namespace platform::gl {
 namespace {
@@ -141,14 +143,15 @@ Texture MakeTexture(int width, int height, const std::uint8_t* rgba, bool repeat
 }
 
 Texture LoadTexture(const std::filesystem::path& file) {
-  int w = 0, h = 0, channels = 0;
+  PictureSize size;
+  std::vector<std::uint8_t> pixels;
+  std::string error;
   // Image files list rows top-down; GL wants the first row at v = 0 at the bottom.
-  stbi_set_flip_vertically_on_load(1);
-  stbi_uc* pixels = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
-  if (!pixels) return {};
-  Texture t = MakeTexture(w, h, pixels, true);
-  stbi_image_free(pixels);
-  return t;
+  if (!ReadPicture(file, true, size, pixels, error)) {
+    Log().warn("renderer: {}", error);
+    return {};
+  }
+  return MakeTexture(size.width, size.height, pixels.data(), true);
 }
 
 void DeleteTexture(Texture& texture) {

@@ -6,6 +6,8 @@
 
 #include "platform/GltfModel.h"
 
+#include "platform/BoundedFile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -439,14 +441,12 @@ GltfModel ReadGltf(std::span<const std::byte> bytes) {
 }
 
 GltfModel ReadGltfFile(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary | std::ios::ate);
-  if (!stream) throw ContentError(fmt::format("{}: cannot be opened", file.string()));
-  std::vector<char> bytes(static_cast<std::size_t>(std::max<std::streamoff>(stream.tellg(), 0)));
-  stream.seekg(0);
-  if (!stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-    throw ContentError(fmt::format("{}: cannot be read", file.string()));
+  // Through the bounded reader: a folder, a FIFO or a device is refused at once, a huge file too.
+  std::string bytes;
+  if (const BoundedReadResult read = ReadBoundedFile(file, kContentFileLimit, bytes); !read.ok())
+    throw ContentError(read.error);
   try {
-    return ReadGltf(std::as_bytes(std::span(bytes)));
+    return ReadGltf(std::as_bytes(std::span(bytes.data(), bytes.size())));
   } catch (const ContentError& error) {
     throw ContentError(fmt::format("{}: {}", file.string(), error.what()));
   }

@@ -12,8 +12,14 @@
 
 namespace platform {
 
-// The shared logger. Usable before InitLog (it then writes to stderr only).
+// The shared logger. Usable before InitLog (it then writes to stderr only). Every line it writes
+// has its message escaped with EscapeForLog.
 spdlog::logger& Log();
+
+// `text` with backslashes, line feeds, carriage returns, tabs and other control bytes written as
+// \\, \n, \r, \t and \xNN: one log line stays one line whatever outside text it quotes. Bytes
+// from 0x80 up (UTF-8) stay as they are.
+std::string EscapeForLog(std::string_view text);
 
 // Adds the log file "trundelo.log" in `dataDir` (created when missing; appended to, and rotated
 // past 2 MiB). Safe to call again with another folder: the file sink moves there. When the folder or file cannot be made, the error is

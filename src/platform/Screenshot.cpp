@@ -2,10 +2,10 @@
 #include "platform/Screenshot.h"
 
 #include <epoxy/gl.h>
-#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include "platform/Log.h"
+#include "platform/PictureFile.h"
 
 namespace platform {
 
@@ -44,12 +44,11 @@ bool SavePng(const Picture& picture, const std::filesystem::path& file) {
 
 Picture LoadPicture(const std::filesystem::path& file) {
   Picture picture;
-  int channels = 0;
-  stbi_set_flip_vertically_on_load(0);
-  stbi_uc* pixels = stbi_load(file.string().c_str(), &picture.width, &picture.height, &channels, 4);
-  if (!pixels) return {};
-  picture.rgba.assign(pixels, pixels + static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4);
-  stbi_image_free(pixels);
+  PictureSize size;
+  std::string error;
+  if (!ReadPicture(file, false, size, picture.rgba, error)) return {};
+  picture.width = size.width;
+  picture.height = size.height;
   return picture;
 }
 

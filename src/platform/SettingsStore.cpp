@@ -4,15 +4,20 @@
 // Entries are written in key order, so equal content gives an equal file.
 #include "platform/SettingsStore.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <system_error>
 #include <type_traits>
 #include <utility>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include "platform/BoundedFile.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -23,6 +28,7 @@ constexpr std::uint32_t kVersion = 1;
 constexpr std::uint8_t kTypeInt = 1;
 constexpr std::uint8_t kTypeString = 2;
 constexpr std::size_t kChecksumSize = 8;
+constexpr long kMaxDamagedCopies = 100000;
 
 std::uint64_t Fnv1a(std::string_view bytes) {
   std::uint64_t hash = 14695981039346656037ull;
@@ -80,6 +86,8 @@ class Reader {
 
 bool FitsFormat(std::string_view bytes) { return bytes.size() <= std::numeric_limits<std::uint32_t>::max(); }
 
+bool DecodeInto(std::string_view bytes, SettingsStore::Entries& entries);
+
 }  // namespace
 
 std::filesystem::path SettingsStore::DefaultDataDir() {
@@ -108,23 +116,33 @@ void SettingsStore::Load() {
     return;
   }
 
-  switch (file_.Read(buffer_)) {
+  switch (file_.Read(buffer_, kStoreFileLimit)) {
     case AtomicFile::ReadResult::Missing:
       return;
     case AtomicFile::ReadResult::Failed:
-      Log().error("Settings store unreadable, {}", file_.LastError());
+      buffer_.clear();
+      buffer_.shrink_to_fit();
+      Log().error("Settings store unreadable: {}", file_.LastError());
       MoveDamagedAside();
       return;
     case AtomicFile::ReadResult::Ok:
-      if (Parse(buffer_)) return;
-      entries_.clear();
+      if (Decode(buffer_, entries_)) return;
       Log().error("Settings store '{}' is damaged ({} bytes)", file_.TargetPath(), buffer_.size());
       MoveDamagedAside();
       return;
   }
 }
 
-bool SettingsStore::Parse(std::string_view bytes) {
+bool SettingsStore::Decode(std::string_view bytes, Entries& entries) {
+  entries.clear();
+  if (DecodeInto(bytes, entries)) return true;
+  entries.clear();
+  return false;
+}
+
+namespace {
+
+bool DecodeInto(std::string_view bytes, SettingsStore::Entries& entries_) {
   if (bytes.size() < kMagic.size() + kChecksumSize || bytes.substr(0, kMagic.size()) != kMagic) return false;
   const std::string_view body = bytes.substr(0, bytes.size() - kChecksumSize);
   std::uint64_t checksum = 0;
@@ -139,7 +157,7 @@ bool SettingsStore::Parse(std::string_view bytes) {
     std::uint8_t type = 0;
     std::string_view key;
     if (!reader.Number(type) || !reader.Bytes(key)) return false;
-    Value value;
+    SettingsStore::Value value;
     if (type == kTypeInt) {
       std::int64_t number = 0;
       if (!reader.Number(number)) return false;
@@ -156,21 +174,27 @@ bool SettingsStore::Parse(std::string_view bytes) {
   return reader.AtEnd();
 }
 
+}  // namespace
+
 void SettingsStore::MoveDamagedAside() {
-  // The first free name of settings.store.damaged, settings.store.damaged.1, ...: an earlier
-  // damaged file is never overwritten.
+  // The first free name of settings.store.damaged, settings.store.damaged.1, ...; the rename
+  // refuses to replace, so an earlier damaged file is never overwritten, however many there are.
   const std::string damaged = file_.TargetPath() + ".damaged";
-  std::string aside = damaged;
-  std::error_code error;
-  for (int n = 1; n < 1000 && std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++n) {
-    aside = damaged + "." + std::to_string(n);
+  for (long n = 0; n < kMaxDamagedCopies; ++n) {
+    const std::string aside = n == 0 ? damaged : damaged + "." + std::to_string(n);
+    if (::renameat2(AT_FDCWD, file_.TargetPath().c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+      Log().error("Damaged settings store kept as '{}'; starting with an empty store", aside);
+      return;
+    }
+    if (errno == EEXIST) continue;
+    Log().error("Cannot move the damaged settings store '{}' aside to '{}': {}; it is left in place and "
+                "nothing is saved this session", file_.TargetPath(), aside, std::strerror(errno));
+    readOnly_ = true;
+    return;
   }
-  std::filesystem::rename(file_.TargetPath(), aside, error);
-  if (error) {
-    Log().error("Cannot move the damaged settings store aside to '{}': {}", aside, error.message());
-  } else {
-    Log().error("Damaged settings store kept as '{}'; starting with an empty store", aside);
-  }
+  Log().error("{} damaged copies of the settings store exist already; '{}' is left in place and nothing is "
+              "saved this session", kMaxDamagedCopies, file_.TargetPath());
+  readOnly_ = true;
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
@@ -187,6 +211,39 @@ std::int64_t SettingsStore::GetInt(std::string_view key, std::int64_t fallback) 
     if (const auto* number = std::get_if<std::int64_t>(&found->second)) return *number;
   }
   return fallback;
+}
+
+std::vector<std::string> SettingsStore::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(entries_.size());
+  for (const auto& entry : entries_) keys.push_back(entry.first);
+  return keys;
+}
+
+std::string SettingsStore::KeepCopy(std::string_view suffix) {
+  std::string bytes;
+  Encode(entries_, bytes);
+  const std::string base = file_.TargetPath() + std::string(suffix);
+  for (long n = 0; n < kMaxDamagedCopies; ++n) {
+    const std::string path = n == 0 ? base : base + "." + std::to_string(n);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) break;
+    bool written = true;
+    for (std::string_view rest = bytes; written && !rest.empty();) {
+      const ssize_t put = ::write(fd, rest.data(), rest.size());
+      if (put < 0 && errno == EINTR) continue;
+      written = put > 0;
+      if (written) rest.remove_prefix(static_cast<std::size_t>(put));
+    }
+    written = written && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (written) return path;
+    ::unlink(path.c_str());
+    break;
+  }
+  Log().error("Cannot keep a copy of the settings store beside '{}': {}", file_.TargetPath(), std::strerror(errno));
+  return {};
 }
 
 bool SettingsStore::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
@@ -250,12 +307,14 @@ bool SettingsStore::DeleteAll() {
   return Save();
 }
 
-void SettingsStore::Serialise() {
+void SettingsStore::Serialise() { Encode(entries_, buffer_); }
+
+void SettingsStore::Encode(const Entries& entries, std::string& buffer_) {
   buffer_.clear();
   buffer_.append(kMagic);
   AppendLittleEndian(buffer_, kVersion);
-  AppendLittleEndian(buffer_, static_cast<std::uint32_t>(entries_.size()));
-  for (const auto& [key, value] : entries_) {
+  AppendLittleEndian(buffer_, static_cast<std::uint32_t>(entries.size()));
+  for (const auto& [key, value] : entries) {
     if (const auto* number = std::get_if<std::int64_t>(&value)) {
       buffer_.push_back(static_cast<char>(kTypeInt));
       AppendBytes(buffer_, key);
@@ -270,6 +329,10 @@ void SettingsStore::Serialise() {
 }
 
 bool SettingsStore::Save() {
+  if (readOnly_) {
+    unsaved_ = true;
+    return false;
+  }
   Serialise();
   unsaved_ = !file_.Write(buffer_);
   if (unsaved_) Log().error("Settings not saved, {}", file_.LastError());

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/AtomicFile.h"
 
@@ -24,8 +25,10 @@ class SettingsStore {
   static std::filesystem::path DefaultDataDir();
 
   // Loads the store of the profile in `folder` (created when missing). A store file that cannot
-  // be read or parsed is moved aside as "settings.store.damaged" (never deleted) and the store
-  // starts empty.
+  // be read or parsed (not a regular file, above kStoreFileLimit, damaged) is moved aside as the
+  // first free name of "settings.store.damaged", "settings.store.damaged.1", ... (never deleted,
+  // never overwritten) and the store starts empty. When it cannot be moved aside it stays in
+  // place and this session saves nothing.
   explicit SettingsStore(const std::filesystem::path& folder);
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
@@ -46,14 +49,27 @@ class SettingsStore {
   bool DeleteKey(std::string_view key);
   bool DeleteAll();
 
+  // Every key, in key order.
+  std::vector<std::string> Keys() const;
+
+  // Writes the entries as they are now to a new file beside the store, named the store's file name
+  // + `suffix`, or + `suffix` + ".1", ".2", ... when that exists (an earlier copy is never
+  // overwritten). The path written, or "" when it failed (logged).
+  std::string KeepCopy(std::string_view suffix);
+
   const std::filesystem::path& Folder() const { return folder_; }
   std::filesystem::path FilePath() const { return folder_ / kFileName; }
 
- private:
   using Value = std::variant<std::int64_t, std::string>;
+  using Entries = std::map<std::string, Value, std::less<>>;
 
+  // The file format: Decode fills `entries` from a whole file's bytes (false, with `entries`
+  // cleared, when the bytes are damaged in any way); Encode writes the bytes Decode reads back.
+  static bool Decode(std::string_view bytes, Entries& entries);
+  static void Encode(const Entries& entries, std::string& bytes);
+
+ private:
   void Load();
-  bool Parse(std::string_view bytes);
   void MoveDamagedAside();
   void Serialise();
   bool PutString(std::string_view key, std::string_view value);  // true when the entry changed
@@ -61,9 +77,10 @@ class SettingsStore {
 
   std::filesystem::path folder_;
   AtomicFile file_;
-  std::map<std::string, Value, std::less<>> entries_;
+  Entries entries_;
   std::string buffer_;  // reused by every save
   bool unsaved_ = false;  // memory holds changes the file lacks
+  bool readOnly_ = false;  // a damaged file could not be moved aside: never overwrite it
 };
 
 }  // namespace platform

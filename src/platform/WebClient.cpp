@@ -10,6 +10,8 @@
 #include <climits>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -76,21 +78,14 @@ WebForm& WebForm::Add(std::string name, std::string value) {
   return *this;
 }
 
-struct WebClient::Multi {
-  CURLM* handle = nullptr;
-  Multi() : handle(curl_multi_init()) {}
-  ~Multi() { curl_multi_cleanup(handle); }
-  Multi(const Multi&) = delete;
-  Multi& operator=(const Multi&) = delete;
-};
-
-// One running transfer. The client owns it, so the request lives on when the game drops its handle.
+// One transfer, owned by the worker from the moment it is queued.
 struct WebClient::Transfer {
-  std::shared_ptr<WebRequest> request;
+  std::uint64_t id = 0;
+  WebReplyKind kind = WebReplyKind::text;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   std::string postBody;  // curl reads it in place until the transfer ends
-  std::string body;      // handed to the request when the transfer completes
+  std::string body;
   std::size_t maxBytes = 0;
   std::size_t maxPicturePixels = 0;
   bool tooLarge = false;
@@ -116,41 +111,186 @@ struct WebClient::Transfer {
   }
 };
 
+// A finished transfer as the worker hands it to Poll: everything the request will show.
+struct WebClient::Reply {
+  std::uint64_t id = 0;
+  int statusCode = 0;
+  std::string error;
+  std::string text;
+  std::unique_ptr<WebPicture> picture;
+};
+
+namespace {
+
+// The decoded picture of `reply.text`, or an error (refused above `maxPixels` before decoding).
+void DecodePicture(std::string_view bytes, std::size_t maxPixels, std::string& error,
+                   std::unique_ptr<WebPicture>& out) {
+  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+  const int length = static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
+  int width = 0, height = 0, channels = 0;
+  if (stbi_info_from_memory(data, length, &width, &height, &channels) == 0) {
+    error = UndecodablePicture();
+    return;
+  }
+  const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (pixels > maxPixels) {
+    error = "picture too large: " + std::to_string(width) + "x" + std::to_string(height);
+    return;
+  }
+  stbi_set_flip_vertically_on_load_thread(0);
+  std::unique_ptr<stbi_uc, void (*)(void*)> decoded(stbi_load_from_memory(data, length, &width, &height, &channels, 4),
+                                                     &stbi_image_free);
+  if (decoded == nullptr) {
+    error = UndecodablePicture();
+    return;
+  }
+  auto picture = std::make_unique<WebPicture>();
+  picture->width = width;
+  picture->height = height;
+  picture->rgba.assign(decoded.get(), decoded.get() + pixels * 4);
+  out = std::move(picture);
+}
+
+}  // namespace
+
+// The thread that runs every transfer on libcurl's multi interface: it receives (curl inflates
+// gzip as the bytes arrive), decodes pictures, and queues the finished replies for Poll.
+struct WebClient::Worker {
+  CURLM* multi = curl_multi_init();
+  mutable std::mutex mutex;
+  std::vector<std::unique_ptr<Transfer>> incoming;  // guarded: queued by Start
+  std::vector<Reply> finished;                      // guarded: taken by Poll
+  bool stop = false;                                // guarded
+  std::vector<std::unique_ptr<Transfer>> running;   // the worker's own
+  std::thread thread;
+
+  Worker() {
+    if (multi != nullptr) thread = std::thread([this] { Run(); });
+  }
+  ~Worker() {
+    {
+      std::lock_guard lock(mutex);
+      stop = true;
+    }
+    if (thread.joinable()) {
+      curl_multi_wakeup(multi);
+      thread.join();
+    }
+    for (auto& transfer : running) curl_multi_remove_handle(multi, transfer->easy);
+    running.clear();
+    incoming.clear();
+    curl_multi_cleanup(multi);
+  }
+  Worker(const Worker&) = delete;
+  Worker& operator=(const Worker&) = delete;
+
+  void Queue(std::unique_ptr<Transfer> transfer) {
+    {
+      std::lock_guard lock(mutex);
+      incoming.push_back(std::move(transfer));
+    }
+    curl_multi_wakeup(multi);
+  }
+
+  void Run() {
+    std::vector<std::unique_ptr<Transfer>> arrived;
+    for (;;) {
+      {
+        std::lock_guard lock(mutex);
+        if (stop) return;
+        arrived.swap(incoming);
+      }
+      for (auto& transfer : arrived) {
+        if (curl_multi_add_handle(multi, transfer->easy) == CURLM_OK) {
+          running.push_back(std::move(transfer));
+        } else {
+          Reply reply;
+          reply.id = transfer->id;
+          reply.error = "cannot start a web transfer";
+          Finish(std::move(reply));
+        }
+      }
+      arrived.clear();
+      int active = 0;
+      curl_multi_perform(multi, &active);
+      int queued = 0;
+      while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        // The message is invalid once its handle leaves the multi handle: read it first.
+        const CURLcode result = message->data.result;
+        void* owner = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+        Complete(*static_cast<Transfer*>(owner), result);
+      }
+      // Sleeps until a socket is ready, a transfer is queued (wakeup) or a timer of curl is due.
+      curl_multi_poll(multi, nullptr, 0, 100, nullptr);
+    }
+  }
+
+  void Complete(Transfer& transfer, CURLcode code) {
+    Reply reply;
+    reply.id = transfer.id;
+    long status = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    reply.statusCode = static_cast<int>(status);
+    if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+      reply.error = "reply larger than " + std::to_string(transfer.maxBytes) + " bytes";
+    } else if (code != CURLE_OK) {
+      reply.error = transfer.errorText[0] != '\0' ? transfer.errorText : curl_easy_strerror(code);
+    } else {
+      reply.text = std::move(transfer.body);
+      if (status >= 400) reply.error = "HTTP status " + std::to_string(status);
+      else if (transfer.kind == WebReplyKind::picture)
+        DecodePicture(reply.text, transfer.maxPicturePixels, reply.error, reply.picture);
+    }
+    curl_multi_remove_handle(multi, transfer.easy);
+    const auto found = std::find_if(running.begin(), running.end(),
+                                    [&](const auto& owned) { return owned.get() == &transfer; });
+    if (found != running.end()) {
+      std::swap(*found, running.back());
+      running.pop_back();
+    }
+    Finish(std::move(reply));
+  }
+
+  void Finish(Reply reply) {
+    std::lock_guard lock(mutex);
+    finished.push_back(std::move(reply));
+  }
+};
+
 WebClient::WebClient() : WebClient(WebClientSettings{}) {}
 
 WebClient::WebClient(WebClientSettings settings) : settings_(std::move(settings)) {
   InitCurlOnce();
-  multi_ = std::make_unique<Multi>();
+  worker_ = std::make_unique<Worker>();
 }
 
 WebClient::~WebClient() {
-  for (auto& transfer : transfers_) {
-    WebRequest& request = *transfer->request;
-    request.error_ = "abandoned: the web client shut down";
-    request.done_ = true;
-    curl_multi_remove_handle(multi_->handle, transfer->easy);
+  worker_.reset();  // stops the worker; transfers still running end with it
+  for (auto& [id, request] : pending_) {
+    request->error_ = "abandoned: the web client shut down";
+    request->done_ = true;
   }
-  transfers_.clear();
-  multi_.reset();
+  pending_.clear();
 }
 
 std::shared_ptr<WebRequest> WebClient::Get(std::string url, WebReplyKind kind) {
   return Start(std::move(url), kind, nullptr);
 }
 
-std::shared_ptr<WebRequest> WebClient::PostForm(std::string url, const WebForm& form,
-                                                WebReplyKind kind) {
+std::shared_ptr<WebRequest> WebClient::PostForm(std::string url, const WebForm& form, WebReplyKind kind) {
   return Start(std::move(url), kind, &form);
 }
 
-std::shared_ptr<WebRequest> WebClient::Start(std::string url, WebReplyKind kind,
-                                             const WebForm* form) {
+std::shared_ptr<WebRequest> WebClient::Start(std::string url, WebReplyKind kind, const WebForm* form) {
   std::shared_ptr<WebRequest> request(new WebRequest(std::move(url), kind));
   auto transfer = std::make_unique<Transfer>();
-  transfer->request = request;
+  transfer->id = nextId_++;
+  transfer->kind = kind;
   transfer->maxBytes = settings_.maxReplyBytes;
   transfer->maxPicturePixels = settings_.maxPicturePixels;
-  transfer->easy = multi_->handle != nullptr ? curl_easy_init() : nullptr;
+  transfer->easy = worker_->multi != nullptr && worker_->thread.joinable() ? curl_easy_init() : nullptr;
   CURL* easy = transfer->easy;
   if (easy == nullptr) {
     request->error_ = "cannot start a web transfer";
@@ -171,104 +311,51 @@ std::shared_ptr<WebRequest> WebClient::Start(std::string url, WebReplyKind kind,
     transfer->headers = curl_slist_append(nullptr, "Expect:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                     static_cast<curl_off_t>(transfer->postBody.size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postBody.size()));
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.c_str());
   }
 
-  if (curl_multi_add_handle(multi_->handle, easy) != CURLM_OK) {
-    request->error_ = "cannot start a web transfer";
-    request->done_ = true;
-    return request;
-  }
-  transfers_.push_back(std::move(transfer));
+  pending_.emplace_back(transfer->id, request);
+  worker_->Queue(std::move(transfer));
   return request;
 }
 
+bool WebClient::HasFinishedReplies() const {
+  std::lock_guard lock(worker_->mutex);
+  return !worker_->finished.empty();
+}
+
 void WebClient::Poll() {
-  if (transfers_.empty()) return;
-  int running = 0;
-  curl_multi_perform(multi_->handle, &running);
-  int queued = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi_->handle, &queued)) {
-    if (message->msg != CURLMSG_DONE) continue;
-    // The message is invalid once its handle leaves the multi handle: read it first.
-    const CURLcode result = message->data.result;
-    void* transfer = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-    Complete(*static_cast<Transfer*>(transfer), result);
-    Release(*static_cast<Transfer*>(transfer));
+  if (pending_.empty()) return;
+  {
+    std::lock_guard lock(worker_->mutex);
+    if (worker_->finished.empty()) return;
+    taken_.swap(worker_->finished);
   }
+  for (Reply& reply : taken_) {
+    const auto found = std::find_if(pending_.begin(), pending_.end(),
+                                    [&](const auto& entry) { return entry.first == reply.id; });
+    if (found == pending_.end()) continue;
+    WebRequest& request = *found->second;
+    request.statusCode_ = reply.statusCode;
+    request.error_ = std::move(reply.error);
+    request.text_ = std::move(reply.text);
+    request.picture_ = std::move(reply.picture);
+    request.done_ = true;
+    if (!request.error_.empty()) LogFailure(request);
+    std::swap(*found, pending_.back());
+    pending_.pop_back();  // frees the request if the game dropped it
+  }
+  taken_.clear();
 }
 
-std::size_t WebClient::PendingCount() const { return transfers_.size(); }
-
-void WebClient::Complete(Transfer& transfer, int curlCode) {
-  WebRequest& request = *transfer.request;
-  long status = 0;
-  curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
-  request.statusCode_ = static_cast<int>(status);
-  const auto code = static_cast<CURLcode>(curlCode);
-  if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
-    request.error_ = "reply larger than " + std::to_string(transfer.maxBytes) + " bytes";
-  } else if (code != CURLE_OK) {
-    request.error_ = transfer.errorText[0] != '\0' ? transfer.errorText : curl_easy_strerror(code);
-  } else {
-    request.text_ = std::move(transfer.body);
-    if (status >= 400) {
-      request.error_ = "HTTP status " + std::to_string(status);
-    } else if (request.kind_ == WebReplyKind::picture) {
-      DecodePicture(transfer);
-    }
-  }
-  request.done_ = true;
-  if (!request.error_.empty()) LogFailure(request);
-}
+std::size_t WebClient::PendingCount() const { return pending_.size(); }
 
 // Logs the address without its query, which may carry player data.
 void WebClient::LogFailure(const WebRequest& request) {
   std::string_view url = request.Url();
   url = url.substr(0, url.find('?'));
   Log().warn("web request to {} failed: {}", url, request.Error());
-}
-
-void WebClient::DecodePicture(Transfer& transfer) {
-  WebRequest& request = *transfer.request;
-  const std::string& bytes = request.text_;
-  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-  const int length = static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX));
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  if (stbi_info_from_memory(data, length, &width, &height, &channels) == 0) {
-    request.error_ = UndecodablePicture();
-    return;
-  }
-  const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  if (pixels > transfer.maxPicturePixels) {
-    request.error_ = "picture too large: " + std::to_string(width) + "x" + std::to_string(height);
-    return;
-  }
-  std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-      stbi_load_from_memory(data, length, &width, &height, &channels, 4), &stbi_image_free);
-  if (decoded == nullptr) {
-    request.error_ = UndecodablePicture();
-    return;
-  }
-  auto picture = std::make_unique<WebPicture>();
-  picture->width = width;
-  picture->height = height;
-  picture->rgba.assign(decoded.get(), decoded.get() + pixels * 4);
-  request.picture_ = std::move(picture);
-}
-
-void WebClient::Release(Transfer& transfer) {
-  curl_multi_remove_handle(multi_->handle, transfer.easy);
-  auto found = std::find_if(transfers_.begin(), transfers_.end(),
-                            [&](const auto& owned) { return owned.get() == &transfer; });
-  if (found == transfers_.end()) return;
-  std::swap(*found, transfers_.back());
-  transfers_.pop_back();  // frees the easy handle and, if the game dropped it, the request
 }
 
 }  // namespace platform

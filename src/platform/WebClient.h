@@ -1,5 +1,6 @@
-// Web requests for the game: started from game code, advanced once per frame by the engine and
-// polled by the game through a shared handle. Nothing here ever blocks the calling thread.
+// Web requests for the game: started from game code, run by a worker thread (the transfers, the
+// gzip inflation, the decoding of pictures) and handed to the game once per frame by Poll,
+// which only moves finished replies. Nothing here ever blocks or costs the calling thread a frame.
 #pragma once
 
 #include <chrono>
@@ -98,9 +99,12 @@ class WebClient : public EngineSystem {
   std::shared_ptr<WebRequest> PostForm(std::string url, const WebForm& form,
                                        WebReplyKind kind = WebReplyKind::text);
 
-  // Once per frame: advances every transfer without waiting and completes those that ended.
-  // Allocates nothing on frames where no transfer completes.
+  // Once per frame: marks done the requests whose replies the worker has finished (received,
+  // inflated and, for pictures, decoded). Waits for nothing and decodes nothing; allocates
+  // nothing on frames where no transfer completes.
   void Poll();
+  // Whether the worker holds finished replies the next Poll will hand over (any thread).
+  bool HasFinishedReplies() const;
   // As an engine system it polls before the frame's updates.
   void OnPhase(EnginePhase phase, float) override {
     if (phase == EnginePhase::beforeUpdate) Poll();
@@ -115,17 +119,18 @@ class WebClient : public EngineSystem {
 
  private:
   struct Transfer;
-  struct Multi;
+  struct Reply;
+  struct Worker;
 
   std::shared_ptr<WebRequest> Start(std::string url, WebReplyKind kind, const WebForm* form);
-  static void Complete(Transfer& transfer, int curlCode);
-  static void DecodePicture(Transfer& transfer);
   static void LogFailure(const WebRequest& request);
-  void Release(Transfer& transfer);
 
   WebClientSettings settings_;
-  std::unique_ptr<Multi> multi_;
-  std::vector<std::unique_ptr<Transfer>> transfers_;
+  std::unique_ptr<Worker> worker_;
+  std::uint64_t nextId_ = 1;
+  // The requests whose transfers run, by transfer id (main thread only).
+  std::vector<std::pair<std::uint64_t, std::shared_ptr<WebRequest>>> pending_;
+  std::vector<Reply> taken_;  // replies moved out of the worker, reused every frame
 };
 
 // Waits in a routine until the request is done; a request already done does not wait. The

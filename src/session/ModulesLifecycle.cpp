@@ -13,6 +13,7 @@
 #include "state/Modules.h"
 #include "state/ModulesEffects.h"
 #include "state/ModulesSave.h"
+#include "state/Wallet.h"
 #include "ui/online/ModulesAds.h"
 #include "ui/online/PageAchievement.h"
 #include "ui/online/PageHighScore.h"
@@ -22,7 +23,6 @@
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
 #include "platform/PhysicsWorld.h"
-#include "platform/Text.h"
 #include "platform/RequiredParts.h"
 #include "ui/progression/ModulesMissions.h"
 #include "ui/progression/PageOpenMysteryBox.h"
@@ -47,12 +47,6 @@ using platform::GameObject;
 
 constexpr int kFirstGameOverCoins = 5000;
 
-// Additions of absurd stored amounts saturate instead of overflowing.
-int SaturatingAdd(int value, int amount) {
-  int sum = 0;
-  if (!__builtin_add_overflow(value, amount, &sum)) return sum;
-  return amount > 0 ? INT_MAX : INT_MIN;
-}
 
 
 
@@ -151,8 +145,7 @@ void ResetGame() {
 
 bool HandleReborn() {
   const std::int64_t price = RevivePrice();
-  if (totalKey < price) return false;
-  totalKey -= static_cast<int>(price);
+  if (!wallet::Spend(totalKey, price)) return false;
   SaveKey();
   Hero().ResetItemUse();
   RebornGame();
@@ -169,14 +162,14 @@ void RebornGame() {
   RunSpeed::ResetFactor();
   useSkis = usePower = useMagnet = useRocket = useJumper = useXPoint = useCable = useBonus = false;
   distanceEnemy = 2;
-  timeSaveMe = SaturatingAdd(timeSaveMe, 1);
+  timeSaveMe = wallet::SaturatingSum(timeSaveMe, 1);
   if (panelCrackGlass) panelCrackGlass->SetActive(false);
   runGameOverEffect = false;
   getPointFirst = false;
 }
 
 void ShowBonusFirst() {
-  totalCoin = SaturatingAdd(totalCoin, kFirstGameOverCoins);
+  wallet::Add(totalCoin, kFirstGameOverCoins);
   SaveCoin();
   if (std::find(listSkisUnlock.begin(), listSkisUnlock.end(), codeSkisReward) == listSkisUnlock.end()) {
     listSkisUnlock.push_back(codeSkisReward);
@@ -192,7 +185,7 @@ void HandleGameOver() {
   CheckShowAds();
   UpdateIndexRunTerrain();
   showScorePlay = true;
-  totalCoin = SaturatingAdd(totalCoin, coinPlayer);
+  wallet::Add(totalCoin, coinPlayer);
   SaveCoin();
   if (scorePlayer > totalScore) {
     totalScore = scorePlayer;

@@ -1,7 +1,12 @@
 // The start-up load of the player's progress and settings and the small save operations, all
 // through SaveLoadData with the per-device check copy. Reading never writes: only the steps of
-// the load that say so (the language choice, the data version, a new day) store anything.
+// the load that say so (a store of another key kept aside, the language choice, the data
+// version, a new day) store anything. Every value read is brought into its range.
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -31,6 +36,8 @@ namespace {
 constexpr int kDailyInviteCoins = 5000;
 // Characters of the device identifier that make the scrambling key.
 constexpr std::size_t kDeviceKeyLength = 5;
+// Stored track positions beyond this are damage (a scene list is a few dozen codes long).
+constexpr int kMaxTrackIndex = 1000000;
 
 template <class System>
 System* FindSystem() {
@@ -66,7 +73,56 @@ std::string LoadText(std::string_view key, std::string_view fallback) {
   return text.empty() ? std::string(fallback) : text;
 }
 
-int LoadNumber(std::string_view key, std::string_view fallback) { return IntParseFast(LoadText(key, fallback)); }
+// The decimal digits the game writes for a non-negative int, with no wrap: the spec's reader
+// (IntParseFast) then reads them exactly.
+bool IsStoredNumber(std::string_view text) {
+  if (text.empty() || text.size() > 10) return false;
+  std::int64_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  return value <= std::numeric_limits<int>::max();
+}
+
+// A stored integer within [low, high]. Text that is not such a number gives the default; a number
+// outside the range is brought to its nearest end. Either way one log line names the key, so that
+// no stored value can put the game in a state the player cannot leave.
+int LoadNumber(std::string_view key, std::string_view fallback, int low, int high) {
+  const std::string text = LoadText(key, fallback);
+  if (!IsStoredNumber(text)) {
+    const int value = IsStoredNumber(fallback) ? std::clamp(IntParseFast(fallback), low, high) : low;
+    platform::Log().warn("stored value {}: '{}' is not a number from {} to {}; using {}", key, text, low, high, value);
+    return value;
+  }
+  const int value = IntParseFast(text);
+  if (value < low || value > high) {
+    const int held = std::clamp(value, low, high);
+    platform::Log().warn("stored value {}: {} lies outside {} to {}; using {}", key, value, low, high, held);
+    return held;
+  }
+  return value;
+}
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
+// A stored code (character, board): letters and digits, as the catalogues write them.
+std::string LoadCode(std::string_view key, std::string_view fallback) {
+  std::string code = LoadText(key, fallback);
+  const bool plain = !code.empty() && code.size() <= 16 &&
+                     std::all_of(code.begin(), code.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+  if (plain) return code;
+  platform::Log().warn("stored value {}: '{}' is not a code; using {}", key, code, fallback);
+  return std::string(fallback);
+}
+
+// A stored text that must be one of `allowed` (the first is the default).
+std::string LoadChoice(std::string_view key, std::initializer_list<std::string_view> allowed) {
+  std::string text = LoadText(key, *allowed.begin());
+  if (std::find(allowed.begin(), allowed.end(), text) != allowed.end()) return text;
+  platform::Log().warn("stored value {}: '{}' is not a choice the game knows; using {}", key, text, *allowed.begin());
+  return std::string(*allowed.begin());
+}
 
 // A resume-point float kept in thousandths: a leading '-' marks it negative (every '-' is
 // dropped before parsing). The negation is taken in 64 bits, so no parsed value overflows.
@@ -91,21 +147,54 @@ void BindChecksToDevice() {
   SaveLoadData::khoaBiMat = identifier.substr(0, kDeviceKeyLength);
 }
 
+// A cap read from the tunables, never below 0 (kIntMax when the tunable says "no cap").
+int CapOf(int cap) { return cap < 0 ? kIntMax : cap; }
+
+// The integer entry marking that the store was kept aside for the current check key.
+constexpr std::string_view kUnboundCopyKey = "SaveUnboundCopyKept";
+
+std::int64_t KeyFingerprint(std::string_view key) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const char c : key) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return static_cast<std::int64_t>(hash >> 1);
+}
+
+// Check copies made with another key (another device identifier, a lost identifier file) make
+// the stored progress read as defaults, and the next saves overwrite it. The device binding
+// stays, but before anything is overwritten the store as it was is kept beside it (once per key)
+// and the entries that fell back are logged once: nothing is lost beyond recovery.
+void KeepStoreOfAnotherKey() {
+  auto* store = FindSystem<platform::SettingsStore>();
+  if (!store) return;
+  const std::vector<std::string> unmatched = SaveLoadData::UnmatchedValues();
+  const std::int64_t fingerprint = KeyFingerprint(SaveLoadData::khoaBiMat);
+  if (unmatched.empty() || store->GetInt(kUnboundCopyKey, 0) == fingerprint) return;
+  const std::string kept = store->KeepCopy(".unbound");
+  std::string listed;
+  for (const std::string& entry : unmatched) listed += (listed.empty() ? "" : ", ") + entry;
+  platform::Log().warn(
+      "{} stored values do not match their check copies (another device key, or an edit) and fall back to their "
+      "defaults: {}; the store as it was is kept as '{}'",
+      unmatched.size(), listed, kept.empty() ? std::string("(the copy failed)") : kept);
+  if (!kept.empty()) store->SetInt(kUnboundCopyKey, fingerprint);
+}
+
 void LoadProgress() {
-  totalScore = static_cast<float>(LoadNumber("SaveScore", RoundedText(totalScore)));
-  totalCoin = LoadNumber("SaveCoin", "0");
-  totalKey = LoadNumber("SaveKey", "0");
-  totalSkis = LoadNumber("SaveSkis", "5");
-  totalHeadStart = LoadNumber("SaveHeadStart", "3");
-  totalScoreBooster = LoadNumber("SaveScoreBooster", "0");
-  codeHeroUse = LoadText("SaveBodyHero", "001");
-  codeSkisUse = LoadText("SaveSkisHero", "001");
-  levelUpgradeRocket = LoadNumber("SaveLevelRocket", "0");
-  levelUpgradePower = LoadNumber("SaveLevelPower", "0");
-  levelUpgradeMagnet = LoadNumber("SaveLevelMagnet", "0");
-  levelUpgradeXPoint = LoadNumber("SaveLevelXPoint", "0");
-  levelUpgradeCable = LoadNumber("SaveLevelCable", "0");
-  levelUpgradeSkis = LoadNumber("SaveLevelSkis", "0");
+  totalScore = static_cast<float>(LoadNumber("SaveScore", RoundedText(std::max(totalScore, 0.0f)), 0, kIntMax));
+  totalCoin = LoadNumber("SaveCoin", "0", 0, kIntMax);
+  totalKey = LoadNumber("SaveKey", "0", 0, kIntMax);
+  totalSkis = LoadNumber("SaveSkis", "5", 0, CapOf(maxHoverboard));
+  totalHeadStart = LoadNumber("SaveHeadStart", "3", 0, CapOf(maxHeadstart));
+  totalScoreBooster = LoadNumber("SaveScoreBooster", "0", 0, CapOf(maxScorebooster));
+  codeHeroUse = LoadCode("SaveBodyHero", "001");
+  codeSkisUse = LoadCode("SaveSkisHero", "001");
+  const int maxLevel = CapOf(maxLevelItem);
+  levelUpgradeRocket = LoadNumber("SaveLevelRocket", "0", 0, maxLevel);
+  levelUpgradePower = LoadNumber("SaveLevelPower", "0", 0, maxLevel);
+  levelUpgradeMagnet = LoadNumber("SaveLevelMagnet", "0", 0, maxLevel);
+  levelUpgradeXPoint = LoadNumber("SaveLevelXPoint", "0", 0, maxLevel);
+  levelUpgradeCable = LoadNumber("SaveLevelCable", "0", 0, maxLevel);
+  levelUpgradeSkis = LoadNumber("SaveLevelSkis", "0", 0, maxLevel);
 }
 
 void LoadUnlockLists() {
@@ -151,7 +240,7 @@ void ChooseStoredLanguage() {
 }
 
 void LoadLanguage() {
-  autoCheckLang = LoadNumber("SaveCheckLanguage", "1");
+  autoCheckLang = LoadNumber("SaveCheckLanguage", "1", 0, 1);
   if (autoCheckLang != 1 || !ChooseSystemLanguage()) ChooseStoredLanguage();
   if (indexLanguage < 0) indexLanguage = 0;
 }
@@ -161,14 +250,14 @@ void NamePlayerWithoutAccount() {
 }
 
 void LoadSettings() {
-  volumeBackground = LoadNumber("SaveSetVolumeBG", "1");
-  volumeAction = LoadNumber("SaveSetVolumeAT", "1");
-  reducedEffect = LoadNumber("SaveReducedEffect", "0");
-  valueSensitivity = LoadNumber("SaveSensitivity", "60");
-  countryEnemy = LoadNumber("SaveCountryEnemy", "1");
-  curvedWorld = LoadNumber("SaveCurvedWorld", "1");
-  clickRate = LoadNumber("SaveRateGame", "0");
-  coinMaxInvite = LoadNumber("SaveCheckInviteFB", "5000");
+  volumeBackground = LoadNumber("SaveSetVolumeBG", "1", 0, 1);
+  volumeAction = LoadNumber("SaveSetVolumeAT", "1", 0, 1);
+  reducedEffect = LoadNumber("SaveReducedEffect", "0", 0, 2);
+  valueSensitivity = LoadNumber("SaveSensitivity", "60", 0, 100);
+  countryEnemy = LoadNumber("SaveCountryEnemy", "1", 0, 1);
+  curvedWorld = LoadNumber("SaveCurvedWorld", "1", 0, 1);
+  clickRate = LoadNumber("SaveRateGame", "0", 0, 1);
+  coinMaxInvite = LoadNumber("SaveCheckInviteFB", "5000", 0, kDailyInviteCoins);
 }
 
 // A resume point stored by another data version no longer matches the track: it is dropped so
@@ -188,14 +277,14 @@ void DiscardResumePointOfOtherVersion() {
 }
 
 void LoadResumePoint() {
-  indexTypeTerrain = LoadNumber("SaveIndexTypeTerrain", "0");
-  indexRunTerrain = LoadNumber("SaveIndexRunTerrain", "0");
+  indexTypeTerrain = LoadNumber("SaveIndexTypeTerrain", "0", 0, kMaxTrackIndex);
+  indexRunTerrain = LoadNumber("SaveIndexRunTerrain", "0", 0, kMaxTrackIndex);
   pointRunTerrain = LoadThousandths("SavePointRunTerrain");
   pointHeroTerrain = LoadThousandths("SavePointHeroTerrain");
   listCodeTerrain = LoadText("SaveCodeRunTerrain", "");
 }
 
-void LoadGameGuide() { gameGuide = LoadText("SaveGameGuide", "YES"); }
+void LoadGameGuide() { gameGuide = LoadChoice("SaveGameGuide", {"YES", "NO"}); }
 
 std::string DateText(const DateTime& date) {
   return std::to_string(date.day) + ";" + std::to_string(date.month) + ";" + std::to_string(date.year);
@@ -227,15 +316,24 @@ void LoadMissionRecords() {
 
 void LoadBonusWinFirst() {
   const StringList parts = Split(LoadText("SaveBonusWinFirst", "0;0;0"));
-  bonusFirst = IntParseFast(PartOf(parts, 0));
-  bonusWin = IntParseFast(PartOf(parts, 1));
-  totalWin = IntParseFast(PartOf(parts, 2));
+  // Each part as a stored number of its own range; a damaged part reads as 0.
+  const auto part = [&](std::size_t index, int high) {
+    const std::string_view text = PartOf(parts, index);
+    if (IsStoredNumber(text) && IntParseFast(text) <= high) return IntParseFast(text);
+    platform::Log().warn("stored value SaveBonusWinFirst: part {} '{}' is not a number from 0 to {}; using 0",
+                         index + 1, text, high);
+    return 0;
+  };
+  bonusFirst = part(0, 1);
+  bonusWin = part(1, kIntMax);
+  totalWin = part(2, kIntMax);
 }
 
 }  // namespace
 
 void LoadDataSave() {
   BindChecksToDevice();
+  KeepStoreOfAnotherKey();
   LoadProgress();
   LoadUnlockLists();
   bonusFacebook = LoadText("SaveBonusFacebook", "No");

@@ -1,13 +1,18 @@
 #include "sim/Scenario.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "state/ModulesRegistry.h"
+#include "platform/BoundedFile.h"
+#include "platform/JsonText.h"
 
 namespace sim {
 
@@ -77,7 +82,9 @@ void ReadModules(const json& node, Scenario& out, Reader& reader) {
 void ReadSettings(const json& node, Scenario& out, Reader& reader) {
   if (!node.is_object()) return reader.Fault("settings", "must be an object of keys and values");
   for (const auto& [key, value] : node.items()) {
-    if (value.is_number_integer())
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+      reader.Fault("settings." + key, "is beyond the 64-bit integer range");
+    else if (value.is_number_integer())
       out.settings.push_back({key, value.get<std::int64_t>()});
     else if (value.is_string())
       out.settings.push_back({key, value.get<std::string>()});
@@ -88,8 +95,22 @@ void ReadSettings(const json& node, Scenario& out, Reader& reader) {
 
 bool ReadArg(const json& node, const std::string& path, platform::MessageArg& out, Reader& reader) {
   if (node.is_boolean()) out = node.get<bool>();
-  else if (node.is_number_integer()) out = node.get<int>();
-  else if (node.is_number()) out = node.get<float>();
+  else if (node.is_number_integer()) {
+    const bool fits = node.is_number_unsigned() ? node.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)
+                                                : node.get<std::int64_t>() >= INT_MIN && node.get<std::int64_t>() <= INT_MAX;
+    if (!fits) {
+      reader.Fault(path, "is beyond the int range");
+      return false;
+    }
+    out = static_cast<int>(node.get<std::int64_t>());
+  } else if (node.is_number()) {
+    const double number = node.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(FLT_MAX)) {
+      reader.Fault(path, "must be a finite number within the float range");
+      return false;
+    }
+    out = static_cast<float>(number);
+  }
   else if (node.is_string()) out = node.get<std::string>();
   else {
     reader.Fault(path, "must be a boolean, a number or a string");
@@ -100,8 +121,11 @@ bool ReadArg(const json& node, const std::string& path, platform::MessageArg& ou
 
 void ReadPoint(const json& input, const std::string& path, ScheduledInput& out, Reader& reader) {
   double x = out.point.x, y = out.point.y;
-  if (input.contains("x")) reader.Number(input["x"], path + ".x", x);
-  if (input.contains("y")) reader.Number(input["y"], path + ".y", y);
+  if (input.contains("x") && reader.Number(input["x"], path + ".x", x) && std::fabs(x) > platform::kMaxContentMagnitude)
+    reader.Fault(path + ".x", "lies far off the screen");
+  if (input.contains("y") && reader.Number(input["y"], path + ".y", y) && std::fabs(y) > platform::kMaxContentMagnitude)
+    reader.Fault(path + ".y", "lies far off the screen");
+  if (std::fabs(x) > platform::kMaxContentMagnitude || std::fabs(y) > platform::kMaxContentMagnitude) return;
   out.point = platform::Vec2(static_cast<float>(x), static_cast<float>(y));
 }
 
@@ -199,10 +223,17 @@ ScenarioReadResult ParseScenario(const std::string& text) {
   ScenarioReadResult result;
   Reader reader(result.problems);
   json root;
+  if (platform::JsonTooDeep(text)) {
+    reader.Fault("", "nested deeper than " + std::to_string(platform::kMaxJsonDepth) + " levels");
+    return result;
+  }
   try {
     root = json::parse(text);
   } catch (const json::parse_error& error) {
     reader.Fault("", std::string("not valid JSON: ") + error.what());
+    return result;
+  } catch (const json::exception& error) {
+    reader.Fault("", std::string("not readable JSON: ") + error.what());
     return result;
   }
   if (!root.is_object()) {
@@ -230,15 +261,14 @@ ScenarioReadResult ParseScenario(const std::string& text) {
 }
 
 ScenarioReadResult ReadScenario(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
+  std::string text;
+  const platform::BoundedReadResult read = platform::ReadBoundedFile(file, platform::kContentFileLimit, text);
+  if (!read.ok()) {
     ScenarioReadResult result;
-    result.problems.push_back({file.string(), "cannot be read"});
+    result.problems.push_back({file.string(), "cannot be read: " + read.error});
     return result;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return ParseScenario(text.str());
+  return ParseScenario(text);
 }
 
 }  // namespace sim

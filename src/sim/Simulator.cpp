@@ -15,6 +15,7 @@
 #include "ui/progression/ModulesMissions.h"
 #include "platform/Button.h"
 #include "platform/ContentError.h"
+#include "platform/FixedFormat.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
@@ -42,8 +43,7 @@ Vec2 SwipeVector(const std::string& direction) {
 
 void AppendNumber(std::string& out, double value) {
   char buffer[32];
-  const int length = std::snprintf(buffer, sizeof buffer, "%.6g", value);
-  if (length > 0) out.append(buffer, static_cast<std::size_t>(length));
+  out.append(platform::FormatInto(buffer, "%.6g", value));
 }
 
 void AppendVector(std::string& out, platform::Vec3 v) {
@@ -64,8 +64,7 @@ void AppendJsonString(std::string& out, const std::string& text) {
       out += c;
     } else if (static_cast<unsigned char>(c) < 0x20) {
       char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
+      out.append(platform::FormatInto(escaped, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c))));
     } else {
       out += c;
     }
@@ -145,7 +144,10 @@ void Simulator::ApplyBeforeStart() {
     }
   }
   for (const auto& [name, value] : scenario_.modules)
-    if (!Modules::SetFieldText(name, value)) platform::Log().error("scenario: cannot set {} to '{}'", name, value);
+    if (!Modules::SetFieldText(name, value)) {
+      platform::Log().error("scenario: cannot set {} to '{}'", name, value);
+      ++failedInputs_;
+    }
 }
 
 // The game scene loads the stored progress at its creation: the scenario's fields are set again
@@ -213,7 +215,7 @@ void Simulator::Run(const ScheduledInput& input) {
         ++failedInputs_;
         return;
       }
-      object->SendMessage(input.method, input.arg);
+      if (!object->SendMessage(input.method, input.arg)) ++failedInputs_;  // logged by SendMessage
       return;
     }
     case InputKind::modules: {

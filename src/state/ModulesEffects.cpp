@@ -76,7 +76,8 @@ void PlaceLocally(GameObject& object, Vec3 local) {
 void SetNumberText(platform::Text& text, const char* prefix, int number) {
   std::array<char, 16> buffer{};
   char* end = buffer.data();
-  for (const char* p = prefix; *p; ++p) *end++ = *p;
+  // An int takes at most 11 characters; the prefix gets the rest and is cut past that.
+  for (const char* p = prefix; *p && end < buffer.data() + buffer.size() - 11; ++p) *end++ = *p;
   end = std::to_chars(end, buffer.data() + buffer.size(), number).ptr;
   text.SetText(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
 }

@@ -2,6 +2,8 @@
 // per-device key, and the store access around it.
 #include "state/SaveLoadData.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
@@ -103,6 +105,31 @@ std::string SaveLoadData::LoadData(std::string_view varName, bool maHoa) {
   if (plain.empty() || copy.empty()) return {};
   if (GiaiMaVigenere(copy, khoaBiMat) == plain) return plain;
   return {};
+}
+
+std::vector<std::string> SaveLoadData::UnmatchedValues() {
+  std::vector<std::string> unmatched;
+  const platform::SettingsStore* store = FindStore();
+  if (!store) return unmatched;
+  const std::vector<std::string> keys = store->Keys();
+  const auto has = [&](const std::string& key) { return std::binary_search(keys.begin(), keys.end(), key); };
+  for (const std::string& key : keys) {
+    const bool isCopy = key.size() > kCheckSuffix.size() && key.ends_with(kCheckSuffix) &&
+                        has(key.substr(0, key.size() - kCheckSuffix.size()));
+    if (isCopy || !store->HasKey(key)) continue;
+    const std::string plain = store->GetString(key);
+    if (plain.empty()) continue;  // an integer entry, or an empty value: nothing to check
+    // A value with a character outside the table never passes its check, whatever the key.
+    if (std::any_of(plain.begin(), plain.end(), [](char c) { return TablePosition(c) < 0; })) continue;
+    const std::string copy = store->GetString(CheckKey(key));
+    if (!has(CheckKey(key))) {
+      // Integer entries and values stored without a copy are not checked values.
+      continue;
+    }
+    if (copy.empty()) unmatched.push_back(key + " (its check copy is empty)");
+    else if (GiaiMaVigenere(copy, khoaBiMat) != plain) unmatched.push_back(key + " (its check copy does not match)");
+  }
+  return unmatched;
 }
 
 void SaveLoadData::DeleteVar(std::string_view varName) {

@@ -46,6 +46,10 @@ class SaveLoadData {
   // Deletes `varName` and its copy.
   static void DeleteVar(std::string_view varName);
 
+  // The stored values that read as missing because their check copy is absent or does not
+  // unscramble to them with the current key, each as "key (why)", in key order.
+  static std::vector<std::string> UnmatchedValues();
+
   // `khoa` stretched (cut or repeated) to the length of `chuoi`, as table positions; a key
   // character outside the table writes nothing, so later positions move up and the last stay 0.
   // An empty key gives all zeros.

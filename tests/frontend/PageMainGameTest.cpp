@@ -2,8 +2,11 @@
 // back key, and the in-run item buttons.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 
+#include "ui/frontend/MessagePauseGame.h"
 #include "ui/frontend/PageMainGame.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
@@ -124,6 +127,16 @@ TEST_F(PageMainGameTest, TheBackKeyPausesInPlayButNotWhileADialogIsOpen) {
   EXPECT_TRUE(Page().mesPauseGame->activeSelf());
 }
 
+TEST_F(PageMainGameTest, HomeFromThePauseBanksTheRunsCoinsWithoutOverflow) {
+  StartPlaying();
+  Input().FocusChanged(false);
+  Frame();
+  Modules::totalCoin = INT_MAX - 10;
+  Modules::coinPlayer = 100;
+  Page().mesPauseGame->GetComponent<MessagePauseGame>()->ButtonHomeClick();
+  EXPECT_EQ(Modules::totalCoin, INT_MAX);
+}
+
 TEST_F(PageMainGameTest, LosingTheWindowFocusPausesTheRun) {
   StartPlaying();
   Input().FocusChanged(false);
@@ -152,6 +165,36 @@ TEST(PageMainGameItemButtons, StandByTheStockOfHeadStartsAndScoreBoosters) {
     }
     EXPECT_FLOAT_EQ(headStartY, c.headStartY);
     EXPECT_FLOAT_EQ(boosterY, c.boosterY);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A selected character the catalogue lacks (a damaged or foreign store) once left the game stuck
+// in start; the default character runs instead.
+class PageMainGameUnknownCharacterTest : public PageMainGameTest {
+ protected:
+  PageMainGameUnknownCharacterTest() : PageMainGameTest(R"(, "codeHeroUse": "999")") {}
+};
+
+TEST_F(PageMainGameUnknownCharacterTest, TheDefaultCharacterRuns) {
+  StartPlaying();
+  EXPECT_EQ(Modules::codeHeroUse, "001");
+  EXPECT_NE(Modules::mainCharacter.Get(), nullptr);
+}
+
+TEST_F(PageMainGameTest, ASensitivityOutsideTheSlidersRangeIsHeldAtItsEnds) {
+  const struct {
+    int sensitivity;
+    float threshold;
+  } cases[] = {{1000, 40.0f}, {-1000, 60.0f}, {INT_MIN, 60.0f}, {INT_MAX, 40.0f}, {60, 48.0f}};
+  StartPlaying();
+  for (const auto& c : cases) {
+    Page().ApplySensitivity(c.sensitivity);
+    EXPECT_EQ(Page().minSwipeDistX, c.threshold) << c.sensitivity;
+    EXPECT_EQ(Page().minSwipeDistY, c.threshold) << c.sensitivity;
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -143,6 +144,35 @@ TEST_F(LogTest, StderrLevelFiltersTheConsoleOnly) {
   EXPECT_NE(console.find("console-visible"), std::string::npos);
   EXPECT_EQ(console.find("console-hidden"), std::string::npos);
   EXPECT_TRUE(capture.Contains(spdlog::level::info, "console-hidden"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LogEscaping, ControlCharactersAreWrittenOut) {
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"plain name", "plain name"},
+      {"two\nlines", "two\\nlines"},
+      {"cr\rand\ttab", "cr\\rand\\ttab"},
+      {std::string("nul\0esc\x1b[31m", 12), "nul\\x00esc\\x1b[31m"},
+      {"back\\slash", "back\\\\slash"},
+      {"\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::EscapeForLog(c.in), c.out);
+}
+
+TEST(LogEscaping, AProfileNameWithALineFeedStaysOnOneLogLine) {
+  testing_support::TempFolder folder;
+  platform::InitLog(folder.Path());
+  platform::Log().warn("profile '{}' opened", "player\n[2026-01-01 00:00:00.000] [error] forged");
+  platform::Log().flush();
+  platform::CloseLogFile();
+  const std::string file = testing_support::ReadFileBytes(folder / "trundelo.log");
+  EXPECT_NE(file.find("profile 'player\\n[2026-01-01 00:00:00.000] [error] forged' opened"), std::string::npos) << file;
+  EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 1) << file;
 }
 
 }  // namespace

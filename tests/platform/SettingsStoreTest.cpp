@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -283,6 +284,55 @@ TEST_F(SettingsStoreTest, UnreadableStoreIsMovedAsideToo) {
   EXPECT_TRUE(fs::is_directory(folder_ / "settings.store.damaged"));
   EXPECT_TRUE(store.SetInt("x", 1));
   EXPECT_EQ(SettingsStore(folder_.Path()).GetInt("x"), 1);
+}
+
+// A store that is not a plain file of sane size: each is refused at once (never read whole, never
+// waited on), the message names the file, the file is moved aside and the store starts empty.
+struct HostileStore {
+  const char* name;
+  void (*make)(const fs::path& store);
+};
+
+TEST_F(SettingsStoreTest, HostileStoreFilesAreRefusedAtOnceAndMovedAside) {
+  const HostileStore cases[] = {
+      {"a 64 GiB sparse file", [](const fs::path& store) {
+         WriteFileBytes(store, "TRNDSTOR");
+         fs::resize_file(store, std::uintmax_t{64} << 30);
+       }},
+      {"a link to /dev/zero", [](const fs::path& store) { fs::create_symlink("/dev/zero", store); }},
+      {"a FIFO", [](const fs::path& store) { ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0); }},
+  };
+  for (const auto& hostile : cases) {
+    SCOPED_TRACE(hostile.name);
+    TempFolder folder;
+    hostile.make(folder / "settings.store");
+    // In a child, so that a store that blocks or exhausts memory fails the test instead of hanging it.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::alarm(20);
+      platform::LogCapture capture;
+      SettingsStore store(folder.Path());
+      const bool named = capture.Contains(spdlog::level::err, (folder / "settings.store").string());
+      const bool saved = store.SetInt("fresh", 1) && SettingsStore(folder.Path()).GetInt("fresh") == 1;
+      std::_Exit(named && saved && store.Size() == 1 ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    std::error_code error;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(folder / "settings.store.damaged", error)));
+  }
+}
+
+TEST_F(SettingsStoreTest, TheThousandthDamagedFileOverwritesNoEarlierOne) {
+  WriteFileBytes(folder_ / "settings.store.damaged", "damage 0");
+  for (int n = 1; n < 1000; ++n)
+    WriteFileBytes(folder_ / ("settings.store.damaged." + std::to_string(n)), "damage " + std::to_string(n));
+  WriteFileBytes(StoreFile(), "damage 1000");
+  { SettingsStore store(folder_.Path()); }
+  EXPECT_EQ(ReadFileBytes(folder_ / "settings.store.damaged.999"), "damage 999");
+  EXPECT_EQ(ReadFileBytes(folder_ / "settings.store.damaged.1000"), "damage 1000");
 }
 
 // --- Failed writes -----------------------------------------------------------------------------

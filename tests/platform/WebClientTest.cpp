@@ -577,3 +577,36 @@ TEST_F(WebClientHttpsTest, ServerMustBeTrustedAndMatchTheHost) {
 }
 
 }  // namespace
+
+namespace {
+
+// A big picture is received, inflated and decoded by the worker: by the time Poll hands it over,
+// the picture is whole, so the frame that polls it only moves it (bench/WebPollBench measures it).
+TEST(WebClientWorker, ABigPictureIsDecodedBeforeThePollThatHandsItOver) {
+  TestPicture big{2048, 2048, 3, {}, {}};
+  big.pixels.resize(static_cast<std::size_t>(big.width * big.height * 3));
+  for (std::size_t i = 0; i < big.pixels.size(); ++i) big.pixels[i] = static_cast<std::uint8_t>((i * 7) ^ (i >> 11));
+  const std::string png = EncodePng(big);
+  LocalServer server;
+  server.Routes().Get("/big.png", [&png](const httplib::Request&, httplib::Response& response) {
+    response.set_content(png, "image/png");
+  });
+  ASSERT_TRUE(server.Start());
+  WebClient client;
+  auto request = client.Get(server.Url("/big.png"), WebReplyKind::picture);
+  // No Poll while the reply arrives and decodes.
+  const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+  while (!client.HasFinishedReplies() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(5ms);
+  ASSERT_TRUE(client.HasFinishedReplies());
+  EXPECT_FALSE(request->IsDone()) << "only Poll marks a request done, on the game's thread";
+  client.Poll();
+  ASSERT_TRUE(request->IsDone());
+  ASSERT_NE(request->Picture(), nullptr) << request->Error();
+  EXPECT_EQ(request->Picture()->width, 2048);
+  EXPECT_EQ(request->Picture()->rgba.size(), std::size_t{2048} * 2048 * 4);
+  EXPECT_EQ(request->Picture()->rgba[4], big.pixels[3]);
+  EXPECT_EQ(client.PendingCount(), 0u);
+}
+
+}  // namespace

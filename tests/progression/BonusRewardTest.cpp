@@ -50,6 +50,13 @@ TEST_F(BonusRewardTest, CoinRewardsAreAtLeastAHundredAndRoundedToHundredsHalvesT
   }
 }
 
+TEST_F(BonusRewardTest, ACoinRewardAtTheTopOfTheIntRangeSaturates) {
+  Modules::totalCoin = 2147483000;
+  Modules::BonusMissionsChallenge(0, "", 5000, Vec3(0.0f));
+  EXPECT_EQ(Modules::totalCoin, 2147483647);
+  EXPECT_EQ(Stored("SaveCoin"), "2147483647");
+}
+
 TEST_F(BonusRewardTest, EveryKindGrantsToItsStockUpToItsCapAndSavesIt) {
   const struct {
     int kind;
@@ -63,6 +70,7 @@ TEST_F(BonusRewardTest, EveryKindGrantsToItsStockUpToItsCapAndSavesIt) {
       {3, &Modules::totalHeadStart, "SaveHeadStart", 2, 10, 10},
       {3, &Modules::totalHeadStart, "SaveHeadStart", 2, 3, 5},
       {4, &Modules::totalScoreBooster, "SaveScoreBooster", 5, 7, 7},
+      {1, &Modules::totalKey, "SaveKey", 2147483000, 1000, 2147483647},  // saturates, never wraps
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);

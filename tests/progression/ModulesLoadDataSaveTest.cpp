@@ -2,7 +2,10 @@
 // fail their check, the data-version change, the new day, and the numbers read from text.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <variant>
 
 #include "state/Modules.h"
 #include "core/ModulesFixture.h"
@@ -10,6 +13,7 @@
 #include "state/ModulesSave.h"
 #include "ui/localisation/AllLanguages.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "progression/PersistenceFixture.h"
 #include "state/SaveLoadData.h"
@@ -301,17 +305,84 @@ INSTANTIATE_TEST_SUITE_P(
                     ThousandthsCase{"wrappedNumberNegatesSafely", "-2147483648", 2147483.648f}),
     [](const testing::TestParamInfo<ThousandthsCase>& param) { return param.param.name; });
 
-TEST_F(LoadDataSaveTest, TextThatIsNotANumberParsesWithoutComplaint) {
-  store.SetInt("SaveVersionCode", versionCode);
-  StoreChecked("SaveCoin", "abc");
-  StoreChecked("SaveKey", "-5");
-  StoreChecked("SaveSensitivity", "99999999999999");
-  StoreChecked("SaveIndexRunTerrain", " 7");
+// A stored value that is not a number the game writes, or lies outside what the game supports,
+// never reaches the game as it is: it is brought into its range, or to its default when it is no
+// number at all, with one log line naming the key.
+TEST_F(LoadDataSaveTest, StoredValuesAreBroughtIntoTheirRangeWithOneLogLineNamingTheKey) {
+  struct Case {
+    const char* key;
+    const char* stored;
+    std::function<std::string()> read;
+    std::string expected;
+  };
+  const auto number = [](const int& field) { return [&field] { return std::to_string(field); }; };
+  const Case cases[] = {
+      {"SaveCoin", "abc", number(totalCoin), "0"},
+      {"SaveKey", "-5", number(totalKey), "0"},
+      {"SaveKey", "4294967296", number(totalKey), "0"},  // would wrap to 0 or worse
+      {"SaveCoin", "2147483648", number(totalCoin), "0"},
+      {"SaveSensitivity", "99999999999999", number(valueSensitivity), "60"},
+      {"SaveSensitivity", "1000", number(valueSensitivity), "100"},
+      {"SaveIndexRunTerrain", " 7", number(indexRunTerrain), "0"},
+      {"SaveSkis", "20000", number(totalSkis), "9999"},
+      {"SaveHeadStart", "11", number(totalHeadStart), "10"},
+      {"SaveLevelMagnet", "99", number(levelUpgradeMagnet), "10"},
+      {"SaveSetVolumeBG", "7", number(volumeBackground), "1"},
+      {"SaveReducedEffect", "3", number(reducedEffect), "2"},
+      {"SaveCheckInviteFB", "900000", number(coinMaxInvite), "5000"},
+      {"SaveBodyHero", "0 1;x", [] { return codeHeroUse; }, "001"},
+      {"SaveGameGuide", "maybe", [] { return gameGuide; }, "YES"},
+      {"SaveBonusWinFirst", "5;1;1", number(bonusFirst), "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.stored);
+    store.DeleteAll();
+    store.SetInt("SaveVersionCode", versionCode);
+    StoreChecked(c.key, c.stored);
+    platform::LogCapture capture;
+    LoadDataSave();
+    EXPECT_EQ(c.read(), c.expected);
+    int lines = 0;
+    for (const auto& message : capture.Messages())
+      lines += message.text.find(std::string("stored value ") + c.key) != std::string::npos;
+    EXPECT_EQ(lines, 1);
+  }
+}
+
+TEST_F(LoadDataSaveTest, SoundStoredValuesLogNothing) {
+  StoreProfile();
+  platform::LogCapture capture;
   LoadDataSave();
-  EXPECT_EQ(totalCoin, IntParseFast("abc"));
-  EXPECT_EQ(totalKey, IntParseFast("-5"));
-  EXPECT_EQ(valueSensitivity, IntParseFast("99999999999999"));
-  EXPECT_EQ(indexRunTerrain, IntParseFast(" 7"));
+  for (const auto& message : capture.Messages()) EXPECT_EQ(message.text.find("stored value"), std::string::npos) << message.text;
+}
+
+// A store checked with another key (another machine identifier, a lost identifier file) still
+// reads as defaults, but is kept as it was before anything overwrites it, and the log says once
+// which entries fell back.
+TEST_F(LoadDataSaveTest, AProfileOfAnotherDeviceIsKeptBeforeTheFirstOverwrite) {
+  StoreProfile();
+  device.uniqueIdentifier = "7f9a27c1d04b4e8f9a6b5c3d2e1f0a9b";
+  platform::LogCapture capture;
+  LoadDataSave();
+  ExpectFreshDefaults();
+  const std::filesystem::path kept = store.FilePath().string() + ".unbound";
+  platform::SettingsStore::Entries entries;
+  ASSERT_TRUE(platform::SettingsStore::Decode(testing_support::ReadFileBytes(kept), entries));
+  EXPECT_EQ(std::get<std::string>(entries.at("SaveCoin")), "25300");
+  int lines = 0;
+  for (const auto& message : capture.Messages())
+    if (message.text.find("fall back to their defaults") != std::string::npos) {
+      ++lines;
+      EXPECT_NE(message.text.find("SaveCoin (its check copy does not match)"), std::string::npos) << message.text;
+      EXPECT_NE(message.text.find(kept.string()), std::string::npos) << message.text;
+    }
+  EXPECT_EQ(lines, 1);
+
+  SaveCoin();  // the first overwrite
+  LoadDataSave();  // a later start with the other values still unmatched keeps no second copy
+  EXPECT_FALSE(std::filesystem::exists(kept.string() + ".1"));
+  ASSERT_TRUE(platform::SettingsStore::Decode(testing_support::ReadFileBytes(kept), entries));
+  EXPECT_EQ(std::get<std::string>(entries.at("SaveCoin")), "25300");
 }
 
 TEST_F(LoadDataSaveTest, ListsAndRecordsSplitAtSemicolons) {

@@ -3,6 +3,8 @@
 // sets, the multiplier arithmetic, the revive's take-back, and the stocks with their caps.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "runner/PowerUpsFixture.h"
 
 namespace {
@@ -273,6 +275,15 @@ TEST_F(PowerUpTimedTest, StocksGrowByOneAndNeverPassTheirCaps) {
     }
   }
   EXPECT_EQ(Stored("SaveSkis"), "") << "stocks changed by pickups are not saved here";
+}
+
+TEST_F(PowerUpTimedTest, AKeyOrCoinAtTheTopOfTheIntRangeSaturates) {
+  Modules::totalKey = INT_MAX;
+  hero->RunFunctionItem(TypeItems::key, 0.0f, false);
+  EXPECT_EQ(Modules::totalKey, INT_MAX);
+  Modules::coinPlayer = INT_MAX;
+  hero->RunFunctionItem(TypeItems::coin, 0.0f, false);
+  EXPECT_EQ(Modules::coinPlayer, INT_MAX);
 }
 
 TEST_F(PowerUpTimedTest, ACoinCountsForTheRun) {

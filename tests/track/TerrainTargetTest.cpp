@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
@@ -100,6 +101,30 @@ TEST_F(TerrainTargetTest, OwnBestShowsThePointsMissingThenIsPassedOnce) {
   EXPECT_EQ(effects->children().size(), 1u);  // the panel is gone: nothing more
   for (int frame = 0; frame < 60; ++frame) engine.Frame(0.02f);  // the effect lasts 1 s
   EXPECT_EQ(effects->children().size(), 0u);
+}
+
+// A huge target once showed heap bytes: snprintf's would-be length was taken as the text's length.
+TEST_F(TerrainTargetTest, AHugeTargetShowsDigitsOnlyAndNeverPastTheBuffer) {
+  Modules::totalScoreNow = 3.0e38f;
+  Score(0.0f);
+  const std::string shown = points->text();
+  EXPECT_FALSE(shown.empty());
+  EXPECT_LT(shown.size(), 32u);
+  for (char c : shown) EXPECT_TRUE(c >= '0' && c <= '9') << shown;
+}
+
+TEST_F(TerrainTargetTest, RivalScoresFromOutsideAreBoundedWhenRead) {
+  const struct {
+    float given, target;
+  } cases[] = {{std::nanf(""), 0.0f}, {-50.0f, 0.0f}, {3.0e38f, 2147483520.0f}, {1234.0f, 1234.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    Rivals({"Null", "Null"}, {"next", "current"}, {c.given, 10.0f});
+    Modules::totalScoreNow = 10.0f;
+    panel->SetActive(true);
+    Score(20.0f);  // the current rival is passed; the next one becomes the target
+    EXPECT_EQ(Modules::totalScoreNow, c.target);
+  }
 }
 
 TEST_F(TerrainTargetTest, PassedRivalIsReplacedByTheNextOne) {

@@ -6,6 +6,7 @@
 #include "state/ModulesEffects.h"
 #include "state/RunServices.h"
 #include "state/ModulesSave.h"
+#include "state/Wallet.h"
 #include "ui/frontend/RunDialogs.h"
 #include "ui/localisation/AllLanguages.h"
 #include "ui/localisation/LanguageResources.h"
@@ -60,7 +61,7 @@ void MessagePauseGame::ButtonHomeClick() {
     Modules::totalScore = Modules::scorePlayer;
     Modules::SaveScore();
   }
-  Modules::totalCoin += Modules::coinPlayer;
+  wallet::Add(Modules::totalCoin, Modules::coinPlayer);
   Modules::SaveCoin();
   gameObject()->SetActive(false);
 }

@@ -45,6 +45,8 @@ using platform::Vec3;
 
 namespace {
 
+constexpr const char* kDefaultCharacter = "001";  // the character every profile owns
+
 using platform::RequiredComponent;
 
 constexpr float kStartWalkSpeed = 7.5f;   // units per second toward the start marks
@@ -135,7 +137,9 @@ void PageMainGame::Start() {
 }
 
 void PageMainGame::ApplySensitivity(int valueSensitivity) {
-  const float d = std::nearbyint(static_cast<float>(50 - valueSensitivity) / 5.0f);  // halves to even
+  // The slider's range: a value from elsewhere never makes a swipe impossible or automatic.
+  const int sensitivity = std::clamp(valueSensitivity, 0, 100);
+  const float d = std::nearbyint(static_cast<float>(50 - sensitivity) / 5.0f);  // halves to even
   minSwipeDistX = originSwipeDistX + d;
   minSwipeDistY = originSwipeDistY + d;
 }
@@ -175,6 +179,21 @@ void PageMainGame::ResetGame() {
 
 GameObject* PageMainGame::Character() const { return Modules::mainCharacter.Get(); }
 
+HeroController* PageMainGame::CreateCharacter(float h) {
+  for (const auto& entry : Modules::listHeroUse) {
+    GameObject* templ = entry.Get();
+    const auto* candidate = templ != nullptr ? templ->GetComponent<HeroController>() : nullptr;
+    if (candidate == nullptr || candidate->idHero != Modules::codeHeroUse) continue;
+    GameObject* character = GameObject::Instantiate(*templ, Modules::containMainGame.Get());
+    character->transform().SetPosition(Vec3(0.0f, h + 0.3f, 0.0f));
+    Modules::mainCharacter = character;
+    HeroController* hero = character->GetComponent<HeroController>();
+    hero->CallAniMenu(hero->aniActionMenu, 1.0f, true);
+    return hero;
+  }
+  return nullptr;
+}
+
 void PageMainGame::CreateCharacters() {
   const float h = Modules::pointHeroTerrain;
   if (GameObject* rig = parentCam.Get()) rig->transform().SetPosition(Vec3(0.0f, h, 0.0f));
@@ -183,17 +202,14 @@ void PageMainGame::CreateCharacters() {
     GameObject::DestroyImmediate(old);
     Modules::mainCharacter.Reset();
   }
-  HeroController* hero = nullptr;
-  for (const auto& entry : Modules::listHeroUse) {
-    GameObject* templ = entry.Get();
-    const auto* candidate = templ != nullptr ? templ->GetComponent<HeroController>() : nullptr;
-    if (candidate == nullptr || candidate->idHero != Modules::codeHeroUse) continue;
-    GameObject* character = GameObject::Instantiate(*templ, Modules::containMainGame.Get());
-    character->transform().SetPosition(Vec3(0.0f, h + 0.3f, 0.0f));
-    Modules::mainCharacter = character;
-    hero = character->GetComponent<HeroController>();
-    hero->CallAniMenu(hero->aniActionMenu, 1.0f, true);
-    break;
+  HeroController* hero = CreateCharacter(h);
+  if (hero == nullptr && Modules::codeHeroUse != kDefaultCharacter) {
+    // A selected character the catalogue lacks (a damaged or foreign store): the default one runs,
+    // or the run could never start.
+    platform::Log().warn("PageMainGame: the selected character '{}' does not exist; using '{}'", Modules::codeHeroUse,
+                         kDefaultCharacter);
+    Modules::codeHeroUse = kDefaultCharacter;
+    hero = CreateCharacter(h);
   }
   if (hero == nullptr) platform::Log().error("PageMainGame: no character template '{}'", Modules::codeHeroUse);
   AttachBoard(hero);

@@ -15,6 +15,8 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 
+class HeroController;
+
 class PageMainGame : public platform::ComponentT<PageMainGame> {
  public:
   using ObjectRef = platform::Ref<platform::GameObject>;
@@ -80,6 +82,8 @@ class PageMainGame : public platform::ComponentT<PageMainGame> {
 
   void ResetGame();
   void CreateCharacters();
+  // The character of codeHeroUse from the catalogue, placed at height h; nullptr when there is none.
+  HeroController* CreateCharacter(float h);
   void CheckTapNow();
   void ShowRateBox();
   void ClickPlayGame(bool playAudio);

@@ -4,6 +4,7 @@
 
 #include "state/Modules.h"
 #include "state/ModulesSave.h"
+#include "state/Wallet.h"
 #include "ui/frontend/TutorialGuide.h"
 #include "ui/localisation/AllLanguages.h"
 #include "platform/Animator.h"
@@ -44,8 +45,7 @@ void ButtonItemBuy::ClickButton() {
 void ButtonItemBuy::ClickHeadStart() {
   if (!Modules::allowUseHoverbike) return;
   if (Modules::InTutorial() && !TutorialGuide::Current().OnHeadStart()) return;
-  if (Modules::totalHeadStart < 1) return;
-  Modules::totalHeadStart -= 1;
+  if (!wallet::Spend(Modules::totalHeadStart, 1)) return;
   Modules::SaveHeadStart();
   ShowStock(Modules::totalHeadStart);
   if (HeroController* hero = HeroController::Running())
@@ -53,8 +53,7 @@ void ButtonItemBuy::ClickHeadStart() {
 }
 
 void ButtonItemBuy::ClickScoreBooster() {
-  if (Modules::InTutorial() || Modules::totalScoreBooster < 1) return;
-  Modules::totalScoreBooster -= 1;
+  if (Modules::InTutorial() || !wallet::Spend(Modules::totalScoreBooster, 1)) return;
   Modules::SaveScoreBooster();
   ShowStock(Modules::totalScoreBooster);
   if (HeroController* hero = HeroController::Running())

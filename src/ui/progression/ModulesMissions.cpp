@@ -1,6 +1,7 @@
 // Reading the accepted mission and challenge records into the run counters.
 #include "ui/progression/ModulesMissions.h"
 
+#include "state/Wallet.h"
 #include "ui/frontend/PageMainGame.h"
 
 #include <algorithm>
@@ -76,10 +77,7 @@ platform::Text& RequireText(platform::GameObject& object) {
 }
 
 // A stock raised by `amount` up to `cap`; a stock already above the cap is not lowered.
-void AddCapped(int& stock, int amount, int cap) {
-  const long long raised = static_cast<long long>(stock) + amount;
-  stock = std::max(stock, static_cast<int>(std::min<long long>(raised, cap)));
-}
+void AddCapped(int& stock, int amount, int cap) { wallet::AddCapped(stock, amount, cap); }
 
 // A coin reward: at least 100, then the nearest multiple of 100 (halves to even).
 int RoundCoins(int amount) {
@@ -142,11 +140,11 @@ void BonusMissionsChallenge(int indexBonus, std::string_view title, int valueBon
   switch (indexBonus) {
     case 0:
       amount = RoundCoins(valueBonus);
-      totalCoin += amount;
+      wallet::Add(totalCoin, amount);
       SaveCoin();
       break;
     case 1:
-      totalKey += amount;
+      wallet::Add(totalKey, amount);
       SaveKey();
       break;
     case 2:

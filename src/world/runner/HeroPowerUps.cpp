@@ -11,6 +11,7 @@
 #include "state/RunServices.h"
 #include "state/Modules.h"
 #include "state/ModulesSave.h"
+#include "state/Wallet.h"
 #include "platform/Animation.h"
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr float kLabelDelay = 0.3f;          // the added-points effect's life
 constexpr float kChallengeShowSeconds = 2.0f;
-constexpr int kStockUnbounded = -1;
+constexpr int kStockUnbounded = wallet::kUnbounded;
 
 // Names of the models attached to the runner's transform.
 constexpr std::string_view kModelSkis = "Skis";
@@ -46,10 +47,7 @@ constexpr int kIconHoverbike = PanelIcon(TypeItems::hoverbike);
 
 
 // Adds one to a stock, never above its cap (a negative cap has no bound).
-void AddOneCapped(int& stock, int cap) {
-  if (cap != kStockUnbounded && stock >= cap) return;
-  ++stock;
-}
+void AddOneCapped(int& stock, int cap) { wallet::AddCapped(stock, 1, cap); }
 
 // The lane of a pickup at x: x rounded (halves to even), limited to -1..1.
 int LaneOf(float x) {
@@ -66,9 +64,9 @@ int LaneOf(float x) {
 void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy) {
   switch (codeItem) {
     case TypeItems::coin:
-      ++Modules::coinPlayer;
+      wallet::Add(Modules::coinPlayer, 1);
       break;
-    case TypeItems::key: ++Modules::totalKey; break;
+    case TypeItems::key: wallet::Add(Modules::totalKey, 1); break;
     case TypeItems::sneaker:
       if (!Modules::usePower) {
         AttachPowerUpModel(Modules::itemShoeLeft, kModelShoeLeft);
@@ -323,7 +321,7 @@ void HeroController::UseSkis() {
   Modules::PlayAudioClipFree(Modules::audioUpSkis, false);
   ShowPowerUpPanel(TypeItems::hoverboard, kIconHoverboard);
   Modules::useSkis = true;
-  --Modules::totalSkis;
+  wallet::Spend(Modules::totalSkis, 1);
   Modules::SaveSkis();
   skisNow = AttachPowerUpModel(mySkis, kModelSkis);
   const TypeAniRun skisSet = typeAniRun == TypeAniRun::runMagnet  ? TypeAniRun::runSkisMagnet

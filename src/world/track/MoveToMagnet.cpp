@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "state/Modules.h"
+#include "state/Wallet.h"
 #include "platform/Text.h"
 #include "world/track/HighItemsController.h"
 #include "world/track/ItemInformation.h"
@@ -73,7 +74,7 @@ void MoveToMagnet::Step(Vec3 toTarget, float distance) {
 // counted again next step).
 void MoveToMagnet::Arrive() {
   if (HighItemsController* pool = HighItemsController::Find()) pool->PlayEffectEatCoins(transform().position());
-  if (Modules::coinPlayer < INT_MAX) Modules::coinPlayer += 1;
+  wallet::Add(Modules::coinPlayer, 1);
   DestroyMe();
 }
 

@@ -9,6 +9,7 @@
 #include "state/RunSpeed.h"
 #include "state/RunServices.h"
 #include "state/Modules.h"
+#include "platform/FixedFormat.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"

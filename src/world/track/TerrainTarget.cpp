@@ -9,6 +9,7 @@
 #include "state/RunServices.h"
 #include "state/DestroyAfterTime.h"
 #include "state/Modules.h"
+#include "platform/FixedFormat.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
@@ -44,6 +45,14 @@ std::size_t RivalCount() {
   return std::min({Modules::fbAvatarEnemy.size(), Modules::fbNameEnemy.size(), Modules::fbHighScore.size()});
 }
 
+// A rival's score as a server or a friend list gave it, held to what a run can score: NaN and
+// negatives read as 0, the largest as the int range (the shown text and the comparisons stay sane).
+float BoundedRivalScore(float score) {
+  constexpr float kHighest = 2147483520.0f;  // the largest float below 2^31
+  if (!(score > 0.0f)) return 0.0f;
+  return score > kHighest ? kHighest : score;
+}
+
 void DropCurrentRival() {
   if (!Modules::fbAvatarEnemy.empty()) Modules::fbAvatarEnemy.pop_back();
   if (!Modules::fbNameEnemy.empty()) Modules::fbNameEnemy.pop_back();
@@ -63,9 +72,11 @@ void TerrainController::UpdateNextTarget() {
 void TerrainController::ShowPointsToTarget() {
   platform::Text* text = Modules::textHighScore.Get();
   if (text == nullptr) return;
-  const double missing = std::nearbyint(static_cast<double>(Modules::totalScoreNow - Modules::scorePlayer));
-  const int length = std::snprintf(numberBuffer_.data(), numberBuffer_.size(), "%.0f", missing);
-  if (length > 0) text->SetText(std::string_view(numberBuffer_.data(), static_cast<std::size_t>(length)));
+  // Held to the int range: the text stays a true count of digits a player can read.
+  const double missing = std::clamp(std::nearbyint(static_cast<double>(Modules::totalScoreNow - Modules::scorePlayer)),
+                                    -2147483648.0, 2147483647.0);
+  const std::string_view shown = platform::FormatInto(numberBuffer_, "%.0f", missing);
+  if (!shown.empty()) text->SetText(shown);
 }
 
 void TerrainController::PassTarget() {
@@ -93,7 +104,7 @@ void TerrainController::PassTarget() {
       if (static_cast<unsigned char>(c) < 0x80) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     name->SetText(nameBuffer_);
   }
-  Modules::totalScoreNow = Modules::fbHighScore[next];
+  Modules::totalScoreNow = BoundedRivalScore(Modules::fbHighScore[next]);
   DropCurrentRival();
 }
 
