@@ -94,7 +94,7 @@ Text* Caption(Button* button, Vec2 size, Vec2 position, int fontSize, Vec4 colou
 
 // The language list: a title, then a scroll view of one row per language (its flag, its name in
 // its own script and font, a check on the current one); a row's press switches the language.
-GameObject* LanguageListDialog(PageMainGame& page, GameObject* dialogs) {
+GameObject* LanguageListDialog(GameObject* dialogs) {
   GameObject* dialog = Dialog(dialogs, "ListLanguageBox", Vec2(400.0f, 700.0f), palette::kGrape);
   GameObject* panel = dialog->FindChild("Panel");
   auto* list = dialog->AddComponent<MessageListLanguage>();
@@ -339,7 +339,7 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
     CloseButton(panel, dialog);
     *entry.ref = dialog;
   }
-  page.listLanguageBox = LanguageListDialog(page, dialogs);
+  page.listLanguageBox = LanguageListDialog(dialogs);
   OpenLanguageListFrom(*page.mesSetting->FindDescendant("ButtonLanguage")->GetComponent<Button>(),
                        page.listLanguageBox.Get());
   page.textFindOpponents = Title(page.findOpponentsBox->FindChild("Panel"), "TextFindOpponents", 300.0f, 28);

@@ -501,7 +501,7 @@ void BuildPlayLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
 }
 
 // The other pages' containers: shown instead of the main page by its buttons and the run's end.
-void BuildPageContainers(PageMainGame& page, GameObject& canvas) {
+void BuildPageContainers(GameObject& canvas) {
   for (auto [name, ref] : {std::pair{"ContainHeroConstruct", &Modules::containHeroConstruct},
                            std::pair{"ContainAchievement", &Modules::containAchievement},
                            std::pair{"ContainShopItem", &Modules::containShopItem},
@@ -568,7 +568,7 @@ PageMainGame& BuildMainPage(GameObject& camera, GameObject& canvas) {
   BuildMenuLayer(page, main, &camera);
   BuildPlayLayer(page, main, &camera);
   BuildDialogs(page, canvas, &camera);
-  BuildPageContainers(page, canvas);
+  BuildPageContainers(canvas);
   LocalisePageLabels(page);
   Modules::panelShowEatItemsLeft = PowerUpPanelTemplate("PanelShowEatItemsLeft");
   Modules::panelShowEatItemsRight = PowerUpPanelTemplate("PanelShowEatItemsRight");

@@ -157,7 +157,7 @@ TEST_F(LanguageListBuildTest, ButtonLanguageSendsItsIndexToItsDialog) {
   otherAnimator->AddState("Shown", std::make_shared<AnimationClip>("Shown", 1.0f));
   otherAnimator->AddState("Close", std::make_shared<AnimationClip>("Close", 0.5f));
   otherAnimator->AddTransition({"Shown", "Close", "TriClose"});
-  auto* otherList = other->AddComponent<MessageListLanguage>();
+  other->AddComponent<MessageListLanguage>();
   auto& button = ButtonOf(item);
   button.indexLang = 5;
   button.listLanguageBox = other;
