@@ -41,14 +41,21 @@ def track():
 
 def characters():
     out = fresh("character_content")
-    for file in sorted((CONTENT / "characters").glob("*.json")):
-        (out / file.name).write_text(compact(json.loads(file.read_text())))
+    for file in sorted((CONTENT / "characters").glob("*.glb")):
+        (out / file.name).write_bytes(file.read_bytes())
 
 
 def clips():
+    """The clips are glTF animations now; their extras are what the clip reader parses."""
     out = fresh("clips")
-    for file in sorted((CONTENT / "characters" / "clips").glob("*/*.json")):
-        (out / f"{file.parent.name}-{file.name}").write_text(compact(json.loads(file.read_text())))
+    for file in sorted((CONTENT / "characters").glob("*.glb")):
+        data = file.read_bytes()
+        length = int.from_bytes(data[12:16], "little")
+        document = json.loads(data[20 : 20 + length])
+        for i, animation in enumerate(document.get("animations", [])):
+            extras = animation.get("extras")
+            if extras:
+                (out / f"{file.stem}-{i:02}.json").write_text(compact(extras))
 
 
 def atlas():
