@@ -73,7 +73,7 @@ std::string LoadText(std::string_view key, std::string_view fallback) {
   return text.empty() ? std::string(fallback) : text;
 }
 
-// The decimal digits the game writes for a non-negative int, with no wrap: the spec's reader
+// The decimal digits the game writes for a non-negative int, with no wrap: the fast reader
 // (IntParseFast) then reads them exactly.
 bool IsStoredNumber(std::string_view text) {
   if (text.empty() || text.size() > 10) return false;
