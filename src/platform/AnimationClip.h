@@ -90,6 +90,8 @@ class AnimationClip {
   AnimationClip& AddCurve(std::string path, CurveProperty property, std::vector<Keyframe> keys,
                           Interpolation interpolation = Interpolation::linear);
   AnimationClip& AddEvent(float time, std::string method, MessageArg arg = {});
+  // Room for this many curves in all, so a kept clip holds no slack.
+  void ReserveCurves(std::size_t count) { curves_.reserve(count); }
 
  private:
   std::string name_;
