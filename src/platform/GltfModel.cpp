@@ -14,6 +14,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -349,6 +350,7 @@ ClipPtr ExtrasClip(const std::string& extras, const std::string& name, float len
 
 void ReadAnimations(const tinygltf::Model& in, const std::vector<int>& ours, GltfModel& out) {
   std::set<std::string> names;
+  std::map<std::tuple<int, int, std::size_t>, KeyList> readKeys;  // by times, values and keys' width
   for (const tinygltf::Animation& animation : in.animations) {
     if (animation.name.empty()) Fail("an animation has no name; clips are played by name");
     if (!names.insert(animation.name).second) Fail(fmt::format("two animations are named '{}'", animation.name));
@@ -384,20 +386,30 @@ void ReadAnimations(const tinygltf::Model& in, const std::vector<int>& ours, Glt
       const std::size_t offset = perKey == 3 ? 1 : 0;
       if (times.count() == 0 || values.count() != times.count() * perKey)
         Fail(fmt::format("{}: a sampler's times and values do not match", where));
-      curve.keys.reserve(times.count());  // the clips are kept: no slack in them
-      for (std::size_t k = 0; k < times.count(); ++k) {
-        Keyframe key;
-        key.time = times.Float(k, 0);
-        for (int c = 0; c < components; ++c) key.value[c] = values.Float(k * perKey + offset, c);
-        if (components == 4) {
-          const Vec4 q = key.value;
-          const float size = glm::length(q);
-          if (!(size > 0.0f)) Fail(fmt::format("{}: a rotation key is zero", where));
-          key.value = q / size;
+      // The generator writes a sampler's times and values once for every curve that has them; those
+      // curves share one key list.
+      const std::tuple<int, int, std::size_t> source{sampler.input, sampler.output, perKey};
+      if (const auto known = readKeys.find(source); known != readKeys.end()) {
+        curve.keys = known->second;
+      } else {
+        std::vector<Keyframe> keys;
+        keys.reserve(times.count());  // the clips are kept: no slack in them
+        for (std::size_t k = 0; k < times.count(); ++k) {
+          Keyframe key;
+          key.time = times.Float(k, 0);
+          for (int c = 0; c < components; ++c) key.value[c] = values.Float(k * perKey + offset, c);
+          if (components == 4) {
+            const Vec4 q = key.value;
+            const float size = glm::length(q);
+            if (!(size > 0.0f)) Fail(fmt::format("{}: a rotation key is zero", where));
+            key.value = q / size;
+          }
+          keys.push_back(key);
         }
-        length = std::max(length, key.time);
-        curve.keys.push_back(key);
+        curve.keys = KeyList(std::move(keys));
+        readKeys.emplace(source, curve.keys);
       }
+      length = std::max(length, curve.keys.back().time);
       curves.push_back(std::move(curve));
     }
     const ClipPtr extras = ExtrasClip(animation.extras_json_string, animation.name, length);
