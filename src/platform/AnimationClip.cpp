@@ -42,13 +42,22 @@ Quat ToQuat(Vec4 v) { return Quat(v.w, v.x, v.y, v.z); }
 Vec4 FromQuat(Quat q) { return Vec4(q.x, q.y, q.z, q.w); }
 
 // Tangent at key `k` for smooth curves: flat at the ends, else the slope between the neighbours.
-Vec4 AutoTangent(const std::vector<Keyframe>& keys, std::size_t k) {
+Vec4 AutoTangent(const KeyList& keys, std::size_t k) {
   if (k == 0 || k + 1 >= keys.size()) return Vec4(0.0f);
   float span = keys[k + 1].time - keys[k - 1].time;
   return span > 0.0f ? (keys[k + 1].value - keys[k - 1].value) / span : Vec4(0.0f);
 }
 
 }  // namespace
+
+std::vector<Keyframe>& KeyList::Own() {
+  if (!keys_) {
+    keys_ = std::make_shared<std::vector<Keyframe>>();
+  } else if (keys_.use_count() > 1) {
+    keys_ = std::make_shared<std::vector<Keyframe>>(*keys_);
+  }
+  return *keys_;
+}
 
 Vec4 AnimationCurve::Evaluate(float time) const {
   if (keys.empty()) return Vec4(0.0f);
@@ -96,10 +105,11 @@ AnimationClip& AnimationClip::AddCurve(AnimationCurve curve) {
       if (!std::isfinite(key.value[i])) throw ContentError(fmt::format("{}: key {} has a non-finite value", where, k));
   }
   if (curve.property == CurveProperty::localRotation) {
-    for (Keyframe& key : curve.keys) {
-      float norm = glm::length(key.value);
+    // Keys already of unit length are left as they are, so keys shared with another curve stay shared.
+    for (std::size_t k = 0; k < curve.keys.size(); ++k) {
+      const float norm = glm::length(curve.keys[k].value);
       if (norm < 1e-6f) throw ContentError(where + ": a rotation key is not a quaternion (all zero)");
-      key.value /= norm;
+      if (std::abs(norm - 1.0f) > 1e-6f) curve.keys.Own()[k].value /= norm;
     }
   }
   if (curve.property == CurveProperty::active) curve.interpolation = Interpolation::step;

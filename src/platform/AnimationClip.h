@@ -2,7 +2,9 @@
 // and events that call methods by name. Clips are shared and immutable once built.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,11 +56,37 @@ struct Keyframe {
   Keyframe(float t, Quat q) : time(t), value(q.x, q.y, q.z, q.w) {}
 };
 
+// A curve's keys, which curves with the same keys share (a model's clips repeat many poses):
+// read like a vector; a change while shared gives the changed list its own copy.
+class KeyList {
+ public:
+  KeyList() = default;
+  KeyList(std::vector<Keyframe> keys) : keys_(std::make_shared<std::vector<Keyframe>>(std::move(keys))) {}  // NOLINT
+  KeyList(std::initializer_list<Keyframe> keys) : KeyList(std::vector<Keyframe>(keys)) {}
+
+  std::size_t size() const { return keys_ ? keys_->size() : 0; }
+  bool empty() const { return size() == 0; }
+  const Keyframe& operator[](std::size_t k) const { return (*keys_)[k]; }
+  const Keyframe& front() const { return keys_->front(); }
+  const Keyframe& back() const { return keys_->back(); }
+  const Keyframe* begin() const { return keys_ ? keys_->data() : nullptr; }
+  const Keyframe* end() const { return keys_ ? keys_->data() + keys_->size() : nullptr; }
+  bool SharesWith(const KeyList& other) const { return keys_ && keys_ == other.keys_; }
+
+  void push_back(const Keyframe& key) { Own().push_back(key); }
+  void reserve(std::size_t count) { Own().reserve(count); }
+  // The keys to change, this list's own.
+  std::vector<Keyframe>& Own();
+
+ private:
+  std::shared_ptr<std::vector<Keyframe>> keys_;
+};
+
 struct AnimationCurve {
   std::string path;  // "" = the animated object itself, else child names separated by '/'
   CurveProperty property = CurveProperty::localPosition;
   Interpolation interpolation = Interpolation::linear;
-  std::vector<Keyframe> keys;  // in time order
+  KeyList keys;  // in time order
 
   // The value at `time` (before the first key: the first value; after the last: the last).
   // Rotation curves give a unit quaternion as x, y, z, w.
@@ -90,6 +118,8 @@ class AnimationClip {
   AnimationClip& AddCurve(std::string path, CurveProperty property, std::vector<Keyframe> keys,
                           Interpolation interpolation = Interpolation::linear);
   AnimationClip& AddEvent(float time, std::string method, MessageArg arg = {});
+  // Room for this many curves in all, so a kept clip holds no slack.
+  void ReserveCurves(std::size_t count) { curves_.reserve(count); }
 
  private:
   std::string name_;

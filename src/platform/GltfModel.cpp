@@ -16,6 +16,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -171,6 +172,22 @@ void ReadTree(const tinygltf::Model& in, GltfModel& out, std::vector<int>& ours)
   }
 }
 
+// Weights in 255ths that add up to 255 (the rounding's remainder goes to the heaviest bone), so a
+// vertex on one bone stays exactly on it.
+VertexJoints QuantisedJoints(const std::uint32_t (&joint)[4], const float (&weight)[4], float total) {
+  VertexJoints made;
+  int sum = 0, heaviest = 0;
+  for (int k = 0; k < 4; ++k) {
+    const bool used = weight[k] > 0.0f;
+    made.joints[k] = static_cast<std::uint8_t>(used ? joint[k] : 0);
+    made.weights[k] = static_cast<std::uint8_t>(std::lround(std::clamp(weight[k] / total, 0.0f, 1.0f) * 255.0f));
+    sum += made.weights[k];
+    if (weight[k] > weight[heaviest]) heaviest = k;
+  }
+  made.weights[heaviest] = static_cast<std::uint8_t>(made.weights[heaviest] + 255 - sum);
+  return made;
+}
+
 MeshRef ReadPrimitive(const tinygltf::Model& in, const tinygltf::Primitive& primitive, const std::string& meshName,
                       bool skinned, std::size_t jointCount, bool& unlit) {
   if (primitive.mode != -1 && primitive.mode != TINYGLTF_MODE_TRIANGLES)
@@ -243,19 +260,18 @@ MeshRef ReadPrimitive(const tinygltf::Model& in, const tinygltf::Primitive& prim
       Fail(fmt::format("{}: JOINTS_0, WEIGHTS_0 and POSITION counts differ", where));
     built->skin.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-      VertexJoints& skin = built->skin[i];
+      float weight[4];
+      std::uint32_t joint[4];
       float total = 0.0f;
       for (int k = 0; k < 4; ++k) {
-        const std::uint32_t joint = joints.Unsigned(i, k);
-        const float weight = weights.Float(i, k);
-        if (weight < 0.0f) Fail(fmt::format("{}: a negative weight", where));
-        if (weight > 0.0f && joint >= jointCount) Fail(fmt::format("{}: joint {} is past the skin's {} joints", where, joint, jointCount));
-        skin.joints[k] = static_cast<std::uint16_t>(weight > 0.0f ? joint : 0);
-        skin.weights[k] = weight;
-        total += weight;
+        joint[k] = joints.Unsigned(i, k);
+        weight[k] = weights.Float(i, k);
+        if (weight[k] < 0.0f) Fail(fmt::format("{}: a negative weight", where));
+        if (weight[k] > 0.0f && joint[k] >= jointCount) Fail(fmt::format("{}: joint {} is past the skin's {} joints", where, joint[k], jointCount));
+        total += weight[k];
       }
       if (!(total > 0.0f)) Fail(fmt::format("{}: vertex {} has no weight", where, i));
-      skin.weights /= total;
+      built->skin[i] = QuantisedJoints(joint, weight, total);
     }
   }
   return built;
@@ -294,7 +310,8 @@ void ReadSkins(const tinygltf::Model& in, const std::vector<int>& ours, GltfMode
   for (const tinygltf::Skin& skin : in.skins) {
     GltfSkin& made = out.skins.emplace_back();
     if (skin.joints.empty()) Fail(fmt::format("skin '{}' has no joints", skin.name));
-    if (skin.joints.size() > std::numeric_limits<std::uint16_t>::max()) Fail(fmt::format("skin '{}' has too many joints", skin.name));
+    if (skin.joints.size() > VertexJoints::kMaxJoints)
+      Fail(fmt::format("skin '{}' has {} joints; at most {} are supported", skin.name, skin.joints.size(), VertexJoints::kMaxJoints));
     for (int joint : skin.joints) {
       if (joint < 0 || static_cast<std::size_t>(joint) >= ours.size() || ours[joint] < 0)
         Fail(fmt::format("skin '{}': joint {} is not a node of the scene", skin.name, joint));
@@ -335,6 +352,7 @@ ClipPtr ExtrasClip(const std::string& extras, const std::string& name, float len
 
 void ReadAnimations(const tinygltf::Model& in, const std::vector<int>& ours, GltfModel& out) {
   std::set<std::string> names;
+  std::map<std::tuple<int, int, std::size_t>, KeyList> readKeys;  // by times, values and keys' width
   for (const tinygltf::Animation& animation : in.animations) {
     if (animation.name.empty()) Fail("an animation has no name; clips are played by name");
     if (!names.insert(animation.name).second) Fail(fmt::format("two animations are named '{}'", animation.name));
@@ -370,23 +388,35 @@ void ReadAnimations(const tinygltf::Model& in, const std::vector<int>& ours, Glt
       const std::size_t offset = perKey == 3 ? 1 : 0;
       if (times.count() == 0 || values.count() != times.count() * perKey)
         Fail(fmt::format("{}: a sampler's times and values do not match", where));
-      for (std::size_t k = 0; k < times.count(); ++k) {
-        Keyframe key;
-        key.time = times.Float(k, 0);
-        for (int c = 0; c < components; ++c) key.value[c] = values.Float(k * perKey + offset, c);
-        if (components == 4) {
-          const Vec4 q = key.value;
-          const float size = glm::length(q);
-          if (!(size > 0.0f)) Fail(fmt::format("{}: a rotation key is zero", where));
-          key.value = q / size;
+      // The generator writes a sampler's times and values once for every curve that has them; those
+      // curves share one key list.
+      const std::tuple<int, int, std::size_t> source{sampler.input, sampler.output, perKey};
+      if (const auto known = readKeys.find(source); known != readKeys.end()) {
+        curve.keys = known->second;
+      } else {
+        std::vector<Keyframe> keys;
+        keys.reserve(times.count());  // the clips are kept: no slack in them
+        for (std::size_t k = 0; k < times.count(); ++k) {
+          Keyframe key;
+          key.time = times.Float(k, 0);
+          for (int c = 0; c < components; ++c) key.value[c] = values.Float(k * perKey + offset, c);
+          if (components == 4) {
+            const Vec4 q = key.value;
+            const float size = glm::length(q);
+            if (!(size > 0.0f)) Fail(fmt::format("{}: a rotation key is zero", where));
+            key.value = q / size;
+          }
+          keys.push_back(key);
         }
-        length = std::max(length, key.time);
-        curve.keys.push_back(key);
+        curve.keys = KeyList(std::move(keys));
+        readKeys.emplace(source, curve.keys);
       }
+      length = std::max(length, curve.keys.back().time);
       curves.push_back(std::move(curve));
     }
     const ClipPtr extras = ExtrasClip(animation.extras_json_string, animation.name, length);
     auto clip = std::make_shared<AnimationClip>(animation.name, extras->length(), extras->wrapMode());
+    clip->ReserveCurves(curves.size() + extras->curves().size());
     for (AnimationCurve& curve : curves) clip->AddCurve(std::move(curve));
     for (const AnimationCurve& curve : extras->curves()) clip->AddCurve(curve);
     for (const AnimationEvent& event : extras->events()) clip->AddEvent(event.time, event.method, event.arg);

@@ -2,6 +2,7 @@
 // Meshes are built at load and shared between the objects (and pooled copies) that show them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,11 +19,16 @@ struct MeshVertex {
   Vec2 uv{0.0f};
 };
 
-// The bones that move a vertex of a skinned mesh (indices into its renderer's bone list) and
-// their weights, which add up to 1.
+// The bones that move a vertex of a skinned mesh (indices into its renderer's bone list, at most
+// kMaxJoints bones) and their weights in 255ths, which add up to 255: eight bytes a vertex, since
+// a model keeps one per vertex of its body.
 struct VertexJoints {
-  std::uint16_t joints[4] = {0, 0, 0, 0};
-  Vec4 weights{1.0f, 0.0f, 0.0f, 0.0f};
+  static constexpr std::size_t kMaxJoints = 256;
+  std::uint8_t joints[4] = {0, 0, 0, 0};
+  std::uint8_t weights[4] = {255, 0, 0, 0};
+
+  float Weight(int k) const { return static_cast<float>(weights[k]) / 255.0f; }
+  bool OnOneBone() const { return weights[0] == 255; }
 };
 
 struct Mesh {

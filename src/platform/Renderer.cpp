@@ -120,20 +120,21 @@ Mat4 ViewMatrix(const Transform& camera) {
 // vertex on one bone, the common case, takes that bone's matrix as it is). Bones are not scaled,
 // so the blended matrix turns normals too.
 void AppendSkinned(const Mesh& mesh, const std::vector<Mat4>& bones, Vec4 colour, std::vector<MeshVertex>& out) {
-  const auto boneCount = static_cast<std::uint16_t>(bones.size());
+  const std::size_t boneCount = bones.size();
   for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
     const MeshVertex& v = mesh.vertices[i];
     const VertexJoints& joints = mesh.skin[i];
-    Mat4 matrix(0.0f);
-    if (joints.weights.x >= 0.999f) {
-      matrix = bones[joints.joints[0] < boneCount ? joints.joints[0] : 0];
+    Mat4 blended(0.0f);
+    const Mat4* matrix = &blended;
+    if (joints.OnOneBone()) {
+      matrix = &bones[joints.joints[0] < boneCount ? joints.joints[0] : 0];
     } else {
       for (int k = 0; k < 4; ++k)
-        if (joints.weights[k] > 0.0f && joints.joints[k] < boneCount) matrix += bones[joints.joints[k]] * joints.weights[k];
+        if (joints.weights[k] > 0 && joints.joints[k] < boneCount) blended += bones[joints.joints[k]] * joints.Weight(k);
     }
     MeshVertex& skinnedVertex = out.emplace_back();
-    skinnedVertex.position = Vec3(matrix * Vec4(v.position, 1.0f));
-    skinnedVertex.normal = glm::normalize(glm::mat3(matrix) * v.normal);
+    skinnedVertex.position = Vec3(*matrix * Vec4(v.position, 1.0f));
+    skinnedVertex.normal = glm::normalize(glm::mat3(*matrix) * v.normal);
     skinnedVertex.colour = v.colour * colour;
     skinnedVertex.uv = v.uv;
   }

@@ -185,6 +185,19 @@ TEST_F(CharacterContent, EveryClipOfABodyKeysEveryBoneItCanMove) {
   }
 }
 
+// The runner's clips repeat many poses (the run sets share their legs): the same keys in the
+// file are one list in memory.
+TEST_F(CharacterContent, CurvesWithTheSameKeysShareThem) {
+  std::size_t curves = 0, shared = 0;
+  std::set<const platform::Keyframe*> lists;
+  for (const auto& clip : Model("N01").clips)
+    for (const auto& curve : clip->curves()) {
+      ++curves;
+      if (!lists.insert(curve.keys.begin()).second) ++shared;
+    }
+  EXPECT_GT(shared, curves / 3) << shared << " of " << curves << " curves share their keys";
+}
+
 TEST_F(CharacterContent, RunsSwingArmsAndLegsInOpposition) {
   for (const char* code : {"N01", "P01"}) {
     const ModelDesign& model = Model(code);

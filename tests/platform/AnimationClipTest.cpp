@@ -24,6 +24,30 @@ TEST(AnimationCurveTest, LinearPositionInterpolatesAndHoldsOutsideTheKeys) {
   }
 }
 
+TEST(AnimationCurveTest, CopiedKeysAreSharedUntilOneCopyChanges) {
+  AnimationCurve first{"", CurveProperty::localPosition, Interpolation::linear, {{0.0f, Vec3(1, 2, 3)}, {1.0f, Vec3(4, 5, 6)}}};
+  AnimationCurve second = first;
+  EXPECT_TRUE(second.keys.SharesWith(first.keys));
+  second.keys.Own()[1].value.x = 7.0f;
+  EXPECT_FALSE(second.keys.SharesWith(first.keys));
+  EXPECT_EQ(first.keys[1].value.x, 4.0f) << "the other copy keeps its keys";
+  EXPECT_EQ(second.Evaluate(1.0f).x, 7.0f);
+  AnimationCurve empty;
+  EXPECT_TRUE(empty.keys.empty());
+  EXPECT_EQ(empty.keys.begin(), empty.keys.end());
+  empty.keys.push_back({0.5f, 2.0f});
+  EXPECT_EQ(empty.Evaluate(0.0f).x, 2.0f);
+}
+
+TEST(AnimationCurveTest, UnitRotationKeysAddedToAClipStayShared) {
+  const AnimationCurve curve{"bone", CurveProperty::localRotation, Interpolation::linear,
+                             {{0.0f, Quat(1, 0, 0, 0)}, {1.0f, glm::angleAxis(0.5f, Vec3(0, 1, 0))}}};
+  AnimationClip clip("turn", 1.0f);
+  clip.AddCurve(curve).AddCurve("other", CurveProperty::localRotation, {{0.0f, Vec4(0, 0, 0, 2)}});
+  EXPECT_TRUE(clip.curves()[0].keys.SharesWith(curve.keys));
+  EXPECT_EQ(clip.curves()[1].keys[0].value, Vec4(0, 0, 0, 1)) << "a key not of unit length is normalised";
+}
+
 TEST(AnimationCurveTest, RotationSlerpsAtConstantAngularSpeed) {
   Quat from = glm::angleAxis(0.0f, Vec3(0, 1, 0));
   Quat to = glm::angleAxis(glm::radians(120.0f), Vec3(0, 1, 0));

@@ -39,7 +39,7 @@ TEST(GltfModel, TheTreeMeshesSkinsAndClipsAreRead) {
   EXPECT_EQ(mesh.vertices[0].colour, Vec4(0.5f, 0.0f, 0.0f, 1.0f)) << "vertex colour times base colour";
   ASSERT_EQ(mesh.skin.size(), 4u);
   EXPECT_EQ(mesh.skin[2].joints[1], 1);
-  EXPECT_EQ(mesh.skin[2].weights, Vec4(0.0f, 1.0f, 0.0f, 0.0f));
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(mesh.skin[2].Weight(k), k == 1 ? 1.0f : 0.0f);
   EXPECT_FALSE(strip.primitives[0].unlit);
   const GltfMesh& marker = model.meshes[model.nodes[model.FindNode("Marker")].mesh];
   EXPECT_TRUE(marker.primitives[0].unlit);
@@ -125,6 +125,8 @@ TEST(GltfModel, BrokenFilesAreRefusedWithTheFileAndTheReason) {
       {"no-normal", gltf_test::Glb(gltf_test::Model(), E{{"/meshes/0/primitives/0/attributes", {{"POSITION", 0}}}}),
        "no NORMAL"},
       {"joint", gltf_test::Glb(gltf_test::Model(), E{{"/skins/0", {{"joints", {1}}}}}), "past the skin's 1 joints"},
+      {"joints", gltf_test::Glb(gltf_test::Model(), E{{"/skins/0/joints", std::vector<int>(257, 1)}}),
+       "257 joints; at most 256"},
       {"points", gltf_test::Glb(gltf_test::Model(), E{{"/meshes/0/primitives/0/mode", 0}}), "only triangles"},
       {"unnamed-clip", gltf_test::Glb(gltf_test::Model(), E{{"/animations/0/name", ""}}), "has no name"},
       {"weights", gltf_test::Glb(gltf_test::Model(), E{{"/animations/0/channels/0/target/path", "weights"}}),
