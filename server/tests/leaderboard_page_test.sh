@@ -13,12 +13,23 @@ if [ -z "$browser" ]; then
   echo "page test: chromium not found, skipped"; exit 77
 fi
 rm -rf "$work"; mkdir -p "$work"
-port=$((30000 + RANDOM % 20000))
-"$server" --listen "127.0.0.1:$port" --data "$work/data" --threads 1 --log-level warn 2>"$work/server.log" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
-base="http://127.0.0.1:$port"
-for _ in $(seq 1 100); do curl -sf "$base/health" >/dev/null && break; sleep 0.05; done
+# A random free port: another process may hold the one drawn, so a server that cannot listen is
+# started again on another.
+pid=""
+trap '[ -n "$pid" ] && { kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; }' EXIT
+for attempt in $(seq 1 10); do
+  port=$((30000 + RANDOM % 20000))
+  "$server" --listen "127.0.0.1:$port" --data "$work/data" --threads 1 --log-level warn 2>"$work/server.log" &
+  pid=$!
+  base="http://127.0.0.1:$port"
+  for _ in $(seq 1 100); do
+    curl -sf "$base/health" >/dev/null && break 2
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; pid=""
+  [ "$attempt" -lt 10 ] || { echo "page test: the server did not start: $(cat "$work/server.log")" >&2; exit 1; }
+done
 
 post() {
   curl -sf --data-urlencode table=useTrundelo --data-urlencode "idUser=$1" --data-urlencode "name=$2" \
