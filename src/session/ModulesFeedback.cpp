@@ -1,29 +1,22 @@
-// The in-run feedback helpers of Modules: time panels, added-points effects, sounds, the music
-// loop, the bonus-road banner and models on the character's bones.
+// The in-run feedback helpers of Modules that show the pages' parts: the power-up time panels and
+// the bonus-road banner.
 #include "session/ModulesFeedback.h"
 
-#include "world/cosmetic/Gradient.h"
-
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <string>
 
-#include "state/DestroyAfterTime.h"
-#include "state/ItemAddHero.h"
+#include "world/cosmetic/Gradient.h"
 #include "state/Modules.h"
 #include "state/ModulesEffects.h"
 #include "ui/frontend/PanelShowUseItem.h"
 #include "ui/localisation/AllLanguages.h"
 #include "ui/localisation/LanguageResources.h"
 #include "platform/Animator.h"
-#include "platform/AudioSource.h"
 #include "platform/ContentError.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
-#include "platform/Time.h"
 #include "platform/RequiredParts.h"
 
 namespace Modules {
