@@ -14,6 +14,7 @@
 #include "content/Backdrop.h"
 #include "content/GameScenes.h"
 #include "content/MainPageParts.h"
+#include "content/ResultPages.h"
 #include "content/RivalPassedEffect.h"
 #include "content/SceneWidgets.h"
 #include "content/SpriteAtlas.h"
@@ -23,8 +24,6 @@
 #include "ui/frontend/RunHud.h"
 #include "ui/frontend/TutorialGuide.h"
 #include "ui/frontend/PageMainGame.h"
-#include "ui/online/PageAchievement.h"
-#include "ui/online/PageHighScore.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
@@ -512,8 +511,7 @@ void BuildPageContainers(GameObject& canvas) {
     *ref = container;
   }
   // Each page's own camera carries its page component, as on the main page.
-  GameObject::Create("MainCamera", Modules::containAchievement.Get())->AddComponent<PageAchievement>();
-  GameObject::Create("MainCamera", Modules::containHighScore.Get())->AddComponent<PageHighScore>();
+  BuildResultPages();
 }
 
 GameObject* Particles(GameObject* parent, const char* name, float rate, float lifetime) {

@@ -155,6 +155,7 @@ Renderer::Impl::~Impl() {
   gl::DeleteTexture(white);
   for (gl::Texture& page : atlasPages) gl::DeleteTexture(page);
   for (auto& [name, texture] : textures) gl::DeleteTexture(texture);
+  for (auto& [pixels, texture] : pixelTextures) gl::DeleteTexture(texture);
 }
 
 std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
@@ -203,7 +204,35 @@ const gl::Texture& Renderer::Impl::TextureNamed(const std::string& name) {
   return loaded.id ? textures.back().second : white;
 }
 
+const gl::Texture& Renderer::Impl::TextureOf(const Sprite& sprite) {
+  const SpritePixels* pixels = sprite.pixels.get();
+  if (pixels == nullptr) return TextureNamed(sprite.texture);
+  for (const auto& [source, texture] : pixelTextures)
+    if (source.lock().get() == pixels) return texture.id ? texture : white;
+  const auto width = static_cast<std::size_t>(pixels->width), height = static_cast<std::size_t>(pixels->height);
+  gl::Texture made;
+  if (width > 0 && height > 0 && pixels->rgba.size() == width * height * 4) {
+    // GL takes rows bottom-up.
+    std::vector<std::uint8_t> flipped(pixels->rgba.size());
+    for (std::size_t row = 0; row < height; ++row)
+      std::copy_n(pixels->rgba.begin() + static_cast<std::ptrdiff_t>(row * width * 4), width * 4,
+                  flipped.begin() + static_cast<std::ptrdiff_t>((height - 1 - row) * width * 4));
+    made = gl::MakeTexture(pixels->width, pixels->height, flipped.data(), false);
+  }
+  pixelTextures.emplace_back(sprite.pixels, made);
+  return made.id ? pixelTextures.back().second : white;
+}
+
+void Renderer::Impl::DropUnusedPixelTextures() {
+  std::erase_if(pixelTextures, [](auto& entry) {
+    if (!entry.first.expired()) return false;
+    gl::DeleteTexture(entry.second);
+    return true;
+  });
+}
+
 void Renderer::Impl::Gather() {
+  DropUnusedPixelTextures();
   meshRenderers.clear();
   particleSystems.clear();
   canvases.clear();

@@ -8,6 +8,7 @@
 #include "platform/GlResources.h"
 #include "platform/Mesh.h"
 #include "platform/Renderer.h"
+#include "platform/Sprite.h"
 #include "platform/UiRect.h"
 
 namespace platform {
@@ -61,6 +62,8 @@ struct Renderer::Impl {
   gl::Program uiProgram;
   gl::Texture white;
   std::vector<std::pair<std::string, gl::Texture>> textures;  // by name; id 0: could not be read
+  // Textures of sprites' run-time pixels, by the pixels they were made from; dropped with them.
+  std::vector<std::pair<std::weak_ptr<const SpritePixels>, gl::Texture>> pixelTextures;
 
   // Gathered from the object tree each frame (capacity kept).
   std::vector<GameObject*> stack;
@@ -91,6 +94,10 @@ struct Renderer::Impl {
   bool CreateUi();
   // The texture with that name (loaded on first use), or the white one.
   const gl::Texture& TextureNamed(const std::string& name);
+  // The sprite's texture: its run-time pixels (uploaded on first use) or its named texture.
+  const gl::Texture& TextureOf(const Sprite& sprite);
+  // Deletes the textures of pixels no sprite holds any more.
+  void DropUnusedPixelTextures();
   void Gather();
   void DrawScene(const Renderer& renderer);
   void DrawUi();

@@ -157,7 +157,7 @@ class UiBuilder {
     Vec2 uvMin(0.0f), uvMax(1.0f);
     GLuint texture = impl_.white.id;
     if (image.sprite) {
-      const gl::Texture& t = impl_.TextureNamed(image.sprite->texture);
+      const gl::Texture& t = impl_.TextureOf(*image.sprite);
       texture = t.id;
       if (t.id != impl_.white.id && t.width > 0 && t.height > 0) {
         // Sprite rectangles count rows from the top; the texture's v runs up from the bottom.
@@ -180,7 +180,7 @@ class UiBuilder {
     ++impl_.stats.uiElements;
     if (image.type == ImageType::sliced && image.sprite && image.sprite->hasBorder() && fill >= 1.0f &&
         texture != impl_.white.id)
-      return Sliced(*image.sprite, impl_.TextureNamed(image.sprite->texture), rect, uvMin, uvMax, colour);
+      return Sliced(*image.sprite, impl_.TextureOf(*image.sprite), rect, uvMin, uvMax, colour);
     Vec2 min = rect.min(), max = rect.max();
     auto lerpUv = [&](Vec2 p) {
       const Vec2 t = (p - rect.min()) / glm::max(rect.size(), Vec2(1e-6f));

@@ -33,6 +33,7 @@ constexpr float kReactSeconds = 0.9f;  // how far ahead (in time) an obstacle ca
 constexpr float kActSeconds = 0.45f;    // jumps and rolls wait until the obstacle is this close
 constexpr double kMenuWait = 1.0;
 constexpr double kOverWait = 2.5;
+constexpr double kPageWait = 1.2;  // a page that ends a run takes taps after a second
 
 
 TerrainController* Track() {
@@ -220,10 +221,27 @@ void Bot::AfterCrash(Simulator& simulator) {
     return;
   }
   if (!options_.restartRuns || simulator.clock() - overSince_ < kOverWait) return;
-  // The end-of-run pages: back to the menu for the next run.
-  if (PageMainGame* page = PageMainGame::OnMainCamera()) page->ResetGame();
-  overSince_ = -1.0;
-  waitUntil_ = simulator.clock() + kMenuWait;
+  EndPages(simulator);
+}
+
+// The pages that end a run, as a player goes through them: a tap on the new-best page, a tap a
+// box on the mystery-box page, then Play on the results page.
+void Bot::EndPages(Simulator& simulator) {
+  const auto shown = [](const platform::Ref<GameObject>& container) {
+    const GameObject* page = container.Get();
+    return page != nullptr && page->activeInHierarchy();
+  };
+  waitUntil_ = simulator.clock() + kPageWait;
+  if (shown(Modules::containHighScore) || shown(Modules::containOpenBox)) {
+    simulator.Tap(platform::Vec2(240.0f, 400.0f));
+    return;
+  }
+  if (shown(Modules::containAchievement)) {
+    if (GameObject* play = Modules::containAchievement->FindDescendant("ButtonPlay"); play && simulator.TapOn(*play)) {
+      overSince_ = -1.0;
+      waitUntil_ = simulator.clock() + kMenuWait;
+    }
+  }
 }
 
 }  // namespace sim

@@ -51,6 +51,7 @@ class Bot {
   bool LaneClear(int lane, float within) const;
   void InMenu(Simulator& simulator);
   void AfterCrash(Simulator& simulator);
+  void EndPages(Simulator& simulator);
 
   BotOptions options_;
   std::vector<Obstacle> obstacles_;

@@ -1,5 +1,7 @@
 #include "sim/Simulator.h"
 
+#include "platform/RectTransform.h"
+
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -249,6 +251,13 @@ void Simulator::Press(Vec2 point, double holdSeconds) {
   const auto frames = static_cast<std::int64_t>(holdSeconds / frameTime_ + 0.5);
   pointerQueue_.push_back({frame_, PointerStep::Kind::down, point});
   pointerQueue_.push_back({frame_ + std::max<std::int64_t>(frames, 1), PointerStep::Kind::up, point});
+}
+
+bool Simulator::TapOn(const GameObject& element) {
+  const auto* rect = element.GetComponent<platform::RectTransform>();
+  if (rect == nullptr || !element.activeInHierarchy()) return false;
+  Tap(rect->WorldRect().center());
+  return true;
 }
 
 void Simulator::Back() {

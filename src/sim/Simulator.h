@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "sim/Scenario.h"
 
@@ -39,6 +40,9 @@ class Simulator : public platform::EngineSystem {
   void Swipe(const std::string& direction);
   void Press(platform::Vec2 point, double holdSeconds);
   void Back();
+  // A tap on the middle of a UI element's rectangle, as a finger would press it; false when the
+  // object has no rectangle or is not shown.
+  bool TapOn(const platform::GameObject& element);
   bool GestureRunning() const { return !pointerQueue_.empty(); }
 
   double clock() const { return clock_; }

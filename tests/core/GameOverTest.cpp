@@ -96,7 +96,8 @@ TEST_F(GameOverTest, NextPageFollowsTheScoreAndTheBoxes) {
     EXPECT_EQ(Stored("SaveScore"), page == "PageHighScore" ? std::to_string(static_cast<int>(c.score)) : "");
     EXPECT_EQ(Modules::nextPageOpenBox, page == "PageOpenMysteryBox" ? "ShowAchievement" : "ShopItems");
     EXPECT_EQ(Modules::statusGame, StatusGame::over);
-    EXPECT_TRUE(Modules::showScorePlay);
+    // The results page shows the run's values and clears the mark; the others leave it to it.
+    EXPECT_EQ(Modules::showScorePlay, page != "PageAchievement");
   }
 }
 

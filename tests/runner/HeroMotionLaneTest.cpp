@@ -84,7 +84,8 @@ TEST_F(HeroMotionLane, ALiveSwipeOffAnEdgeLaneReachesThePlayAreasEdgeAndBeyondIt
   EXPECT_TRUE(StepUntil(1.0f, [] { return Modules::statusGame != StatusGame::play; }));
   EXPECT_EQ(Modules::statusGame, StatusGame::over);
   EXPECT_FALSE(Modules::startViewOnline);
-  EXPECT_TRUE(Modules::showScorePlay);  // the end of the run went through
+  // The end of the run went through: the results page opened and took the run's values.
+  EXPECT_FALSE(Modules::showScorePlay);
   EXPECT_TRUE(resultPage->activeSelf());
   EXPECT_LT(HeroX(), -10.0f);
 }

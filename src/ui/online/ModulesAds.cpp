@@ -2,6 +2,7 @@
 #include "ui/online/ModulesAds.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "state/ModulesRun.h"
 #include "state/ModulesTunables.h"
@@ -26,6 +27,17 @@ void showInterstitial() {
 
 void hideBanner() {
   platform::Log().debug("Modules.hideBanner: the second advertising network is not built yet");
+}
+
+void RequestInterstitial(bool autoShow) {
+  platform::Log().debug("ADSController.RequestInterstitial({}): no advertising SDK in this build", autoShow);
+}
+
+void RequestRewardBasedVideo(bool autoShow, std::function<void(bool)> callBack) {
+  platform::Log().debug("ADSController.RequestRewardBasedVideo({}): no advertising SDK in this build; the video "
+                        "failed to load",
+                        autoShow);
+  if (callBack) std::move(callBack)(false);
 }
 
 }  // namespace Modules
