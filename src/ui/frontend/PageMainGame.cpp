@@ -147,22 +147,24 @@ void PageMainGame::ApplySensitivity(int valueSensitivity) {
 // ---- The page's reset ----
 
 void PageMainGame::ResetGame() {
-  Modules::showInterstitial();  // the advertising layer loads a full-screen advert
+  Modules::RequestInterstitial(false);  // the advertising layer keeps a full-screen advert loaded
   if (GameObject* streaks = Modules::parSpeedFly.Get())
     if (auto* particles = streaks->GetComponent<platform::ParticleSystem>()) particles->Stop();
-  if (GameObject* share = butShareVideo.Get()) share->SetActive(false);
+  Modules::SetStatusButShareVideo(butShareVideo.Get());
   if (GameObject* rate = rateBox.Get()) rate->SetActive(false);
   containUIMenu->SetActive(true);
   containUIPlay->SetActive(false);
+  // The page's camera comes back with its container first: after a result page it is still
+  // off, and a loop asked of an inactive object would never sound.
+  Modules::containMainGame->SetActive(true);
+  for (ObjectRef* page : {&Modules::containHeroConstruct, &Modules::containAchievement, &Modules::containShopItem, &Modules::containHighScore,
+                          &Modules::containOpenBox})
+    if (GameObject* other = page->Get()) other->SetActive(false);
   Modules::PlayAudioClipLoop(Modules::audioBackgrond, *gameObject());
   if (platform::Animator* animator = AnimatorOf(*gameObject())) {
     animator->SetTrigger("TriReset");
     animator->SetEnabled(true);
   }
-  Modules::containMainGame->SetActive(true);
-  for (ObjectRef* page : {&Modules::containHeroConstruct, &Modules::containAchievement, &Modules::containShopItem, &Modules::containHighScore,
-                          &Modules::containOpenBox})
-    if (GameObject* other = page->Get()) other->SetActive(false);
   SetCount(*textTotalSkis, Modules::totalSkis);
   SetCount(*textTotalKeys, Modules::totalKey);
   Modules::Lifecycle().ResetGame();
@@ -375,7 +377,7 @@ void PageMainGame::ButtonPauseGameClick() {
   Modules::PlayButtonSound();
   GameObject& pause = *mesPauseGame;
   OpenDialog(pause);
-  RequiredComponent<MessagePauseGame>(pause, "MessagePauseGame").UpdateLanguages();
+  RequiredComponent<MessagePauseGame>(pause, "MessagePauseGame").ShowMessageBox();
   platform::Time::SetTimeScale(0.0f);
 }
 

@@ -6,6 +6,7 @@
 #include "state/Modules.h"
 #include "state/ModulesEffects.h"
 #include "ui/frontend/PageMainGame.h"
+#include "ui/progression/ModulesMissions.h"
 #include "ui/localisation/AllLanguages.h"
 #include "platform/Animator.h"
 #include "platform/ContentError.h"
@@ -132,9 +133,12 @@ void PageMainGame::EnablePauseButton() {
 // ---- Missions, challenge and the tutorial at the start of a run ----
 
 void PageMainGame::ShowMissionsChallenge() {
-  if (!Modules::dataMissionsUse.empty())
+  if (!Modules::dataMissionsUse.empty()) {
+    Modules::UpdateValueMissions();
     if (GameObject* missions = Modules::panelMissions.Get()) missions->SetActive(true);
+  }
   if (!Modules::dataChallengeUse.empty()) {
+    Modules::UpdateValueChallenge();
     if (GameObject* challenge = Modules::panelChallenge.Get()) challenge->SetActive(true);
     Invoke("AudoHideChallenge", 2.0f);
   }
