@@ -215,7 +215,7 @@ void ReadTrace(const json& node, Scenario& out, Reader& reader) {
 
 const std::vector<std::string>& TraceableValues() {
   static const std::vector<std::string> values = {"hero.statusHero", "hero.position", "hero.lane",
-                                                  "hero.mesAniRunNow", "pursuer.position"};
+                                                  "hero.mesAniRunNow", "pursuer.position", "box.reward"};
   return values;
 }
 

@@ -1,7 +1,5 @@
 #include "sim/Simulator.h"
 
-#include "platform/RectTransform.h"
-
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -15,11 +13,13 @@
 #include "ui/frontend/PageMainGame.h"
 #include "ui/online/ModulesAds.h"
 #include "ui/progression/ModulesMissions.h"
+#include "ui/progression/PageOpenMysteryBox.h"
 #include "platform/Button.h"
 #include "platform/ContentError.h"
 #include "platform/FixedFormat.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/RectTransform.h"
 #include "platform/SettingsStore.h"
 #include "platform/UiEventSystem.h"
 #include "world/rivals/EnemyController.h"
@@ -364,6 +364,14 @@ std::string Simulator::ValueOf(const std::string& name) const {
     if (pursuer == nullptr) return "null";
     AppendVector(out, pursuer->transform().position());
     return out;
+  }
+  if (name == "box.reward") {
+    // The mystery-box page's last draw: [kind, amount], from the game's one seeded generator.
+    const GameObject* page = Modules::containOpenBox.Get();
+    const GameObject* camera = page != nullptr ? page->FindChild("MainCamera") : nullptr;
+    const auto* box = camera != nullptr ? camera->GetComponent<PageOpenMysteryBox>() : nullptr;
+    if (box == nullptr || box->lastKind < 0) return "null";
+    return "[" + std::to_string(box->lastKind) + "," + std::to_string(box->lastAmount) + "]";
   }
   const auto text = Modules::GetFieldText(name);
   if (!text) return "null";

@@ -92,6 +92,14 @@ TEST_F(EndOfRunLoopTest, APlayerGoesThroughEveryPageAndRacesARealRivalNext) {
   EXPECT_EQ(TextOf(country, "Index"), "1");
   EXPECT_FALSE(Shown(page.panelLoadingC));
   EXPECT_EQ(page.listAvatarCountry.size(), 3u);  // Ann, Bob and this player
+  // Bob's picture address answers 404: his row keeps the placeholder, and its slot stays empty.
+  Wait(game, 0.5);
+  GameObject* bob = page.panelTopCountry->FindDescendant("Content")->children()[1].get();
+  EXPECT_EQ(TextOf(*bob, "Name"), "Bob");
+  EXPECT_EQ(TextOf(*bob, "Index"), "2");
+  EXPECT_EQ(bob->GetComponent<platform::Image>()->color(), Modules::colorListLine);  // the second row is tinted
+  EXPECT_EQ(page.listAvatarCountry[1], nullptr);
+  EXPECT_EQ(bob->FindDescendant("Avatar")->GetComponent<platform::Image>()->sprite->name, "IconAvatarNull");
   EXPECT_TRUE(page.panelFBLogin->activeSelf());  // nobody logged in: the friends tab offers the login
 
   // Play again: the second run races the lowest rival at or above the new best.

@@ -28,7 +28,16 @@ std::string_view NextField(std::string_view& rest, char separator) {
   return field;
 }
 
-platform::Routine Nothing() { co_return; }
+// The routines are members of a stateless object: clang 14 miscompiles free coroutine functions
+// under the fuzzing build's instrumentation ("cannot represent a difference across sections").
+struct Routines {
+  platform::Routine Nothing() const;
+  platform::Routine Exchange(std::string url, platform::WebForm form, ReplyHandler onReply) const;
+  platform::Routine DownloadPicture(std::string url, std::function<void(const platform::WebPicture&)> onPicture) const;
+};
+const Routines routines;
+
+platform::Routine Routines::Nothing() const { co_return; }
 
 // The best score as the server takes it: a whole number from 0 (a stored value out of range
 // never becomes a negative or undefined number).
@@ -115,6 +124,10 @@ std::string StoredCountry() {
 }
 
 platform::Routine Exchange(std::string url, platform::WebForm form, ReplyHandler onReply) {
+  return routines.Exchange(std::move(url), std::move(form), std::move(onReply));
+}
+
+platform::Routine Routines::Exchange(std::string url, platform::WebForm form, ReplyHandler onReply) const {
   platform::WebClient* web = Web();
   if (web == nullptr) {
     onReply(std::string());
@@ -132,7 +145,7 @@ platform::Routine PostScore(std::function<void(bool)> onResult) {
   const std::string device = DeviceId();
   if (device == "Null") {
     onResult(true);
-    return Nothing();
+    return routines.Nothing();
   }
   return Exchange(Modules::linkPost, PostForm(device), [onResult = std::move(onResult)](const std::string& body) {
     const bool done = IsPostDone(body);
@@ -154,6 +167,11 @@ platform::Routine GetScoreWorld(ReplyHandler onReply) {
 }
 
 platform::Routine DownloadPicture(std::string url, std::function<void(const platform::WebPicture&)> onPicture) {
+  return routines.DownloadPicture(std::move(url), std::move(onPicture));
+}
+
+platform::Routine Routines::DownloadPicture(std::string url,
+                                            std::function<void(const platform::WebPicture&)> onPicture) const {
   platform::WebClient* web = Web();
   if (web == nullptr || url == "Null" || url.empty()) co_return;
   const std::shared_ptr<platform::WebRequest> request = web->Get(std::move(url), platform::WebReplyKind::picture);
