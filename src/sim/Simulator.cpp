@@ -109,6 +109,15 @@ Simulator::Simulator(Scenario scenario, std::ostream* trace, float frameTime)
   RegisterOperation("UpdateIndexRunTerrain", plain("UpdateIndexRunTerrain", Modules::UpdateIndexRunTerrain));
   RegisterOperation("SaveSettingValue", plain("SaveSettingValue", Modules::SaveSettingValue));
   RegisterOperation("CheckShowAds", plain("CheckShowAds", Modules::CheckShowAds));
+  // SetField(name, value): a Modules field set by its registry text in the middle of a run (the
+  // boxes a run picked up, for the pages that end it).
+  RegisterOperation("SetField", [](const std::vector<std::string>& args) {
+    if (args.size() != 2 || !Modules::SetFieldText(args[0], args[1])) {
+      platform::Log().error("scenario: SetField takes a Modules field's name and a value it accepts");
+      return false;
+    }
+    return true;
+  });
   // BonusMissionsChallenge(index, title, value[, x, y, z]): a reward shown at the point.
   RegisterOperation("BonusMissionsChallenge", [](const std::vector<std::string>& args) {
     if (args.size() != 3 && args.size() != 6) {

@@ -97,7 +97,9 @@ TEST_F(EndOfRunLoopTest, APlayerGoesThroughEveryPageAndRacesARealRivalNext) {
   GameObject* bob = page.panelTopCountry->FindDescendant("Content")->children()[1].get();
   EXPECT_EQ(TextOf(*bob, "Name"), "Bob");
   EXPECT_EQ(TextOf(*bob, "Index"), "2");
-  EXPECT_EQ(bob->GetComponent<platform::Image>()->color(), Modules::colorListLine);  // the second row is tinted
+  const GameObject* ann = page.panelTopCountry->FindDescendant("Content")->children()[0].get();
+  EXPECT_EQ(bob->GetComponent<platform::Image>()->color(),
+            ann->GetComponent<platform::Image>()->color() * Modules::colorListLine);  // the second row is tinted
   EXPECT_EQ(page.listAvatarCountry[1], nullptr);
   EXPECT_EQ(bob->FindDescendant("Avatar")->GetComponent<platform::Image>()->sprite->name, "IconAvatarNull");
   EXPECT_TRUE(page.panelFBLogin->activeSelf());  // nobody logged in: the friends tab offers the login

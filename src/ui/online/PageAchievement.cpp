@@ -326,8 +326,10 @@ void PageAchievement::BuildBoard(Board board, const std::string& body) {
     const score::ScoreRow& row = rows[k];
     GameObject* item = k == 0 ? first : GameObject::Instantiate(*first, content);
     const int shownIndex = row.rank;  // counts the skipped empty rows
+    // Every second row is tinted by the line colour (over the row's own colour, so its text stays
+    // readable on the page's dark boards).
     if (shownIndex % 2 == 0)
-      if (auto* back = item->GetComponent<platform::Image>()) back->SetColor(Modules::colorListLine);
+      if (auto* back = item->GetComponent<platform::Image>()) back->SetColor(back->color() * Modules::colorListLine);
     SetChildText(*item, "Name", row.name);
     SetChildText(*item, "Score", row.score);
     SetChildText(*item, "Index", std::to_string(shownIndex));

@@ -70,13 +70,14 @@ void PageOpenMysteryBox::CallStart() {
     if (GameObject* copy = old->Get()) GameObject::Destroy(copy);
     old->Reset();
   }
-  if (GameObject* box = CopyUnder(mysteryBox.Get(), stage)) {
-    box->transform().SetPosition(pointBox);
-    boxCopy = box;
+  // The box and its aura keep their templates' turn; they stand at the stage's point.
+  if (const GameObject* templ = mysteryBox.Get()) {
+    boxCopy = GameObject::Instantiate(*templ, &stage);
+    boxCopy->transform().SetPosition(pointBox);
   }
-  if (GameObject* aura = CopyUnder(effectAura.Get(), stage)) {
-    aura->transform().SetPosition(pointBox);
-    auraCopy = aura;
+  if (const GameObject* templ = effectAura.Get()) {
+    auraCopy = GameObject::Instantiate(*templ, &stage);
+    auraCopy->transform().SetPosition(pointBox);
   }
   if (platform::Text* title = textTitleItem.Get()) title->gameObject()->SetActive(false);
   if (platform::Text* note = textNoteItem.Get()) note->gameObject()->SetActive(false);
