@@ -11,6 +11,7 @@
 #include "content/CharacterContentLoader.h"
 #include "content/CharacterContentValidator.h"
 #include "content/MainPageScene.h"
+#include "content/PickupPools.h"
 #include "content/SceneWidgets.h"
 #include "content/SoundBank.h"
 #include "content/SpriteAtlas.h"
@@ -104,14 +105,17 @@ TrackSchedulerTunables& LoadedSchedulerTunables() {
 
 // Builds the pool's designs from the track content and keeps the scheduler's tunables. Broken
 // content is logged with every fault and leaves the pool empty: the bar fills at once.
-void LoadTrackIntoPool(CreatePoolTerrains& pool) {
+// The segment templates, also handed to the pickups' pools; none when the track is broken.
+std::vector<GameObject*> LoadTrackIntoPool(CreatePoolTerrains& pool) {
   TrackContentReadResult result = ReadTrackContent(ContentFolder() / "track");
   if (!result.problems.empty()) {
     for (const auto& problem : result.problems) Log().error("track content: {}", problem.ToString());
-    return;
+    return {};
   }
-  ApplyToPool(result.content, BuildSegmentTemplates(result.content, SoundOptions()), pool);
+  std::vector<GameObject*> templates = BuildSegmentTemplates(result.content, SoundOptions());
+  ApplyToPool(result.content, templates, pool);
   LoadedSchedulerTunables() = result.content.scheduler;
+  return templates;
 }
 
 // The characters, boards, power-up models, police car and camera animation read while loading;
@@ -226,10 +230,10 @@ void BuildLoadingScene() {
   // atlas is read first, so that every screen built from here on finds its sprites.
   SpriteAtlas::LoadGame(ContentFolder());
   GameObject* poolTerrains = CreatePersistent(kPoolTerrainsName);
-  LoadTrackIntoPool(*poolTerrains->AddComponent<CreatePoolTerrains>());
+  const std::vector<GameObject*> segments = LoadTrackIntoPool(*poolTerrains->AddComponent<CreatePoolTerrains>());
   LoadCharacters();
   GameObject* poolOthers = CreatePersistent(kPoolOthersName);
-  poolOthers->AddComponent<HighItemsController>();
+  FillPickupPools(*poolOthers->AddComponent<HighItemsController>(), segments);
 
   GameObject* canvas = GameObject::Create("CanvasLoading");
   canvas->AddComponent<Canvas>();
