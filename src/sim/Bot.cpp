@@ -33,7 +33,8 @@ constexpr float kReactSeconds = 0.9f;  // how far ahead (in time) an obstacle ca
 constexpr float kActSeconds = 0.45f;    // jumps and rolls wait until the obstacle is this close
 constexpr double kMenuWait = 1.0;
 constexpr double kOverWait = 2.5;
-constexpr double kPageWait = 1.2;  // a page that ends a run takes taps after a second
+constexpr double kPageWait = 1.2;
+constexpr double kLessonWait = 1.2;  // a prompt is read before its move  // a page that ends a run takes taps after a second
 
 
 TerrainController* Track() {
@@ -58,6 +59,10 @@ Bot::Bot(BotOptions options) : options_(options) {
 }
 
 void Bot::Think(Simulator& simulator) {
+  // A run starts with its start animation, from the menu's tap or the results page's PLAY.
+  const bool starting = Modules::statusGame == StatusGame::start;
+  if (starting && !wasStarting_) ++runsStarted_;
+  wasStarting_ = starting;
   if (simulator.clock() < waitUntil_) return;
   switch (Modules::statusGame) {
     case StatusGame::menu: InMenu(simulator); return;
@@ -76,8 +81,33 @@ void Bot::Think(Simulator& simulator) {
     simulator.Swipe("up");
     return;
   }
+  if (Modules::InTutorial()) {
+    FollowTutorial(simulator, *hero);
+    return;
+  }
   Scan(TrackSpeed(*track) * (kReactSeconds + 0.6f) + 6.0f, heroY);
   ChooseMove(simulator, std::clamp(hero->numberLaneNew, -1, 1) + 1);
+}
+
+// The tutorial's lessons in order, as its prompts ask: swipe left, right, up, down, a double tap
+// for the hoverboard, then the head-start button while one is in stock.
+void Bot::FollowTutorial(Simulator& simulator, const HeroController& hero) {
+  if (!hero.doneMoveLeftRight || !hero.doneJumpHero) return;
+  waitUntil_ = simulator.clock() + kLessonWait;
+  switch (Modules::stepGuide) {
+    case 0: simulator.Swipe("left"); return;
+    case 1: simulator.Swipe("right"); return;
+    case 2: simulator.Swipe("up"); return;
+    case 3: simulator.Swipe("down"); return;
+    case 4:
+      simulator.Tap(platform::Vec2(240.0f, 400.0f));
+      simulator.Tap(platform::Vec2(240.0f, 400.0f));
+      return;
+    default:
+      if (GameObject* buttons = Modules::containButtonBuy.Get(); buttons != nullptr && !buttons->children().empty())
+        simulator.TapOn(*buttons->children().front());
+      return;
+  }
 }
 
 // The obstacles and pickups of the shown segments ahead of the runner, by lane.
@@ -175,11 +205,12 @@ void Bot::InMenu(Simulator& simulator) {
   PageMainGame* page = PageMainGame::OnMainCamera();
   if (page == nullptr || !page->containUIMenu || !page->containUIMenu->activeInHierarchy()) return;
   if (!page->CheckNoMessageShow()) {
+    // The rate prompt: its close button, where it is drawn.
     if (GameObject* rate = page->rateBox.Get(); rate != nullptr && rate->activeInHierarchy())
-      rate->SetActive(false);
+      if (GameObject* close = rate->FindDescendant("ButtonClose")) simulator.TapOn(*close);
+    waitUntil_ = simulator.clock() + kMenuWait;
     return;
   }
-  ++runsStarted_;
   simulator.Tap(platform::Vec2(240.0f, 400.0f));
   waitUntil_ = simulator.clock() + kMenuWait;
 }
@@ -205,11 +236,13 @@ void Bot::AfterCrash(Simulator& simulator) {
   if (saveMe != nullptr && saveMe->activeInHierarchy()) {
     auto* offer = saveMe->GetComponent<MessageSaveMe>();
     if (offer != nullptr && offer->mesShow) {
-      if (options_.acceptRevives && Modules::totalKey >= Modules::RevivePrice()) {
+      // The revive button, or a tap on the shade above the offer's panel to decline.
+      GameObject* revive = saveMe->FindDescendant("ButtonSaveMe");
+      if (options_.acceptRevives && Modules::totalKey >= Modules::RevivePrice() && revive != nullptr) {
         ++revivesAccepted_;
-        offer->ButtonSaveMeClick();
+        simulator.TapOn(*revive);
       } else {
-        offer->PanelOutsideClick();
+        simulator.Tap(platform::Vec2(240.0f, 100.0f));
       }
       waitUntil_ = simulator.clock() + 0.5;
       overSince_ = -1.0;
@@ -217,7 +250,8 @@ void Bot::AfterCrash(Simulator& simulator) {
     }
   }
   if (GameObject* gift = Modules::bonusFirstBox.Get(); gift != nullptr && gift->activeInHierarchy()) {
-    if (auto* dialog = gift->GetComponent<MessageBonusFirst>()) dialog->ButtonCloseBox();
+    if (GameObject* close = gift->FindDescendant("ButtonClose")) simulator.TapOn(*close);
+    waitUntil_ = simulator.clock() + 0.5;
     return;
   }
   if (!options_.restartRuns || simulator.clock() - overSince_ < kOverWait) return;

@@ -12,6 +12,7 @@
 
 class BarrierInformation;
 class ItemInformation;
+class HeroController;
 
 namespace sim {
 
@@ -52,6 +53,7 @@ class Bot {
   void InMenu(Simulator& simulator);
   void AfterCrash(Simulator& simulator);
   void EndPages(Simulator& simulator);
+  void FollowTutorial(Simulator& simulator, const HeroController& hero);
 
   BotOptions options_;
   std::vector<Obstacle> obstacles_;
@@ -62,6 +64,7 @@ class Bot {
   double runStart_ = -1.0;
   double overSince_ = -1.0;
   int runsStarted_ = 0;
+  bool wasStarting_ = false;
   int revivesAccepted_ = 0;
   std::vector<double> runSeconds_;
 };

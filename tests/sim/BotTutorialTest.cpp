@@ -1,0 +1,21 @@
+// The bot plays a fresh profile as a new player would: it follows the tutorial's prompts through
+// every lesson, and goes through the pages that end a run by taps to the next run.
+#include <gtest/gtest.h>
+
+#include "sim/GameRun.h"
+
+namespace {
+
+TEST(BotTutorialTest, AFreshProfileIsTaughtAndTheNextRunStartsFromTheResultsPage) {
+  const sim::BotOptions options;
+  GameRun game("{}", 1, &options);
+  ASSERT_TRUE(game.RunUntil(60.0, [] { return Modules::gameGuide == "NO"; }))
+      << "the tutorial stayed at step " << Modules::stepGuide;
+  ASSERT_TRUE(game.RunUntil(200.0, [&] { return game.player->runsStarted() >= 2; }))
+      << "no second run: the pages that end a run were not left (state " << static_cast<int>(Modules::statusGame)
+      << ", results page " << Modules::containAchievement->activeSelf() << ", new best "
+      << Modules::containHighScore->activeSelf() << ", boxes " << Modules::containOpenBox->activeSelf() << ", runs "
+      << game.player->runSeconds().size() << ")";
+}
+
+}  // namespace
