@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "sim/GameRun.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
@@ -122,6 +124,14 @@ TEST_F(EndOfRunLoopTest, APlayerGoesThroughEveryPageAndRacesARealRivalNext) {
   ASSERT_TRUE(game.simulator->TapOn(*Modules::containAchievement->FindDescendant("ButtonGoHome")));
   ASSERT_TRUE(Until(game, 5.0, inMenu));
   EXPECT_FALSE(Shown(Modules::containAchievement));
+  // Back on the menu the music plays again (its camera came back before it was asked to), and the
+  // share-video button shows in its disabled look.
+  const auto* music = main->gameObject()->GetComponent<platform::AudioSource>();
+  ASSERT_NE(music, nullptr);
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_EQ(music->clip(), Modules::audioBackgrond);
+  ASSERT_TRUE(Shown(main->butShareVideo));
+  EXPECT_FALSE(main->butShareVideo->GetComponent<platform::Button>()->interactable());
 }
 
 }  // namespace
