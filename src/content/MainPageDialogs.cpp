@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/MainPageParts.h"
+#include "content/MissionContent.h"
 #include "content/SceneWidgets.h"
 #include "content/SpriteAtlas.h"
 #include "state/Modules.h"
@@ -307,6 +308,7 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
   page.rateBox = rate;
 
   page.mesSetting = SettingsDialog(dialogs);
+  BuildMissionDialogs(page, *dialogs, *camera);
 
   // Dialogs whose pages come later: present, hidden, and counted by the open-dialog check. Each
   // shows its title and icon already.
@@ -321,8 +323,6 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
   const Later later[] = {
       {"GetSkisBox", &page.getSkisBox, &Tables::menuGetHoverboard, "IconHoverboard", palette::kMint},
       {"GetKeysBox", &page.getKeysBox, &Tables::menuGetKeys, "IconKey", palette::kGrape},
-      {"MissionsBox", &page.missionsBox, &Tables::menuMissions, "IconMissions", palette::kSky},
-      {"ChallengeBox", &page.challengeBox, &Tables::menuChallenge, "IconChallenge", palette::kCoral},
       {"ShareFBBox", &page.shareFBBox, &Tables::menuShare, "IconShare", palette::kSky},
       {"InviteFBBox", &page.inviteFBBox, &Tables::menuInvite, "IconInvite", palette::kMint},
       {"NetworkBox", &page.networkBox, &Tables::menuOnline, "IconOnline", palette::kSky},
