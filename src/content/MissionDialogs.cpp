@@ -125,7 +125,6 @@ void BuildMissionDialogs(PageMainGame& page, GameObject& dialogs, GameObject& ca
   Text* letters = Label(word, "TextValueText", kMiddle, Vec2(320.0f, 90.0f), Vec2(0.0f), 64, palette::kSun);
   AddOutline(*letters, 3.0f);
   challenge->textValueText = letters;
-  Picture(challengeContent, "Icon", kTop, Vec2(56.0f), Vec2(0.0f, 10.0f), "IconChallenge");
   page.challengeBox = challenge->messageBox.Get();
 }
 
