@@ -15,6 +15,11 @@
 #include <thread>
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+#include "content/MissionContent.h"
 
 #include "sim/GameRun.h"
 #include "state/SaveLoadData.h"
@@ -99,6 +104,20 @@ TEST(OfferRecords, AChallengeNeedsKnownLettersAndARange) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(offers::ParseChallenge(c.record, IsLetter).has_value(), c.valid) << c.record;
+}
+
+// The server's default catalogue names the game's mission item kinds by index: as many as the game has.
+TEST(OfferRecords, TheServersCatalogueCountsTheGamesMissionItemKinds) {
+  std::ifstream file(std::string(TRUNDELO_CONTENT_DIR) + "/../server/catalogue.json");
+  ASSERT_TRUE(file.good());
+  const auto catalogue = nlohmann::json::parse(file);
+  EXPECT_EQ(catalogue.at("missionItemKinds").get<std::size_t>(), std::size(content::kMissionItemNames));
+  for (const auto& mission : catalogue.at("missions"))
+    EXPECT_TRUE(offers::ParseMission("M;1;" + std::to_string(mission.at("item").get<int>()) + ";1;" +
+                                         std::to_string(mission.at("reward").get<int>()) + ";1",
+                                     std::size(content::kMissionItemNames)));
+  for (const auto& challenge : catalogue.at("challenges"))
+    EXPECT_TRUE(offers::ParseChallenge("C;1;" + challenge.at("word").get<std::string>() + ";0;1,2", IsLetter));
 }
 
 // ---- The whole game against servers ----
