@@ -39,22 +39,6 @@ using namespace widgets;
 
 namespace {
 
-// The flag of the current language, changed with it.
-class CurrentLanguageFlag : public ComponentT<CurrentLanguageFlag> {
- public:
-  std::array<SpriteRef, localisation::kLanguageCount> flags;
-
-  static void RegisterMethods(MethodTable& table) {
-    table.Add(localisation::kLanguageChangedNotice, &CurrentLanguageFlag::Refresh);
-  }
-  void OnEnable() override { Refresh(); }
-  void Refresh() {
-    if (auto* image = gameObject()->GetComponent<Image>())
-      image->sprite = flags[static_cast<std::size_t>(localisation::LanguageOrEnglish(Modules::indexLanguage))];
-  }
-  const char* TypeName() const override { return "CurrentLanguageFlag"; }
-};
-
 // A language row of the list: marked (a check, a brighter face) while its language is current.
 class LanguageRowMark : public ComponentT<LanguageRowMark> {
  public:

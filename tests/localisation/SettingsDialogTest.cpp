@@ -9,7 +9,9 @@
 #include "ui/frontend/PageMainGame.h"
 #include "ui/localisation/AllLanguages.h"
 #include "ui/localisation/MessageSetting.h"
+#include "platform/AudioSource.h"
 #include "platform/Button.h"
+#include "platform/Camera.h"
 #include "platform/DeviceServices.h"
 #include "platform/GameObject.h"
 #include "platform/WorldBending.h"
@@ -65,13 +67,20 @@ TEST(SettingsDialog, EveryControlShowsSavesAndAppliesItsValue) {
     EXPECT_EQ(Stored("SaveReducedEffect"), std::to_string(level));
   }
 
+  // The music keeps playing at volume 0, then starts again at 1.
+  const auto* music = platform::Camera::Main()->gameObject()->GetComponent<platform::AudioSource>();
+  ASSERT_NE(music, nullptr);
   Click("ButtonVolumeBG");
   EXPECT_EQ(Modules::volumeBackground, 0);
   EXPECT_EQ(dialog.valueVolumeBG->text(), English(&AllLanguages::menuOff));
   EXPECT_EQ(Stored("SaveSetVolumeBG"), "0");
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_EQ(music->volume(), 0.0f);
   Click("ButtonVolumeBG");
   EXPECT_EQ(Modules::volumeBackground, 1);
   EXPECT_EQ(dialog.valueVolumeBG->text(), English(&AllLanguages::menuOn));
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_EQ(music->volume(), 1.0f);
 
   Click("ButtonVolumeAT");
   EXPECT_EQ(Modules::volumeAction, 0);

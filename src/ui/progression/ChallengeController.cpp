@@ -20,21 +20,17 @@ bool HasLetterModel(std::string_view letter) {
 }  // namespace
 
 void ChallengeController::RegisterMethods(platform::MethodTable& t) {
-  t.Add("StartShowMessage", &ChallengeController::StartShowMessage);
-  t.Add("UpdateLanguage", &ChallengeController::UpdateLanguage);
-  t.Add("ButtonApplyCancelClick", &ChallengeController::ButtonApplyCancelClick);
-  t.Add("ButtonCloseClick", &ChallengeController::ButtonCloseClick);
+  RegisterDialogMethods<ChallengeController>(t);
   t.Add("GetNewChallenge", &ChallengeController::GetNewChallenge);
-  t.Add("HandleFailLoad", &ChallengeController::HandleFailLoad);
 }
 
-std::string& ChallengeController::Accepted() const { return Modules::dataChallengeUse; }
-std::string& ChallengeController::Offered() const { return Modules::dataChallengeNew; }
-const std::string& ChallengeController::CompletedToday() const { return Modules::dataChallengeOld; }
-bool ChallengeController::NewDay() const { return Modules::newChallenge; }
-void ChallengeController::SaveAccepted() const { Modules::SaveDataChallenge(); }
-void ChallengeController::ResetRun() const { Modules::ResetChallenge(); }
-const std::string& ChallengeController::Link() const { return Modules::linkGetChallenge; }
+const DailyOfferDialog::OfferKind& ChallengeController::Kind() const {
+  static const OfferKind kind{&Modules::dataChallengeUse, &Modules::dataChallengeNew, &Modules::dataChallengeOld,
+                              &Modules::newChallenge, Modules::SaveDataChallenge, Modules::ResetChallenge, kTable,
+                              &Modules::linkGetChallenge, &Tables::menuChallenge, &Tables::menuTitleChallenge,
+                              &Tables::menuNoteChallenge, &Tables::menuNoChallenge, "challenge"};
+  return kind;
+}
 
 bool ChallengeController::Valid(std::string_view record, std::string& why) const {
   const auto challenge = offers::ParseChallenge(record, HasLetterModel, &why);

@@ -17,18 +17,6 @@ class ChallengeController : public platform::ComponentT<ChallengeController, Dai
   const char* TypeName() const override { return "ChallengeController"; }
 
  protected:
-  std::string& Accepted() const override;
-  std::string& Offered() const override;
-  const std::string& CompletedToday() const override;
-  bool NewDay() const override;
-  void SaveAccepted() const override;
-  void ResetRun() const override;
+  const OfferKind& Kind() const override;
   bool Valid(std::string_view record, std::string& why) const override;
-  const char* Table() const override { return kTable; }
-  const std::string& Link() const override;
-  const Message Tables::*TitleText() const override { return &Tables::menuChallenge; }
-  const Message Tables::*InfoText() const override { return &Tables::menuTitleChallenge; }
-  const Message Tables::*NoteText() const override { return &Tables::menuNoteChallenge; }
-  const Message Tables::*NoContentText() const override { return &Tables::menuNoChallenge; }
-  const char* KindName() const override { return "challenge"; }
 };

@@ -19,14 +19,14 @@ void DailyOfferDialog::StartShowMessage(bool updateLanguages) {
   if (!Valid(Accepted(), why)) {
     // A record this build cannot play (stored by another build or catalogue): it is dropped, as
     // if cancelled, so that the day's offer can take its place.
-    platform::Log().warn("the accepted {} '{}' is dropped: {}", KindName(), Accepted(), why);
+    platform::Log().warn("the accepted {} '{}' is dropped: {}", Kind().name, Accepted(), why);
     Accepted().clear();
-    SaveAccepted();
+    Kind().saveAccepted();
     return StartFetch();
   }
   ShowContent(Accepted());
   SetButton(&Tables::menuCancel, colorCancel);
-  ResetRun();
+  Kind().resetRun();
 }
 
 void DailyOfferDialog::UpdateLanguage() {
@@ -37,10 +37,10 @@ void DailyOfferDialog::UpdateLanguage() {
     text.fontSlot = titles ? localisation::FontSlotA(language) : localisation::FontSlotB(language);
     text.SetText(localisation::Text(tables.*message, language));
   };
-  set(textTitle, TitleText(), true);
-  set(textInfo, InfoText(), false);
-  set(textNote, NoteText(), false);
-  set(textNoContent, NoContentText(), true);
+  set(textTitle, Kind().title, true);
+  set(textInfo, Kind().info, false);
+  set(textNote, Kind().note, false);
+  set(textNoContent, Kind().noContent, true);
   set(textApplyCancel, Accepted().empty() ? &Tables::menuApply : &Tables::menuCancel, true);
 }
 
@@ -49,7 +49,7 @@ void DailyOfferDialog::ButtonApplyCancelClick() {
   if (ButtonSaysCancel()) {
     SetButton(&Tables::menuApply, colorApply);
     Accepted().clear();
-    SaveAccepted();
+    Kind().saveAccepted();
     HandleFailLoad();
     StartFetch();
     return;
@@ -59,7 +59,7 @@ void DailyOfferDialog::ButtonApplyCancelClick() {
 }
 
 void DailyOfferDialog::ButtonCloseClick() {
-  SaveAccepted();
+  Kind().saveAccepted();
   Modules::PlayButtonSound();
   if (platform::Animator* animator = messageBox->GetComponent<platform::Animator>()) animator->SetTrigger("TriClose");
 }
@@ -71,11 +71,11 @@ void DailyOfferDialog::HandleFailLoad() {
 }
 
 void DailyOfferDialog::AcceptOffer() {
-  // The content shows only a valid offer, so Offered() holds one here.
+  // The content shows only a valid offer, so the offered record is one here.
   SetButton(&Tables::menuCancel, colorCancel);
   Accepted() = Offered();
-  SaveAccepted();
-  ResetRun();
+  Kind().saveAccepted();
+  Kind().resetRun();
 }
 
 void DailyOfferDialog::StartFetch() {
@@ -87,8 +87,8 @@ platform::Routine DailyOfferDialog::FetchOffer(std::uint64_t generation) {
   auto* web = platform::Engine::Get().FindSystem<platform::WebClient>();
   if (web == nullptr) co_return;  // a run without a network keeps the no-content state
   platform::WebForm form;
-  form.Add("table", Table());
-  const std::shared_ptr<platform::WebRequest> request = web->PostForm(Link(), form);
+  form.Add("table", Kind().table);
+  const std::shared_ptr<platform::WebRequest> request = web->PostForm(*Kind().link, form);
   fetching_ = true;
   // Looks every requestTime; after maxTime of looking it only waits for the request's end (the
   // web client ends every transfer within its own time limit).
@@ -98,7 +98,7 @@ platform::Routine DailyOfferDialog::FetchOffer(std::uint64_t generation) {
   if (generation != generation_) co_return;  // a later fetch or an accepted record took over
   fetching_ = false;
   if (request->HasError() || request->StatusCode() != 200) {
-    platform::Log().info("the {} offer could not be fetched: {}", KindName(),
+    platform::Log().info("the {} offer could not be fetched: {}", Kind().name,
                          request->HasError() ? request->Error() : "status " + std::to_string(request->StatusCode()));
     co_return;
   }
@@ -112,10 +112,10 @@ void DailyOfferDialog::TakeReply(const std::string& reply) {
   std::string why;
   if (reply == "null" || reply.empty()) return;
   if (!Valid(reply, why)) {
-    platform::Log().warn("the {} offer is refused: {}", KindName(), why);
+    platform::Log().warn("the {} offer is refused: {}", Kind().name, why);
     return;
   }
-  if (!NewDay() && reply == CompletedToday()) return;
+  if (!(*Kind().newDay) && reply == (*Kind().completed)) return;
   Offered() = reply;
   ShowContent(reply);
 }

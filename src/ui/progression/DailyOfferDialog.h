@@ -46,24 +46,38 @@ class DailyOfferDialog : public platform::Component {
   using Message = localisation::Message;
   using Tables = localisation::AllLanguages;
 
-  // The kind's records in Modules and the settings store.
-  virtual std::string& Accepted() const = 0;   // dataMissionsUse
-  virtual std::string& Offered() const = 0;    // dataMissionsNew
-  virtual const std::string& CompletedToday() const = 0;  // dataMissionsOld
-  virtual bool NewDay() const = 0;             // newMissions
-  virtual void SaveAccepted() const = 0;       // SaveDataMissions
-  virtual void ResetRun() const = 0;           // ResetMissions
+  // What tells the two kinds apart: their records in Modules, their saves, the request and the
+  // dialog's texts.
+  struct OfferKind {
+    std::string* accepted;         // dataMissionsUse
+    std::string* offered;          // dataMissionsNew
+    const std::string* completed;  // dataMissionsOld
+    const bool* newDay;            // newMissions
+    void (*saveAccepted)();        // SaveDataMissions
+    void (*resetRun)();            // ResetMissions
+    const char* table;             // the form's "table"
+    const std::string* link;       // linkGetMissions
+    const Message Tables::*title;
+    const Message Tables::*info;
+    const Message Tables::*note;
+    const Message Tables::*noContent;
+    const char* name;              // "mission", for the log
+  };
+  virtual const OfferKind& Kind() const = 0;
   // Whether a record is one this game can show, play and store; `why` says what is wrong.
   virtual bool Valid(std::string_view record, std::string& why) const = 0;
-  virtual const char* Table() const = 0;       // the form's "table"
-  virtual const std::string& Link() const = 0; // linkGetMissions
-  virtual const Message Tables::*TitleText() const = 0;
-  virtual const Message Tables::*InfoText() const = 0;
-  virtual const Message Tables::*NoteText() const = 0;
-  virtual const Message Tables::*NoContentText() const = 0;
-  virtual const char* KindName() const = 0;    // "mission", for the log
   // Fills the content group from a valid record.
   virtual void SetValueContent(std::string_view record) = 0;
+
+  // The dialog's methods callable by name, for each kind's table.
+  template <class Dialog>
+  static void RegisterDialogMethods(platform::MethodTable& t) {
+    t.Add("StartShowMessage", &Dialog::StartShowMessage);
+    t.Add("UpdateLanguage", &Dialog::UpdateLanguage);
+    t.Add("ButtonApplyCancelClick", &Dialog::ButtonApplyCancelClick);
+    t.Add("ButtonCloseClick", &Dialog::ButtonCloseClick);
+    t.Add("HandleFailLoad", &Dialog::HandleFailLoad);
+  }
 
   // Accepts the offer shown (GetNewMissions).
   void AcceptOffer();
@@ -72,6 +86,8 @@ class DailyOfferDialog : public platform::Component {
   void StartFetch();
 
  private:
+  std::string& Accepted() const { return *Kind().accepted; }
+  std::string& Offered() const { return *Kind().offered; }
   void ShowContent(std::string_view record);
   void SetButton(const Message Tables::*label, platform::Vec4 colour);
   bool ButtonSaysCancel() const;

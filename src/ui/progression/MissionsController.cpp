@@ -9,21 +9,17 @@
 #include "ui/progression/OfferRecords.h"
 
 void MissionsController::RegisterMethods(platform::MethodTable& t) {
-  t.Add("StartShowMessage", &MissionsController::StartShowMessage);
-  t.Add("UpdateLanguage", &MissionsController::UpdateLanguage);
-  t.Add("ButtonApplyCancelClick", &MissionsController::ButtonApplyCancelClick);
-  t.Add("ButtonCloseClick", &MissionsController::ButtonCloseClick);
+  RegisterDialogMethods<MissionsController>(t);
   t.Add("GetNewMissions", &MissionsController::GetNewMissions);
-  t.Add("HandleFailLoad", &MissionsController::HandleFailLoad);
 }
 
-std::string& MissionsController::Accepted() const { return Modules::dataMissionsUse; }
-std::string& MissionsController::Offered() const { return Modules::dataMissionsNew; }
-const std::string& MissionsController::CompletedToday() const { return Modules::dataMissionsOld; }
-bool MissionsController::NewDay() const { return Modules::newMissions; }
-void MissionsController::SaveAccepted() const { Modules::SaveDataMissions(); }
-void MissionsController::ResetRun() const { Modules::ResetMissions(); }
-const std::string& MissionsController::Link() const { return Modules::linkGetMissions; }
+const DailyOfferDialog::OfferKind& MissionsController::Kind() const {
+  static const OfferKind kind{&Modules::dataMissionsUse, &Modules::dataMissionsNew, &Modules::dataMissionsOld,
+                              &Modules::newMissions, Modules::SaveDataMissions, Modules::ResetMissions, kTable,
+                              &Modules::linkGetMissions, &Tables::menuMissions, &Tables::menuTitleMissions,
+                              &Tables::menuNoteMissions, &Tables::menuNoMissions, "mission"};
+  return kind;
+}
 
 bool MissionsController::Valid(std::string_view record, std::string& why) const {
   const auto mission = offers::ParseMission(record, Modules::listMissions.size(), &why);

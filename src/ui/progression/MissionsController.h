@@ -18,18 +18,6 @@ class MissionsController : public platform::ComponentT<MissionsController, Daily
   const char* TypeName() const override { return "MissionsController"; }
 
  protected:
-  std::string& Accepted() const override;
-  std::string& Offered() const override;
-  const std::string& CompletedToday() const override;
-  bool NewDay() const override;
-  void SaveAccepted() const override;
-  void ResetRun() const override;
+  const OfferKind& Kind() const override;
   bool Valid(std::string_view record, std::string& why) const override;
-  const char* Table() const override { return kTable; }
-  const std::string& Link() const override;
-  const Message Tables::*TitleText() const override { return &Tables::menuMissions; }
-  const Message Tables::*InfoText() const override { return &Tables::menuTitleMissions; }
-  const Message Tables::*NoteText() const override { return &Tables::menuNoteMissions; }
-  const Message Tables::*NoContentText() const override { return &Tables::menuNoMissions; }
-  const char* KindName() const override { return "mission"; }
 };
