@@ -239,6 +239,9 @@ void Simulator::Run(const ScheduledInput& input) {
       if (!found->second(input.args)) ++failedInputs_;
       return;
     }
+    case InputKind::set: SetField(input); return;
+    case InputKind::drag: Drag(input.point, input.angle, input.length, input.duration); return;
+    case InputKind::give: Give(input); return;
   }
 }
 
@@ -382,6 +385,7 @@ std::string Simulator::ValueOf(const std::string& name) const {
     if (box == nullptr || box->lastKind < 0) return "null";
     return "[" + std::to_string(box->lastKind) + "," + std::to_string(box->lastAmount) + "]";
   }
+  if (RunTraceValue(name, out)) return out;
   const auto text = Modules::GetFieldText(name);
   if (!text) return "null";
   AppendJsonString(out, *text);

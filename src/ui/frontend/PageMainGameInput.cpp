@@ -16,6 +16,7 @@
 #include "platform/Text.h"
 #include "ui/progression/ButtonItemBuy.h"
 #include "ui/progression/ButtonStatus.h"
+#include "ui/progression/ModulesMissions.h"
 #include "ui/progression/SkisController.h"
 #include "world/rivals/EnemyController.h"
 #include "world/runner/HeroController.h"
