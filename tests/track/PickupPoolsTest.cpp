@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "sim/GameRun.h"
 #include "world/track/HighItemsController.h"
 
 namespace {
+
+using platform::GameObject;
 
 TEST(PickupPoolsTest, TheShippedPoolsHoldStreamCoinsPowerUpsAndEffects) {
   GameRun game(R"({"modules": {"gameGuide": "NO"}})");
@@ -32,6 +35,15 @@ TEST(PickupPoolsTest, AHeadStartRideLaysItsStreamAndQuickCoinsClimbThePitch) {
   float pitchHighest = 0.0f;
   bool climbing = false;
   while (game.Clock() < 16.0 && Modules::statusGame == StatusGame::play) {
+    // The player steers into the stream's lane, as one would to catch its coins.
+    const float heroX = Modules::mainCharacter->transform().position().x;
+    const GameObject* next = nullptr;
+    for (const auto& coin : pools->listCoins)
+      if (coin.Get() != nullptr && coin->activeInHierarchy() && coin->transform().position().z > 3.0f &&
+          (next == nullptr || coin->transform().position().z < next->transform().position().z))
+        next = coin.Get();
+    if (next != nullptr && !game.simulator->GestureRunning() && std::abs(next->transform().position().x - heroX) > 2.5f)
+      game.simulator->Swipe(next->transform().position().x < heroX ? "left" : "right");
     game.engine.Frame(GameRun::kFrame);
     const int raised = static_cast<int>(std::count_if(pools->listCoins.begin(), pools->listCoins.end(), [](const auto& coin) {
       return coin.Get() != nullptr && coin->activeInHierarchy() && coin->transform().position().y > 10.0f;
