@@ -45,6 +45,7 @@
 #include "platform/RectMask.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
+#include "ui/progression/ListCharacterUse.h"
 #include "ui/progression/SkisController.h"
 #include "world/rivals/EnemyController.h"
 #include "world/rivals/LoadListEnemy.h"
@@ -160,6 +161,7 @@ void LoadCharacters() {
       ConfigureHero(model, *templ->AddComponent<HeroController>());
       GiveRunnerAShadow(*templ);
       templ->GetComponent<HeroController>()->codeBody = model.code;
+      templ->GetComponent<HeroController>()->noteHero = "0";
       Modules::listHeroUse.emplace_back(templ);
     } else if (model.kind == ModelKind::pursuer) {
       auto* enemy = templ->AddComponent<EnemyController>();
@@ -366,6 +368,11 @@ void BuildMainGameScene() {
   canvas->AddComponent<Canvas>();
   canvas->AddComponent<RectTransform>();
   auto* waitText = widgets::Label(canvas, "TextWaitAMoment", Vec2(0.5f, 1.0f), Vec2(300.0f, 30.0f), Vec2(0.0f, -180.0f), 18);
+
+  // The catalogue of characters and boards, published at its start (before the main page's).
+  auto* catalogue = GameObject::Create("ListCharacterUse")->AddComponent<ListCharacterUse>();
+  catalogue->listHero = Modules::listHeroUse;
+  catalogue->listSkis = Modules::listSkisUse;
 
   // 1. The start-up data, switched on once its reference is set: its creation loads everything.
   GameObject* startUp = GameObject::Create("LoadDataGame");

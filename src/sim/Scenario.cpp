@@ -188,9 +188,10 @@ void ReadTrace(const json& node, Scenario& out, Reader& reader) {
       const std::string path = "trace.fields[" + std::to_string(i) + "]";
       std::string name;
       if (!reader.Text(node["fields"][i], path, name)) continue;
-      const bool known = Modules::FindField(name).has_value() ||
+      const bool known = Modules::FindField(name).has_value() || IsTextOrSettingTrace(name) ||
                          std::find(values.begin(), values.end(), name) != values.end();
-      if (!known) reader.Fault(path, "'" + name + "' is neither a Modules field nor a hero or pursuer value");
+      if (!known)
+        reader.Fault(path, "'" + name + "' is neither a Modules field, a hero or pursuer value, text.<object> nor setting.<key>");
       else out.trace.fields.push_back(name);
     }
   }
@@ -217,6 +218,12 @@ const std::vector<std::string>& TraceableValues() {
   static const std::vector<std::string> values = {"hero.statusHero", "hero.position", "hero.lane",
                                                   "hero.mesAniRunNow", "pursuer.position"};
   return values;
+}
+
+bool IsTextOrSettingTrace(const std::string& name) {
+  for (std::string_view prefix : {kTraceTextPrefix, kTraceSettingPrefix})
+    if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) return true;
+  return false;
 }
 
 ScenarioReadResult ParseScenario(const std::string& text) {

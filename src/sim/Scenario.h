@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -73,5 +74,12 @@ ScenarioReadResult ReadScenario(const std::filesystem::path& file);
 
 // Names of the hero and pursuer values a trace may ask for.
 const std::vector<std::string>& TraceableValues();
+
+// Trace names that read the page's state: "text.<object>" is the text of the first object of that
+// name with a Text (shown or not), "setting.<key>" a settings-store entry (a string or a number;
+// null when the object, its Text or the entry is missing).
+inline constexpr std::string_view kTraceTextPrefix = "text.";
+inline constexpr std::string_view kTraceSettingPrefix = "setting.";
+bool IsTextOrSettingTrace(const std::string& name);
 
 }  // namespace sim

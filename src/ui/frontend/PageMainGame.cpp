@@ -23,6 +23,8 @@
 #include "ui/localisation/MessageSetting.h"
 #include "ui/online/ModulesAds.h"
 #include "ui/online/PageAchievement.h"
+#include "ui/progression/PageConstructHero.h"
+#include "ui/progression/PageShopItems.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/ContentError.h"
@@ -106,6 +108,8 @@ void PageMainGame::RegisterMethods(platform::MethodTable& table) {
   table.Add("ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick);
   table.Add("ButtonSettingClick", &PageMainGame::ButtonSettingClick);
   table.Add("ButtonRankingClick", &PageMainGame::ButtonRankingClick);
+  table.Add("ButtonHeroClick", &PageMainGame::ButtonHeroClick);
+  table.Add("ButtonShopClick", &PageMainGame::ButtonShopClick);
   table.Add("ButtonOnlineClick", &PageMainGame::ButtonOnlineClick);
   table.Add("ButtonSkisMenuClick", &PageMainGame::ButtonSkisMenuClick);
   table.Add("ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick);
@@ -395,6 +399,26 @@ void PageMainGame::ButtonRankingClick() {
   GameObject* camera = page.FindDescendant("MainCamera");
   if (camera == nullptr) throw platform::ContentError("the results page has no 'MainCamera'");
   RequiredComponent<PageAchievement>(*camera, "PageAchievement").CallStart();
+}
+
+void PageMainGame::ButtonHeroClick() {
+  Modules::PlayButtonSound();
+  Modules::containMainGame->SetActive(false);
+  GameObject& page = *Modules::containHeroConstruct;
+  page.SetActive(true);
+  GameObject* camera = page.FindDescendant("MainCamera");
+  if (camera == nullptr) throw platform::ContentError("the character page has no 'MainCamera'");
+  RequiredComponent<PageConstructHero>(*camera, "PageConstructHero").CallStart();
+}
+
+void PageMainGame::ButtonShopClick() {
+  Modules::PlayButtonSound();
+  Modules::containMainGame->SetActive(false);
+  GameObject& page = *Modules::containShopItem;
+  page.SetActive(true);
+  GameObject* camera = page.FindDescendant("MainCamera");
+  if (camera == nullptr) throw platform::ContentError("the shop has no 'MainCamera'");
+  RequiredComponent<PageShopItems>(*camera, "PageShopItems").CallStart();
 }
 
 void PageMainGame::ButtonOnlineClick() { Modules::PlayButtonSound(); }
