@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "content/CharacterCatalogue.h"
 #include "content/CharacterContentLoader.h"
 #include "content/CharacterContentValidator.h"
 #include "content/MainPageScene.h"
@@ -141,8 +142,33 @@ void GiveRunnerAShadow(GameObject& runner) {
   shadow->colliderAllow = (1u << kLayerTerrain) | (1u << kLayerBarrier);
 }
 
+// The character and board lists in catalogue order: each runner and board model of the table
+// gets its code, price and description; a model the table lacks is not sold.
+void PublishCatalogue(const CharacterTemplates& templates) {
+  Modules::listHeroUse.clear();
+  Modules::listSkisUse.clear();
+  for (const HeroEntry& entry : HeroCatalogue()) {
+    GameObject* templ = templates.Find(entry.model);
+    auto* hero = templ != nullptr ? templ->GetComponent<HeroController>() : nullptr;
+    if (hero == nullptr) continue;
+    hero->idHero = entry.id;
+    hero->costHero = entry.cost;
+    hero->noteHero = std::to_string(entry.note);
+    Modules::listHeroUse.emplace_back(templ);
+  }
+  for (const BoardEntry& entry : BoardCatalogue()) {
+    GameObject* templ = templates.Find(entry.model);
+    if (templ == nullptr) continue;
+    auto* board = templ->AddComponent<SkisController>();
+    board->idSkis = entry.id;
+    board->costSkis = entry.cost;
+    board->noteSkis = entry.note;
+    Modules::listSkisUse.emplace_back(templ);
+  }
+}
+
 // Builds every character template and gives the runner and the pursuer their controllers, the
-// board its catalogue entry; publishes the character and board lists.
+// boards their catalogue entries; publishes the character and board lists.
 void LoadCharacters() {
   CharacterContentReadResult result = ReadCharacterContent(ContentFolder() / "characters");
   if (!result.problems.empty()) {
@@ -152,8 +178,6 @@ void LoadCharacters() {
   LoadedCharacters& loaded = Characters();
   loaded.content = std::move(result.content);
   loaded.templates = BuildCharacterTemplates(loaded.content);
-  Modules::listHeroUse.clear();
-  Modules::listSkisUse.clear();
   for (const ModelDesign& model : loaded.content.models) {
     GameObject* templ = loaded.templates.Find(model.code);
     if (templ == nullptr) continue;
@@ -161,8 +185,6 @@ void LoadCharacters() {
       ConfigureHero(model, *templ->AddComponent<HeroController>());
       GiveRunnerAShadow(*templ);
       templ->GetComponent<HeroController>()->codeBody = model.code;
-      templ->GetComponent<HeroController>()->noteHero = "0";
-      Modules::listHeroUse.emplace_back(templ);
     } else if (model.kind == ModelKind::pursuer) {
       auto* enemy = templ->AddComponent<EnemyController>();
       const PursuerClips clips = PursuerClipNames(model);
@@ -173,11 +195,9 @@ void LoadCharacters() {
       enemy->aniStan = clips.aniStan;
       enemy->aniAttack = clips.aniAttack;
       enemy->aniIdleStart = clips.aniIdleStart;
-    } else if (model.code == "Skis") {
-      templ->AddComponent<SkisController>()->idSkis = "001";
-      Modules::listSkisUse.emplace_back(templ);
     }
   }
+  PublishCatalogue(loaded.templates);
 }
 
 // A persistent root object: it survives the switch to the game scene.

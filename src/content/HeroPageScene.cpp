@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "content/CharacterCatalogue.h"
 #include "content/GameScenes.h"
 #include "content/MainPageParts.h"
 #include "content/SceneWidgets.h"
@@ -104,24 +105,24 @@ GameObject* EntryTemplate(const char* name, const char* method, Camera* camera, 
 }
 
 // One tab's panel: title, description, buy-or-select button and the scrolling list.
-GameObject* TabPanel(GameObject* root, const char* name, const char* coinMethod, Text*& title, Text*& note,
+GameObject* TabPanel(GameObject* root, const std::string& kind, const char* coinMethod, Text*& title, Text*& note,
                      Text*& value, RectTransform*& content, GameObject* camera) {
-  GameObject* panel = Fill(root, name);
+  GameObject* panel = Fill(root, "PanelBuy" + kind);
   GameObject* strip = Rect(panel, "TitleStrip", kTop, Vec2(260.0f, 36.0f), Vec2(0.0f, -196.0f));
   AddImage(*strip, Vec4(0.05f, 0.07f, 0.2f, 0.55f), "Pill");
   title = Label(strip, "TextTitle", kMiddle, Vec2(250.0f, 30.0f), Vec2(0.0f), 20, palette::kSun);
   AddOutline(*title, 1.5f);
   GameObject* notePanel = Rect(panel, "NotePanel", kTopLeft, Vec2(170.0f, 200.0f), Vec2(92.0f, -330.0f));
   AddImage(*notePanel, Vec4(0.05f, 0.07f, 0.2f, 0.5f), "PanelRound");
-  note = Label(notePanel, "TextNote", kMiddle, Vec2(156.0f, 186.0f), Vec2(0.0f), 13);
+  note = Label(notePanel, "TextNote" + kind, kMiddle, Vec2(156.0f, 186.0f), Vec2(0.0f), 13);
   note->alignment = UiAnchor::middleLeft;
   note->bestFit = true;
   note->minSize = 9;
   note->maxSize = 14;
-  Button* buy = ButtonTo(panel, "ButtonCoin", kBottom, Vec2(220.0f, 58.0f), Vec2(0.0f, 264.0f), camera, coinMethod,
+  Button* buy = ButtonTo(panel, "ButtonCoin" + kind, kBottom, Vec2(220.0f, 58.0f), Vec2(0.0f, 264.0f), camera, coinMethod,
                          palette::kSun);
   Picture(buy->gameObject(), "IconCoin", kLeft, Vec2(34.0f), Vec2(26.0f, 0.0f), "IconCoin");
-  value = Label(buy->gameObject(), "TextValue", kMiddle, Vec2(160.0f, 44.0f), Vec2(16.0f, 0.0f), 26, palette::kInk);
+  value = Label(buy->gameObject(), "TextValue" + kind, kMiddle, Vec2(160.0f, 44.0f), Vec2(16.0f, 0.0f), 26, palette::kInk);
 
   GameObject* view = Rect(panel, "ScrollView", kBottom, Vec2(kViewportWidth, 116.0f), Vec2(0.0f, 170.0f));
   AddImage(*view, Vec4(0.0f, 0.0f, 0.0f, 0.25f), "PanelRound")->raycastTarget = true;  // drags start anywhere
@@ -185,9 +186,7 @@ GameObject* BuildStage(GameObject& container) {
 
 void GiveVoices(PageConstructHero& page) {
   const SoundBank& sounds = SoundBank::Game();
-  for (const char* voice : {"heroVoice2", "heroVoice1", "heroVoice4", "heroVoice1", "heroVoice3", "heroVoice2",
-                            "heroVoice4"})
-    page.audioHero.push_back(sounds.Find(voice));
+  for (const HeroEntry& entry : HeroCatalogue()) page.audioHero.push_back(sounds.Find(entry.voice));
 }
 
 }  // namespace
@@ -206,7 +205,7 @@ void BuildHeroPage(GameObject& container) {
   page.pointSkis = Vec3(0.0f, 0.35f, 0.0f);
   page.scaleSkis = Vec3(0.9f);
   page.scaleThumbHero = Vec3(0.2f);
-  page.scaleThumbSkis = Vec3(0.3f);
+  page.scaleThumbSkis = Vec3(0.17f);
   page.valueScrollHero = page.valueScrollSkis = ScrollOffsets(page.entrySpacing);
   GiveVoices(page);
 
@@ -216,7 +215,7 @@ void BuildHeroPage(GameObject& container) {
   BuildTabs(page, root, cameraObject);
   Text *title = nullptr, *note = nullptr, *value = nullptr;
   RectTransform* content = nullptr;
-  GameObject* heroes = TabPanel(root, "PanelBuyHero", "ButtonCoinHeroClick", title, note, value, content, cameraObject);
+  GameObject* heroes = TabPanel(root, "Hero", "ButtonCoinHeroClick", title, note, value, content, cameraObject);
   page.panelBuyHero = heroes;
   page.textCharactersB = title;
   page.textNoteHero = note;
@@ -224,7 +223,7 @@ void BuildHeroPage(GameObject& container) {
   page.contentHero = content;
   page.entryHero = EntryTemplate("EntryHero", "ButtonHeroClick", camera,
                                  heroes->FindChild("ScrollView")->GetComponent<RectTransform>());
-  GameObject* boards = TabPanel(root, "PanelBuySkis", "ButtonCoinSkisClick", title, note, value, content, cameraObject);
+  GameObject* boards = TabPanel(root, "Skis", "ButtonCoinSkisClick", title, note, value, content, cameraObject);
   page.panelBuySkis = boards;
   page.textHoverboardB = title;
   page.textNoteSkis = note;

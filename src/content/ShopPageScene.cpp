@@ -90,18 +90,19 @@ void UpgradeRow(GameObject* panel, int codeItem, const char* icon, Text*& captio
   caption->alignment = UiAnchor::middleLeft;
   note = Label(row, "TextNote", kTopLeft, Vec2(220.0f, 20.0f), Vec2(190.0f, -38.0f), 12, Vec4(0.8f, 0.86f, 1.0f, 1.0f));
   note->alignment = UiAnchor::middleLeft;
-  GameObject* bar = Rect(row, "ProgressBox", kBottomLeft, Vec2(210.0f, 16.0f), Vec2(185.0f, 16.0f));
+  GameObject* bar = Rect(row, "ProgressBox" + std::to_string(codeItem), kBottomLeft, Vec2(210.0f, 16.0f), Vec2(185.0f, 16.0f));
   AddImage(*bar, Vec4(0.03f, 0.05f, 0.16f, 0.8f), "BarBack");
   GameObject* fillObject = Rect(bar, "Fill", kMiddle, Vec2(206.0f, 12.0f));
   Image* fill = AddFillBar(*fillObject, palette::kSun);
-  Text* error = Label(row, "TextError", kBottomLeft, Vec2(220.0f, 22.0f), Vec2(190.0f, 16.0f), 16);
+  const std::string code = std::to_string(codeItem);
+  Text* error = Label(row, "TextError" + code, kBottomLeft, Vec2(220.0f, 22.0f), Vec2(190.0f, 16.0f), 16);
   AddOutline(*error, 1.5f);
 
   GameObject* right = Rect(row, "Buy", kRight, Vec2(110.0f, kRowHeight - 10.0f), Vec2(-60.0f, 0.0f));
   Picture(right, "IconCoin", kTop, Vec2(22.0f), Vec2(-34.0f, -14.0f), "IconCoin");
-  Text* cost = Label(right, "TextCost", kTop, Vec2(80.0f, 22.0f), Vec2(12.0f, -14.0f), 18, palette::kSun);
+  Text* cost = Label(right, "TextCost" + code, kTop, Vec2(80.0f, 22.0f), Vec2(12.0f, -14.0f), 18, palette::kSun);
   AddShadow(*cost);
-  Button* button = ButtonTo(right, "ButtonBuy", kBottom, Vec2(100.0f, 40.0f), Vec2(0.0f, 22.0f), nullptr, "",
+  Button* button = ButtonTo(right, "ButtonUpgrade" + code, kBottom, Vec2(100.0f, 40.0f), Vec2(0.0f, 22.0f), nullptr, "",
                             palette::kMint);
   button->AddOnClick(button->gameObject(), "ButtonClick");
   buy = Label(button->gameObject(), "Text", kMiddle, Vec2(90.0f, 32.0f), Vec2(0.0f), 18, palette::kInk);
@@ -159,7 +160,7 @@ GameObject* SingleItemRow(GameObject* panel, int index, const char* icon, int co
   caption->alignment = UiAnchor::middleLeft;
   note = Label(row, "TextNote", kTopLeft, Vec2(220.0f, 34.0f), Vec2(190.0f, -46.0f), 12, Vec4(0.8f, 0.86f, 1.0f, 1.0f));
   note->alignment = UiAnchor::middleLeft;
-  GameObject* total = Rect(row, "Total", kBottomLeft, Vec2(220.0f, 20.0f), Vec2(190.0f, 12.0f));
+  GameObject* total = Rect(row, "Total" + std::to_string(codeItem), kBottomLeft, Vec2(220.0f, 20.0f), Vec2(190.0f, 12.0f));
   Text* totalText = AddLabel(*total, 15, palette::kSun, UiAnchor::middleLeft);
   auto* stock = total->AddComponent<BuyItemController>();
   stock->codeItem = codeItem;
@@ -188,7 +189,7 @@ void BuildBuyItems(PageShopItems& page, GameObject* root) {
     GameObject* total = Rect(panel, code == 0 ? "TotalCoin" : "TotalKey", kTop, Vec2(200.0f, 24.0f),
                              Vec2(code == 0 ? -112.0f : 112.0f, -48.0f));
     Picture(total, "Icon", kLeft, Vec2(24.0f), Vec2(0.0f), code == 0 ? "IconCoin" : "IconKey");
-    GameObject* text = Rect(total, "Text", kRight, Vec2(170.0f, 24.0f), Vec2(-85.0f, 0.0f));
+    GameObject* text = Rect(total, "Total" + std::to_string(code), kRight, Vec2(170.0f, 24.0f), Vec2(-85.0f, 0.0f));
     auto* stock = text->AddComponent<BuyItemController>();
     stock->codeItem = code;
     stock->textTotal = AddLabel(*text, 16, palette::kPaper, UiAnchor::middleLeft);

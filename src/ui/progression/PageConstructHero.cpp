@@ -163,6 +163,7 @@ void PageConstructHero::AddEntry(bool heroes) {
   auto* click = entry->GetComponent<ChangeImageClick>();
   if (click == nullptr) return;
   click->codeObject = heroes ? hero->idHero : board->idSkis;
+  entry->SetName(entry->name() + click->codeObject);  // "EntryHero002": each entry its own name
   GameObject* thumbnail = GameObject::Instantiate(*templ, entry);
   thumbnail->transform().SetAsFirstSibling();
   thumbnail->transform().localScale = heroes ? scaleThumbHero : scaleThumbSkis;
