@@ -40,7 +40,6 @@ namespace {
 // The stage lies far above the track's world, so that nothing of a run shows behind it.
 constexpr Vec3 kStage{0.0f, 100.0f, 0.0f};
 constexpr Vec3 kCameraAt{0.0f, 101.0f, -11.5f};
-constexpr float kListSlots = 16.0f;  // scroll offsets are given for this many entries
 constexpr Vec2 kEntrySize{96.0f, 104.0f};
 constexpr float kViewportWidth = 440.0f;
 
@@ -48,7 +47,7 @@ Text* PageCounter(GameObject* parent, const char* name, Vec2 position, const cha
   GameObject* box = Rect(parent, name, kTopRight, Vec2(140.0f, 40.0f), position);
   AddImage(*box, kDarkPill, "Pill");
   Picture(box, "Icon", kLeft, Vec2(40.0f), Vec2(6.0f, 0.0f), icon);
-  Text* total = Label(box, "TextTotal", kMiddle, Vec2(84.0f, 32.0f), Vec2(14.0f, 0.0f), 24);
+  Text* total = Label(box, std::string("Text") + name + "Hero", kMiddle, Vec2(84.0f, 32.0f), Vec2(14.0f, 0.0f), 24);
   AddShadow(*total);
   return total;
 }
@@ -138,12 +137,13 @@ GameObject* TabPanel(GameObject* root, const std::string& kind, const char* coin
   return panel;
 }
 
-// Content offsets that bring entry i into the middle of the viewport (never past the list's
-// start): the list scrolls to the highlighted entry once it is complete.
-std::vector<float> ScrollOffsets(float spacing) {
+// Content offsets that bring entry i of a list of `count` into the middle of the viewport, never
+// past either end of the list: the list scrolls to the highlighted entry once it is complete.
+std::vector<float> ScrollOffsets(float spacing, std::size_t count) {
+  const float furthest = std::max(0.0f, spacing * static_cast<float>(count) - kViewportWidth);
   std::vector<float> offsets;
-  for (float i = 0.0f; i < kListSlots; i += 1.0f)
-    offsets.push_back(-std::max(0.0f, spacing * (i + 0.5f) - kViewportWidth * 0.5f));
+  for (std::size_t i = 0; i < count; ++i)
+    offsets.push_back(-std::clamp(spacing * (static_cast<float>(i) + 0.5f) - kViewportWidth * 0.5f, 0.0f, furthest));
   return offsets;
 }
 
@@ -206,7 +206,8 @@ void BuildHeroPage(GameObject& container) {
   page.scaleSkis = Vec3(0.9f);
   page.scaleThumbHero = Vec3(0.2f);
   page.scaleThumbSkis = Vec3(0.17f);
-  page.valueScrollHero = page.valueScrollSkis = ScrollOffsets(page.entrySpacing);
+  page.valueScrollHero = ScrollOffsets(page.entrySpacing, HeroCatalogue().size());
+  page.valueScrollSkis = ScrollOffsets(page.entrySpacing, BoardCatalogue().size());
   GiveVoices(page);
 
   GameObject* root = Fill(&container, "PageHero");

@@ -34,7 +34,7 @@ Text* PageCounter(GameObject* parent, const char* name, Vec2 position, const cha
   GameObject* box = Rect(parent, name, kTopRight, Vec2(140.0f, 40.0f), position);
   AddImage(*box, kDarkPill, "Pill");
   Picture(box, "Icon", kLeft, Vec2(40.0f), Vec2(6.0f, 0.0f), icon);
-  Text* total = Label(box, "TextTotal", kMiddle, Vec2(84.0f, 32.0f), Vec2(14.0f, 0.0f), 24);
+  Text* total = Label(box, std::string("Text") + name + "Shop", kMiddle, Vec2(84.0f, 32.0f), Vec2(14.0f, 0.0f), 24);
   AddShadow(*total);
   return total;
 }
@@ -86,9 +86,9 @@ void UpgradeRow(GameObject* panel, int codeItem, const char* icon, Text*& captio
   AddImage(*row, palette::kPanelDeep, "PanelRound");
   AddImage(*Rect(row, "IconBack", kLeft, Vec2(64.0f), Vec2(42.0f, 0.0f)), Vec4(1.0f, 1.0f, 1.0f, 0.14f), "Circle");
   Picture(row, "Icon", kLeft, Vec2(54.0f), Vec2(42.0f, 0.0f), icon);
-  caption = Label(row, "TextCaption", kTopLeft, Vec2(220.0f, 26.0f), Vec2(190.0f, -16.0f), 18);
+  caption = Label(row, "TextUpgrade" + std::to_string(codeItem), kTopLeft, Vec2(220.0f, 26.0f), Vec2(190.0f, -16.0f), 18);
   caption->alignment = UiAnchor::middleLeft;
-  note = Label(row, "TextNote", kTopLeft, Vec2(220.0f, 20.0f), Vec2(190.0f, -38.0f), 12, Vec4(0.8f, 0.86f, 1.0f, 1.0f));
+  note = Label(row, "TextUpgradeNote" + std::to_string(codeItem), kTopLeft, Vec2(220.0f, 20.0f), Vec2(190.0f, -38.0f), 12, Vec4(0.8f, 0.86f, 1.0f, 1.0f));
   note->alignment = UiAnchor::middleLeft;
   GameObject* bar = Rect(row, "ProgressBox" + std::to_string(codeItem), kBottomLeft, Vec2(210.0f, 16.0f), Vec2(185.0f, 16.0f));
   AddImage(*bar, Vec4(0.03f, 0.05f, 0.16f, 0.8f), "BarBack");
@@ -156,9 +156,9 @@ GameObject* SingleItemRow(GameObject* panel, int index, const char* icon, int co
   AddImage(*row, palette::kPanelDeep, "PanelRound");
   AddImage(*Rect(row, "IconBack", kLeft, Vec2(68.0f), Vec2(44.0f, 0.0f)), Vec4(1.0f, 1.0f, 1.0f, 0.14f), "Circle");
   Picture(row, "Icon", kLeft, Vec2(58.0f), Vec2(44.0f, 0.0f), icon);
-  caption = Label(row, "TextCaption", kTopLeft, Vec2(220.0f, 26.0f), Vec2(190.0f, -16.0f), 18);
+  caption = Label(row, "TextItem" + std::to_string(codeItem), kTopLeft, Vec2(220.0f, 26.0f), Vec2(190.0f, -16.0f), 18);
   caption->alignment = UiAnchor::middleLeft;
-  note = Label(row, "TextNote", kTopLeft, Vec2(220.0f, 34.0f), Vec2(190.0f, -46.0f), 12, Vec4(0.8f, 0.86f, 1.0f, 1.0f));
+  note = Label(row, "TextItemNote" + std::to_string(codeItem), kTopLeft, Vec2(220.0f, 34.0f), Vec2(190.0f, -46.0f), 12, Vec4(0.8f, 0.86f, 1.0f, 1.0f));
   note->alignment = UiAnchor::middleLeft;
   GameObject* total = Rect(row, "Total" + std::to_string(codeItem), kBottomLeft, Vec2(220.0f, 20.0f), Vec2(190.0f, 12.0f));
   Text* totalText = AddLabel(*total, 15, palette::kSun, UiAnchor::middleLeft);
