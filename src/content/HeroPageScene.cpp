@@ -82,7 +82,8 @@ void BuildTabs(PageConstructHero& page, GameObject* root, GameObject* camera) {
 
 // An entry template: a frame that darkens its thumbnail while normal and lights it while
 // highlighted, the sale badge, and the by-name call of the page's entry method.
-GameObject* EntryTemplate(const char* name, const char* method, Camera* camera, RectTransform* viewport) {
+GameObject* EntryTemplate(const char* name, const char* method, Camera* camera, RectTransform* viewport,
+                          float lift) {
   GameObject* entry = GameObject::CreateTemplate(name);
   auto* rect = entry->AddComponent<RectTransform>();
   rect->anchorMin = rect->anchorMax = Vec2(0.0f, 0.5f);
@@ -99,7 +100,7 @@ GameObject* EntryTemplate(const char* name, const char* method, Camera* camera, 
   follow->pageCamera = camera;
   follow->viewport = viewport;
   follow->depth = 6.0f;
-  follow->lift = -40.0f;
+  follow->lift = lift;  // canvas pixels from the entry's centre to the model's origin
   return entry;
 }
 
@@ -205,7 +206,7 @@ void BuildHeroPage(GameObject& container) {
   page.pointSkis = Vec3(0.0f, 0.35f, 0.0f);
   page.scaleSkis = Vec3(0.9f);
   page.scaleThumbHero = Vec3(0.2f);
-  page.scaleThumbSkis = Vec3(0.17f);
+  page.scaleThumbSkis = Vec3(0.2f);
   page.valueScrollHero = ScrollOffsets(page.entrySpacing, HeroCatalogue().size());
   page.valueScrollSkis = ScrollOffsets(page.entrySpacing, BoardCatalogue().size());
   GiveVoices(page);
@@ -223,7 +224,7 @@ void BuildHeroPage(GameObject& container) {
   page.textValueHero = value;
   page.contentHero = content;
   page.entryHero = EntryTemplate("EntryHero", "ButtonHeroClick", camera,
-                                 heroes->FindChild("ScrollView")->GetComponent<RectTransform>());
+                                 heroes->FindChild("ScrollView")->GetComponent<RectTransform>(), -40.0f);
   GameObject* boards = TabPanel(root, "Skis", "ButtonCoinSkisClick", title, note, value, content, cameraObject);
   page.panelBuySkis = boards;
   page.textHoverboardB = title;
@@ -231,7 +232,7 @@ void BuildHeroPage(GameObject& container) {
   page.textValueSkis = value;
   page.contentSkis = content;
   page.entrySkis = EntryTemplate("EntrySkis", "ButtonSkisClick", camera,
-                                 boards->FindChild("ScrollView")->GetComponent<RectTransform>());
+                                 boards->FindChild("ScrollView")->GetComponent<RectTransform>(), 0.0f);
   boards->SetActive(false);
   page.imageSaleHero = Picture(heroes, "Sale", kMiddle, Vec2(60.0f), Vec2(110.0f, 140.0f), "IconStar");
   page.imageSaleSkis = Picture(boards, "Sale", kMiddle, Vec2(60.0f), Vec2(110.0f, 140.0f), "IconStar");

@@ -68,9 +68,10 @@ void BuildTabs(PageShopItems& page, GameObject* root, GameObject* camera) {
   AddOutline(*page.textBuyItemA, 1.5f);
 }
 
+// Opaque, so that the items tab covers the upgrades under it.
 GameObject* ContentPanel(GameObject* root, const char* name, Vec4 accent, Text*& title) {
   GameObject* panel = Rect(root, name, kTop, Vec2(464.0f, 560.0f), Vec2(0.0f, -460.0f));
-  AddImage(*panel, palette::kPanel, "PanelRound");
+  AddImage(*panel, Vec4(palette::kPanel.r, palette::kPanel.g, palette::kPanel.b, 1.0f), "PanelRound");
   AddImage(*Rect(panel, "TitleStrip", kTop, Vec2(260.0f, 36.0f), Vec2(0.0f, -4.0f)), accent, "Pill");
   title = Label(panel, "TextTitle", kTop, Vec2(250.0f, 30.0f), Vec2(0.0f, -4.0f), 20);
   AddOutline(*title, 1.5f);
