@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/FreeRewardDialogs.h"
 #include "content/MainPageParts.h"
 #include "content/SceneWidgets.h"
 #include "content/SpriteAtlas.h"
@@ -319,8 +320,6 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
     Vec4 accent;
   };
   const Later later[] = {
-      {"GetSkisBox", &page.getSkisBox, &Tables::menuGetHoverboard, "IconHoverboard", palette::kMint},
-      {"GetKeysBox", &page.getKeysBox, &Tables::menuGetKeys, "IconKey", palette::kGrape},
       {"MissionsBox", &page.missionsBox, &Tables::menuMissions, "IconMissions", palette::kSky},
       {"ChallengeBox", &page.challengeBox, &Tables::menuChallenge, "IconChallenge", palette::kCoral},
       {"ShareFBBox", &page.shareFBBox, &Tables::menuShare, "IconShare", palette::kSky},
@@ -339,6 +338,8 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
     CloseButton(panel, dialog);
     *entry.ref = dialog;
   }
+  page.getSkisBox = GetSkisDialog(dialogs, page.textTotalSkis.Get());
+  page.getKeysBox = GetKeysDialog(dialogs, page.textTotalKeys.Get());
   page.listLanguageBox = LanguageListDialog(dialogs);
   OpenLanguageListFrom(*page.mesSetting->FindDescendant("ButtonLanguage")->GetComponent<Button>(),
                        page.listLanguageBox.Get());

@@ -23,6 +23,7 @@
 #include "ui/localisation/MessageSetting.h"
 #include "ui/online/ModulesAds.h"
 #include "ui/online/PageAchievement.h"
+#include "ui/progression/CooldownReward.h"
 #include "ui/progression/PageConstructHero.h"
 #include "ui/progression/PageShopItems.h"
 #include "platform/Animator.h"
@@ -425,12 +426,18 @@ void PageMainGame::ButtonOnlineClick() { Modules::PlayButtonSound(); }
 
 void PageMainGame::ButtonSkisMenuClick() {
   Modules::PlayButtonSound();
-  OpenDialog(*getSkisBox);
+  GameObject& dialog = *getSkisBox;
+  dialog.SetActive(true);
+  RequiredComponent<CooldownSkis>(dialog, "CooldownSkis").ShowMessageBox();
+  OpenDialog(dialog);
 }
 
 void PageMainGame::ButtonKeyMenuClick() {
   Modules::PlayButtonSound();
-  OpenDialog(*getKeysBox);
+  GameObject& dialog = *getKeysBox;
+  dialog.SetActive(true);
+  RequiredComponent<CooldownKey>(dialog, "CooldownKey").ShowMessageBox();
+  OpenDialog(dialog);
 }
 
 void PageMainGame::ButtonMissionsClick() {
