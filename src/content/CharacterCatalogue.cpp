@@ -8,12 +8,12 @@ namespace {
 
 constexpr std::array<HeroEntry, 7> kHeroes{{
     {"N01", "001", 10000, 0, "heroVoice2"},  // Teresa, owned from the start
-    {"N02", "002", 6000, 1, "heroVoice1"},   // Vavad, also the sharing reward
-    {"N03", "003", 8000, 2, "heroVoice4"},   // Mika
-    {"N04", "004", 10000, 3, "heroVoice1"},  // Kofi
-    {"N05", "005", 12000, 4, "heroVoice3"},  // Aiko
-    {"N06", "006", 15000, 5, "heroVoice2"},  // Rafael
-    {"N07", "007", 20000, 6, "heroVoice3"},  // Lenka
+    {"N02", "002", 6000, 1, "heroVoice6"},   // Vavad, also the sharing reward
+    {"N03", "003", 8000, 2, "heroVoice3"},   // Mika
+    {"N04", "004", 10000, 3, "heroVoice5"},  // Kofi
+    {"N05", "005", 12000, 4, "heroVoice4"},  // Aiko
+    {"N06", "006", 15000, 5, "heroVoice1"},  // Rafael
+    {"N07", "007", 20000, 6, "heroVoice7"},  // Lenka
 }};
 
 constexpr std::array<BoardEntry, 10> kBoards{{

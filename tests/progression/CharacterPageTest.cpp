@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -69,6 +70,11 @@ TEST(CharacterPage, TheHeroButtonOpensThePageWithTheSelectedCharacterPreviewed) 
   EXPECT_EQ(Modules::listHeroUse.size(), 7u);
   EXPECT_EQ(Modules::listSkisUse.size(), 10u);
   EXPECT_EQ(Page().contentHero->gameObject()->children().size(), 7u);
+  std::set<const platform::AudioClip*> voices;
+  for (const auto& voice : Page().audioHero) voices.insert(voice.get());
+  EXPECT_EQ(Page().audioHero.size(), 7u);
+  EXPECT_EQ(voices.size(), 7u) << "each character its own voice";
+  EXPECT_EQ(voices.count(nullptr), 0u);
 }
 
 TEST(CharacterPage, AListFillsOneEntryAStepAndOnlyThenScrollsToTheChosenEntry) {
