@@ -150,7 +150,10 @@ void PublishCatalogue(const CharacterTemplates& templates) {
   for (const HeroEntry& entry : HeroCatalogue()) {
     GameObject* templ = templates.Find(entry.model);
     auto* hero = templ != nullptr ? templ->GetComponent<HeroController>() : nullptr;
-    if (hero == nullptr) continue;
+    if (hero == nullptr) {
+      Log().warn("character catalogue: no runner model '{}' for character {}", entry.model, entry.id);
+      continue;
+    }
     hero->idHero = entry.id;
     hero->costHero = entry.cost;
     hero->noteHero = std::to_string(entry.note);
@@ -158,7 +161,10 @@ void PublishCatalogue(const CharacterTemplates& templates) {
   }
   for (const BoardEntry& entry : BoardCatalogue()) {
     GameObject* templ = templates.Find(entry.model);
-    if (templ == nullptr) continue;
+    if (templ == nullptr) {
+      Log().warn("character catalogue: no board model '{}' for board {}", entry.model, entry.id);
+      continue;
+    }
     auto* board = templ->AddComponent<SkisController>();
     board->idSkis = entry.id;
     board->costSkis = entry.cost;
