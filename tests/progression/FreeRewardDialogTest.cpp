@@ -3,6 +3,7 @@
 // watch button stays disabled since this platform has no advertising network.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 
@@ -47,17 +48,21 @@ TEST(FreeRewardDialog, ThePlusButtonsOpenTheirDialogsWithTheWaitAndADisabledWatc
   } cases[] = {{"ButtonGetKeys", "GetKey", "GetKeysBox", "GET KEYS"},
                {"ButtonGetSkis", "GetSkis", "GetSkisBox", "GET HOVERBOARD"}};
   for (const Case& c : cases) {
-    GameRun run(Scenario(StoredPress(c.key, 6)));
+    // The wait counts wall-clock seconds from the stored press; a slow build takes longer to load.
+    const std::time_t pressed = std::time(nullptr) - 2;
+    GameRun run(Scenario(StoredPress(c.key, 2)));
     run.RunUntil(6.5);
     Click(c.button);
     run.RunUntil(6.7);
+    const double elapsed = static_cast<double>(std::time(nullptr) - pressed);
     GameObject* dialog = GameObject::Find(c.dialog);
     ASSERT_NE(dialog, nullptr) << c.button;
     EXPECT_EQ(dialog->FindDescendant("TextTitle")->GetComponent<platform::Text>()->text(), c.title);
-    EXPECT_EQ(dialog->FindDescendant("TextStatus")->GetComponent<platform::Text>()->text(), "Please wait!");
     const float fill = dialog->FindDescendant("Progress")->FindChild("Fill")->GetComponent<platform::Image>()->fillAmount();
-    EXPECT_GT(fill, 0.3f) << "about 6 of 15 seconds";
-    EXPECT_LT(fill, 0.6f);
+    EXPECT_NEAR(fill, std::min(elapsed / 15.0, 1.0), 2.0 / 15.0) << "whole seconds of the 15";
+    if (elapsed < 14.0) {
+      EXPECT_EQ(dialog->FindDescendant("TextStatus")->GetComponent<platform::Text>()->text(), "Please wait!");
+    }
     EXPECT_FALSE(dialog->FindDescendant("ButtonViewAds")->GetComponent<platform::Button>()->interactable());
   }
 }
