@@ -44,14 +44,73 @@ Vec4 FromQuat(Quat q) { return Vec4(q.x, q.y, q.z, q.w); }
 // Tangent at key `k` for smooth curves: flat at the ends, else the slope between the neighbours.
 Vec4 AutoTangent(const KeyList& keys, std::size_t k) {
   if (k == 0 || k + 1 >= keys.size()) return Vec4(0.0f);
-  float span = keys[k + 1].time - keys[k - 1].time;
-  return span > 0.0f ? (keys[k + 1].value - keys[k - 1].value) / span : Vec4(0.0f);
+  float span = keys.Time(k + 1) - keys.Time(k - 1);
+  return span > 0.0f ? (keys.Value(k + 1) - keys.Value(k - 1)) / span : Vec4(0.0f);
 }
+
+constexpr float kRotationScale = 32767.0f;
 
 }  // namespace
 
+CurvePath::CurvePath(std::string path) {
+  if (!path.empty()) text_ = std::make_shared<const std::string>(std::move(path));
+}
+
+const std::string& CurvePath::str() const {
+  static const std::string kNone;
+  return text_ ? *text_ : kNone;
+}
+
+void PackedKeys::AppendRotation(std::vector<std::int16_t>& out, Vec4 rotation) {
+  for (int c = 0; c < 4; ++c)
+    out.push_back(static_cast<std::int16_t>(std::lround(std::clamp(rotation[c], -1.0f, 1.0f) * kRotationScale)));
+}
+
+KeyList::KeyList(std::vector<Keyframe> keys) : keys_(std::make_shared<std::vector<Keyframe>>(std::move(keys))) {}
+
+KeyList::KeyList(PackedKeys packed) : packed_(std::make_shared<const PackedKeys>(std::move(packed))) {}
+
+std::size_t KeyList::size() const {
+  if (packed_) return packed_->times ? packed_->times->size() : 0;
+  return keys_ ? keys_->size() : 0;
+}
+
+Vec4 KeyList::Value(std::size_t k) const {
+  if (!packed_) return (*keys_)[k].value;
+  if (packed_->width == 0) {
+    const std::int16_t* q = &packed_->rotations[k * 4];
+    const Vec4 rotation(q[0], q[1], q[2], q[3]);
+    return rotation / glm::length(rotation);
+  }
+  Vec4 value(0.0f);
+  const float* v = &packed_->values[k * packed_->width];
+  for (int c = 0; c < packed_->width; ++c) value[c] = v[c];
+  return value;
+}
+
+std::size_t KeyList::FirstAfter(float time) const {
+  if (packed_) {
+    const std::vector<float>& times = *packed_->times;
+    return static_cast<std::size_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin());
+  }
+  if (!keys_) return 0;
+  auto next = std::upper_bound(keys_->begin(), keys_->end(), time,
+                               [](float t, const Keyframe& key) { return t < key.time; });
+  return static_cast<std::size_t>(next - keys_->begin());
+}
+
+bool KeyList::SharesWith(const KeyList& other) const {
+  return packed_ ? packed_ == other.packed_ : keys_ && keys_ == other.keys_;
+}
+
 std::vector<Keyframe>& KeyList::Own() {
-  if (!keys_) {
+  if (packed_) {
+    std::vector<Keyframe> unpacked;
+    unpacked.reserve(size());
+    for (std::size_t k = 0; k < size(); ++k) unpacked.push_back((*this)[k]);
+    keys_ = std::make_shared<std::vector<Keyframe>>(std::move(unpacked));
+    packed_.reset();
+  } else if (!keys_) {
     keys_ = std::make_shared<std::vector<Keyframe>>();
   } else if (keys_.use_count() > 1) {
     keys_ = std::make_shared<std::vector<Keyframe>>(*keys_);
@@ -60,29 +119,25 @@ std::vector<Keyframe>& KeyList::Own() {
 }
 
 Vec4 AnimationCurve::Evaluate(float time) const {
-  if (keys.empty()) return Vec4(0.0f);
-  if (time <= keys.front().time || keys.size() == 1) return keys.front().value;
-  if (time >= keys.back().time) return keys.back().value;
-  auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                               [](float t, const Keyframe& key) { return t < key.time; });
-  std::size_t k1 = static_cast<std::size_t>(next - keys.begin());
-  std::size_t k0 = k1 - 1;
-  const Keyframe& a = keys[k0];
-  const Keyframe& b = keys[k1];
-  if (interpolation == Interpolation::step || property == CurveProperty::active) return a.value;
-  float span = b.time - a.time;
-  float u = (time - a.time) / span;
-  if (property == CurveProperty::localRotation)
-    return FromQuat(glm::normalize(glm::slerp(ToQuat(a.value), ToQuat(b.value), u)));
-  if (interpolation == Interpolation::linear) return a.value + (b.value - a.value) * u;
+  const std::size_t count = keys.size();
+  if (count == 0) return Vec4(0.0f);
+  if (time <= keys.Time(0) || count == 1) return keys.Value(0);
+  if (time >= keys.Time(count - 1)) return keys.Value(count - 1);
+  const std::size_t k1 = keys.FirstAfter(time);
+  const std::size_t k0 = k1 - 1;
+  const Vec4 a = keys.Value(k0), b = keys.Value(k1);
+  if (interpolation == Interpolation::step || property == CurveProperty::active) return a;
+  float span = keys.Time(k1) - keys.Time(k0);
+  float u = (time - keys.Time(k0)) / span;
+  if (property == CurveProperty::localRotation) return FromQuat(glm::normalize(glm::slerp(ToQuat(a), ToQuat(b), u)));
+  if (interpolation == Interpolation::linear) return a + (b - a) * u;
   float u2 = u * u;
   float u3 = u2 * u;
   float h00 = 2.0f * u3 - 3.0f * u2 + 1.0f;
   float h10 = u3 - 2.0f * u2 + u;
   float h01 = -2.0f * u3 + 3.0f * u2;
   float h11 = u3 - u2;
-  return h00 * a.value + h10 * span * AutoTangent(keys, k0) + h01 * b.value +
-         h11 * span * AutoTangent(keys, k1);
+  return h00 * a + h10 * span * AutoTangent(keys, k0) + h01 * b + h11 * span * AutoTangent(keys, k1);
 }
 
 AnimationClip::AnimationClip(std::string name, float length, WrapMode wrapMode)
@@ -93,7 +148,7 @@ AnimationClip::AnimationClip(std::string name, float length, WrapMode wrapMode)
 
 AnimationClip& AnimationClip::AddCurve(AnimationCurve curve) {
   const std::string where = fmt::format("clip '{}', {} curve at '{}'", name_,
-                                        PropertyName(curve.property), curve.path);
+                                        PropertyName(curve.property), curve.path.str());
   if (curve.keys.empty()) throw ContentError(where + ": has no keys");
   for (std::size_t k = 0; k < curve.keys.size(); ++k) {
     const Keyframe& key = curve.keys[k];
@@ -104,7 +159,8 @@ AnimationClip& AnimationClip::AddCurve(AnimationCurve curve) {
     for (int i = 0; i < 4; ++i)
       if (!std::isfinite(key.value[i])) throw ContentError(fmt::format("{}: key {} has a non-finite value", where, k));
   }
-  if (curve.property == CurveProperty::localRotation) {
+  // Packed rotations are of unit length as they are read.
+  if (curve.property == CurveProperty::localRotation && !curve.keys.IsPacked()) {
     // Keys already of unit length are left as they are, so keys shared with another curve stay shared.
     for (std::size_t k = 0; k < curve.keys.size(); ++k) {
       const float norm = glm::length(curve.keys[k].value);

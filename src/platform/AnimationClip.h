@@ -56,22 +56,42 @@ struct Keyframe {
   Keyframe(float t, Quat q) : time(t), value(q.x, q.y, q.z, q.w) {}
 };
 
+// Keys in the compact form a model's clips are kept in: the times, shared by the lists that have
+// the same times, and the values, rotations as four 16-bit components in 32767ths (within 0.005
+// degree), anything else as `width` floats a key.
+struct PackedKeys {
+  std::shared_ptr<const std::vector<float>> times;
+  std::vector<std::int16_t> rotations;  // x, y, z, w per key, for a rotation list
+  std::vector<float> values;            // `width` per key, for any other list
+  std::uint8_t width = 0;               // 0 for a rotation list
+
+  // A unit quaternion (x, y, z, w) as its components in 32767ths.
+  static void AppendRotation(std::vector<std::int16_t>& out, Vec4 rotation);
+};
+
 // A curve's keys, which curves with the same keys share (a model's clips repeat many poses):
-// read like a vector; a change while shared gives the changed list its own copy.
+// read by index; a change while shared gives the changed list its own copy (in the float form).
 class KeyList {
  public:
   KeyList() = default;
-  KeyList(std::vector<Keyframe> keys) : keys_(std::make_shared<std::vector<Keyframe>>(std::move(keys))) {}  // NOLINT
+  KeyList(std::vector<Keyframe> keys);  // NOLINT: a list of keys is a key list
   KeyList(std::initializer_list<Keyframe> keys) : KeyList(std::vector<Keyframe>(keys)) {}
+  explicit KeyList(PackedKeys packed);
 
-  std::size_t size() const { return keys_ ? keys_->size() : 0; }
+  std::size_t size() const;
   bool empty() const { return size() == 0; }
-  const Keyframe& operator[](std::size_t k) const { return (*keys_)[k]; }
-  const Keyframe& front() const { return keys_->front(); }
-  const Keyframe& back() const { return keys_->back(); }
-  const Keyframe* begin() const { return keys_ ? keys_->data() : nullptr; }
-  const Keyframe* end() const { return keys_ ? keys_->data() + keys_->size() : nullptr; }
-  bool SharesWith(const KeyList& other) const { return keys_ && keys_ == other.keys_; }
+  float Time(std::size_t k) const { return packed_ ? (*packed_->times)[k] : (*keys_)[k].time; }
+  // A rotation key's value is of unit length.
+  Vec4 Value(std::size_t k) const;
+  Keyframe operator[](std::size_t k) const { return Keyframe(Time(k), Value(k)); }
+  Keyframe front() const { return (*this)[0]; }
+  Keyframe back() const { return (*this)[size() - 1]; }
+  // The first key later than `time` (size() when there is none).
+  std::size_t FirstAfter(float time) const;
+  bool SharesWith(const KeyList& other) const;
+  bool IsPacked() const { return packed_ != nullptr; }
+  // Which list this is, for counting the lists curves share (null for none).
+  const void* Identity() const { return packed_ ? static_cast<const void*>(packed_.get()) : keys_.get(); }
 
   void push_back(const Keyframe& key) { Own().push_back(key); }
   void reserve(std::size_t count) { Own().reserve(count); }
@@ -80,10 +100,29 @@ class KeyList {
 
  private:
   std::shared_ptr<std::vector<Keyframe>> keys_;
+  std::shared_ptr<const PackedKeys> packed_;  // instead of keys_
+};
+
+// The object a curve drives, as a path from the animated object: "" for the object itself, else
+// child names separated by '/'. Copies share the text: a model's clips name every bone in every
+// clip, so the curves on one bone share one path.
+class CurvePath {
+ public:
+  CurvePath() = default;
+  CurvePath(std::string path);  // NOLINT: a path is given as its text
+  CurvePath(const char* path) : CurvePath(std::string(path)) {}  // NOLINT
+
+  const std::string& str() const;
+  operator const std::string&() const { return str(); }  // NOLINT: reads as the text it is
+  bool empty() const { return !text_; }
+  friend bool operator==(const CurvePath& path, std::string_view text) { return path.str() == text; }
+
+ private:
+  std::shared_ptr<const std::string> text_;  // null for ""
 };
 
 struct AnimationCurve {
-  std::string path;  // "" = the animated object itself, else child names separated by '/'
+  CurvePath path;
   CurveProperty property = CurveProperty::localPosition;
   Interpolation interpolation = Interpolation::linear;
   KeyList keys;  // in time order

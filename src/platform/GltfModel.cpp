@@ -15,6 +15,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -214,25 +215,26 @@ MeshRef ReadPrimitive(const tinygltf::Model& in, const tinygltf::Primitive& prim
     if (factor.size() == 4) base = Vec4(factor[0], factor[1], factor[2], factor[3]);
     unlit = material.extensions.count("KHR_materials_unlit") > 0;
   }
+  std::optional<AccessorReader> colours;
+  if (const int colourAccessor = attribute("COLOR_0"); colourAccessor >= 0) {
+    colours.emplace(in, colourAccessor, where.c_str());
+    if (colours->type() != TINYGLTF_TYPE_VEC3 && colours->type() != TINYGLTF_TYPE_VEC4)
+      Fail(fmt::format("{}: COLOR_0 takes 3 or 4 numbers", where));
+    colours->Expect(colours->type(), {kFloat, kUByte, kUShort});
+    if (colours->count() != count) Fail(fmt::format("{}: COLOR_0 and POSITION counts differ", where));
+  }
   auto built = std::make_shared<Mesh>();
   built->name = meshName;
-  built->vertices.resize(count);
+  built->packed.reserve(count);  // kept: no slack
   for (std::size_t i = 0; i < count; ++i) {
-    MeshVertex& v = built->vertices[i];
-    v.position = Vec3(positions.Float(i, 0), positions.Float(i, 1), positions.Float(i, 2));
+    const Vec3 position(positions.Float(i, 0), positions.Float(i, 1), positions.Float(i, 2));
     const Vec3 normal(normals.Float(i, 0), normals.Float(i, 1), normals.Float(i, 2));
-    v.normal = glm::length(normal) > 0.0f ? glm::normalize(normal) : Vec3(0.0f, 1.0f, 0.0f);
-    v.colour = base;
-  }
-  if (const int colours = attribute("COLOR_0"); colours >= 0) {
-    AccessorReader reader(in, colours, where.c_str());
-    if (reader.type() != TINYGLTF_TYPE_VEC3 && reader.type() != TINYGLTF_TYPE_VEC4)
-      Fail(fmt::format("{}: COLOR_0 takes 3 or 4 numbers", where));
-    reader.Expect(reader.type(), {kFloat, kUByte, kUShort});
-    if (reader.count() != count) Fail(fmt::format("{}: COLOR_0 and POSITION counts differ", where));
-    for (std::size_t i = 0; i < count; ++i)
-      built->vertices[i].colour *= Vec4(reader.Float(i, 0), reader.Float(i, 1), reader.Float(i, 2),
-                                        reader.components() == 4 ? reader.Float(i, 3) : 1.0f);
+    Vec4 colour = base;
+    if (colours)
+      colour *= Vec4(colours->Float(i, 0), colours->Float(i, 1), colours->Float(i, 2),
+                     colours->components() == 4 ? colours->Float(i, 3) : 1.0f);
+    built->packed.push_back(
+        PackedVertex::From(position, glm::length(normal) > 0.0f ? glm::normalize(normal) : Vec3(0.0f, 1.0f, 0.0f), colour));
   }
   if (primitive.indices >= 0) {
     AccessorReader indices(in, primitive.indices, where.c_str());
@@ -258,7 +260,6 @@ MeshRef ReadPrimitive(const tinygltf::Model& in, const tinygltf::Primitive& prim
     weights.Expect(TINYGLTF_TYPE_VEC4, {kFloat, kUByte, kUShort});
     if (joints.count() != count || weights.count() != count)
       Fail(fmt::format("{}: JOINTS_0, WEIGHTS_0 and POSITION counts differ", where));
-    built->skin.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
       float weight[4];
       std::uint32_t joint[4];
@@ -271,8 +272,9 @@ MeshRef ReadPrimitive(const tinygltf::Model& in, const tinygltf::Primitive& prim
         total += weight[k];
       }
       if (!(total > 0.0f)) Fail(fmt::format("{}: vertex {} has no weight", where, i));
-      built->skin[i] = QuantisedJoints(joint, weight, total);
+      built->AddJoints(QuantisedJoints(joint, weight, total));
     }
+    built->skin.shrink_to_fit();  // kept: no slack
   }
   return built;
 }
@@ -350,9 +352,25 @@ ClipPtr ExtrasClip(const std::string& extras, const std::string& name, float len
   return AnimationClipLoader::FromJson(clip.dump(), "animation '" + name + "' extras");
 }
 
+// A sampler's key times (their order is checked as the clip is built), shared with the samplers
+// that have the same.
+std::shared_ptr<const std::vector<float>> ReadTimes(
+    const AccessorReader& times, std::map<std::vector<float>, std::shared_ptr<const std::vector<float>>>& read) {
+  std::vector<float> made;
+  made.reserve(times.count());  // kept: no slack
+  for (std::size_t k = 0; k < times.count(); ++k) made.push_back(times.Float(k, 0));
+  if (const auto known = read.find(made); known != read.end()) return known->second;
+  auto shared = std::make_shared<const std::vector<float>>(made);
+  read.emplace(std::move(made), shared);
+  return shared;
+}
+
 void ReadAnimations(const tinygltf::Model& in, const std::vector<int>& ours, GltfModel& out) {
   std::set<std::string> names;
   std::map<std::tuple<int, int, std::size_t>, KeyList> readKeys;  // by times, values and keys' width
+  std::map<std::vector<float>, std::shared_ptr<const std::vector<float>>> readTimes;  // by their times
+  std::vector<CurvePath> paths(out.nodes.size());  // by node: one text for every curve on it
+  for (std::size_t node = 1; node < out.nodes.size(); ++node) paths[node] = out.PathOf(static_cast<int>(node));
   for (const tinygltf::Animation& animation : in.animations) {
     if (animation.name.empty()) Fail("an animation has no name; clips are played by name");
     if (!names.insert(animation.name).second) Fail(fmt::format("two animations are named '{}'", animation.name));
@@ -366,7 +384,7 @@ void ReadAnimations(const tinygltf::Model& in, const std::vector<int>& ours, Glt
         Fail(fmt::format("{}: a channel's node is not in the scene", where));
       const tinygltf::AnimationSampler& sampler = animation.samplers[channel.sampler];
       AnimationCurve curve;
-      curve.path = out.PathOf(ours[channel.target_node]);
+      curve.path = paths[static_cast<std::size_t>(ours[channel.target_node])];
       int components = 3;
       if (channel.target_path == "translation") {
         curve.property = CurveProperty::localPosition;
@@ -389,24 +407,30 @@ void ReadAnimations(const tinygltf::Model& in, const std::vector<int>& ours, Glt
       if (times.count() == 0 || values.count() != times.count() * perKey)
         Fail(fmt::format("{}: a sampler's times and values do not match", where));
       // The generator writes a sampler's times and values once for every curve that has them; those
-      // curves share one key list.
+      // curves share one key list, and lists with the same times share them.
       const std::tuple<int, int, std::size_t> source{sampler.input, sampler.output, perKey};
       if (const auto known = readKeys.find(source); known != readKeys.end()) {
         curve.keys = known->second;
       } else {
-        std::vector<Keyframe> keys;
-        keys.reserve(times.count());  // the clips are kept: no slack in them
-        for (std::size_t k = 0; k < times.count(); ++k) {
-          Keyframe key;
-          key.time = times.Float(k, 0);
-          for (int c = 0; c < components; ++c) key.value[c] = values.Float(k * perKey + offset, c);
+        PackedKeys keys;
+        keys.times = ReadTimes(times, readTimes);
+        keys.width = components == 4 ? 0 : static_cast<std::uint8_t>(components);
+        const std::size_t count = times.count();
+        if (components == 4) {
+          keys.rotations.reserve(count * 4);
+        } else {
+          keys.values.reserve(count * 3);
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+          Vec4 value(0.0f);
+          for (int c = 0; c < components; ++c) value[c] = values.Float(k * perKey + offset, c);
           if (components == 4) {
-            const Vec4 q = key.value;
-            const float size = glm::length(q);
+            const float size = glm::length(value);
             if (!(size > 0.0f)) Fail(fmt::format("{}: a rotation key is zero", where));
-            key.value = q / size;
+            PackedKeys::AppendRotation(keys.rotations, value / size);
+          } else {
+            keys.values.insert(keys.values.end(), {value.x, value.y, value.z});
           }
-          keys.push_back(key);
         }
         curve.keys = KeyList(std::move(keys));
         readKeys.emplace(source, curve.keys);

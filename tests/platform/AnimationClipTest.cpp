@@ -34,7 +34,7 @@ TEST(AnimationCurveTest, CopiedKeysAreSharedUntilOneCopyChanges) {
   EXPECT_EQ(second.Evaluate(1.0f).x, 7.0f);
   AnimationCurve empty;
   EXPECT_TRUE(empty.keys.empty());
-  EXPECT_EQ(empty.keys.begin(), empty.keys.end());
+  EXPECT_EQ(empty.keys.Identity(), nullptr);
   empty.keys.push_back({0.5f, 2.0f});
   EXPECT_EQ(empty.Evaluate(0.0f).x, 2.0f);
 }
@@ -142,6 +142,45 @@ TEST(AnimationClipTest, MalformedContentIsRejectedWithTheReason) {
     }
   }
   EXPECT_THROW(AnimationClip("negative", -1.0f), ContentError);
+}
+
+// A model's keys as they are kept: shared times, rotations in 16-bit components. They sample
+// within 0.005 degree of the float keys, are shared by copies and clips, and unpack when changed.
+TEST(AnimationCurveTest, PackedKeysSampleLikeTheFloatKeysTheyWereMadeFrom) {
+  const std::vector<Keyframe> floats{{0.0f, glm::angleAxis(0.3f, glm::normalize(Vec3(1, 2, 0)))},
+                                     {0.4f, glm::angleAxis(-1.2f, Vec3(0, 1, 0))},
+                                     {1.0f, glm::angleAxis(2.5f, glm::normalize(Vec3(0.2f, -1, 0.7f)))}};
+  PackedKeys packed;
+  packed.times = std::make_shared<const std::vector<float>>(std::vector<float>{0.0f, 0.4f, 1.0f});
+  for (const Keyframe& key : floats) PackedKeys::AppendRotation(packed.rotations, key.value);
+  const AnimationCurve exact{"bone", CurveProperty::localRotation, Interpolation::linear, floats};
+  const AnimationCurve compact{"bone", CurveProperty::localRotation, Interpolation::linear, KeyList(packed)};
+  ASSERT_TRUE(compact.keys.IsPacked());
+  ASSERT_EQ(compact.keys.size(), 3u);
+  for (float t : {-1.0f, 0.0f, 0.1f, 0.4f, 0.55f, 0.99f, 1.0f, 3.0f}) {
+    const Quat a = ToQuat(exact.Evaluate(t)), b = ToQuat(compact.Evaluate(t));
+    EXPECT_LT(glm::degrees(glm::angle(glm::normalize(a * glm::inverse(b)))), 0.005f) << t;
+    EXPECT_NEAR(glm::length(compact.Evaluate(t)), 1.0f, 1e-6f) << t;
+  }
+  PackedKeys moves;
+  moves.times = packed.times;
+  moves.width = 3;
+  moves.values = {0, 0, 0, 2, 4, 6, 2, 4, 6};
+  const AnimationCurve position{"", CurveProperty::localPosition, Interpolation::linear, KeyList(moves)};
+  EXPECT_EQ(position.Evaluate(0.2f), Vec4(1, 2, 3, 0));
+  EXPECT_EQ(position.keys.back().time, 1.0f);
+
+  AnimationClip clip("turn", 1.0f);
+  clip.AddCurve(compact);
+  EXPECT_TRUE(clip.curves()[0].keys.SharesWith(compact.keys)) << "packed rotations are kept as they are";
+  AnimationCurve changed = compact;
+  changed.keys.Own()[0].value = Vec4(0, 0, 0, 1);
+  EXPECT_FALSE(changed.keys.IsPacked());
+  EXPECT_FALSE(changed.keys.SharesWith(compact.keys));
+  EXPECT_EQ(changed.keys.size(), 3u);
+  EXPECT_EQ(changed.keys[1].time, 0.4f);
+  EXPECT_EQ(ToQuat(changed.Evaluate(0.0f)), Quat(1, 0, 0, 0));
+  EXPECT_EQ(compact.keys[0].value, clip.curves()[0].keys[0].value) << "the other copy keeps its keys";
 }
 
 }  // namespace
