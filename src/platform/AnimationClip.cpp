@@ -61,61 +61,65 @@ const std::string& CurvePath::str() const {
   return text_ ? *text_ : kNone;
 }
 
-void PackedKeys::AppendRotation(std::vector<std::int16_t>& out, Vec4 rotation) {
+void KeyStore::AppendRotation(Vec4 rotation) {
   for (int c = 0; c < 4; ++c)
-    out.push_back(static_cast<std::int16_t>(std::lround(std::clamp(rotation[c], -1.0f, 1.0f) * kRotationScale)));
+    rotations.push_back(static_cast<std::int16_t>(std::lround(std::clamp(rotation[c], -1.0f, 1.0f) * kRotationScale)));
 }
 
-KeyList::KeyList(std::vector<Keyframe> keys) : keys_(std::make_shared<std::vector<Keyframe>>(std::move(keys))) {}
+KeyList::KeyList(std::vector<Keyframe> keys) : store_(std::make_shared<KeyStore>()) { store_->keys = std::move(keys); }
 
-KeyList::KeyList(PackedKeys packed) : packed_(std::make_shared<const PackedKeys>(std::move(packed))) {}
-
-std::size_t KeyList::size() const {
-  if (packed_) return packed_->times ? packed_->times->size() : 0;
-  return keys_ ? keys_->size() : 0;
-}
+KeyList::KeyList(std::shared_ptr<KeyStore> pool, std::uint32_t timesAt, std::uint32_t valuesAt, std::uint32_t count,
+                 std::uint8_t width)
+    : store_(std::move(pool)), timesAt_(timesAt), valuesAt_(valuesAt), count_(count), width_(width), packed_(true) {}
 
 Vec4 KeyList::Value(std::size_t k) const {
-  if (!packed_) return (*keys_)[k].value;
-  if (packed_->width == 0) {
-    const std::int16_t* q = &packed_->rotations[k * 4];
+  if (!packed_) return store_->keys[k].value;
+  if (width_ == 0) {
+    const std::int16_t* q = &store_->rotations[valuesAt_ + k * 4];
     const Vec4 rotation(q[0], q[1], q[2], q[3]);
     return rotation / glm::length(rotation);
   }
   Vec4 value(0.0f);
-  const float* v = &packed_->values[k * packed_->width];
-  for (int c = 0; c < packed_->width; ++c) value[c] = v[c];
+  const float* v = &store_->values[valuesAt_ + k * width_];
+  for (int c = 0; c < width_; ++c) value[c] = v[c];
   return value;
 }
 
 std::size_t KeyList::FirstAfter(float time) const {
   if (packed_) {
-    const std::vector<float>& times = *packed_->times;
-    return static_cast<std::size_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin());
+    const auto first = store_->times.begin() + timesAt_;
+    return static_cast<std::size_t>(std::upper_bound(first, first + count_, time) - first);
   }
-  if (!keys_) return 0;
-  auto next = std::upper_bound(keys_->begin(), keys_->end(), time,
-                               [](float t, const Keyframe& key) { return t < key.time; });
-  return static_cast<std::size_t>(next - keys_->begin());
+  if (!store_) return 0;
+  const std::vector<Keyframe>& keys = store_->keys;
+  auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
+  return static_cast<std::size_t>(next - keys.begin());
 }
 
 bool KeyList::SharesWith(const KeyList& other) const {
-  return packed_ ? packed_ == other.packed_ : keys_ && keys_ == other.keys_;
+  return store_ && store_ == other.store_ && packed_ == other.packed_ && timesAt_ == other.timesAt_ &&
+         valuesAt_ == other.valuesAt_ && count_ == other.count_;
+}
+
+const void* KeyList::Identity() const {
+  if (!store_) return nullptr;
+  if (!packed_) return store_->keys.data();
+  return width_ == 0 ? static_cast<const void*>(&store_->rotations[valuesAt_]) : &store_->values[valuesAt_];
 }
 
 std::vector<Keyframe>& KeyList::Own() {
   if (packed_) {
-    std::vector<Keyframe> unpacked;
-    unpacked.reserve(size());
-    for (std::size_t k = 0; k < size(); ++k) unpacked.push_back((*this)[k]);
-    keys_ = std::make_shared<std::vector<Keyframe>>(std::move(unpacked));
-    packed_.reset();
-  } else if (!keys_) {
-    keys_ = std::make_shared<std::vector<Keyframe>>();
-  } else if (keys_.use_count() > 1) {
-    keys_ = std::make_shared<std::vector<Keyframe>>(*keys_);
+    auto own = std::make_shared<KeyStore>();
+    own->keys.reserve(size());
+    for (std::size_t k = 0; k < size(); ++k) own->keys.push_back((*this)[k]);
+    *this = KeyList();
+    store_ = std::move(own);
+  } else if (!store_) {
+    store_ = std::make_shared<KeyStore>();
+  } else if (store_.use_count() > 1) {
+    store_ = std::make_shared<KeyStore>(*store_);
   }
-  return *keys_;
+  return store_->keys;
 }
 
 Vec4 AnimationCurve::Evaluate(float time) const {

@@ -56,17 +56,18 @@ struct Keyframe {
   Keyframe(float t, Quat q) : time(t), value(q.x, q.y, q.z, q.w) {}
 };
 
-// Keys in the compact form a model's clips are kept in: the times, shared by the lists that have
-// the same times, and the values, rotations as four 16-bit components in 32767ths (within 0.005
-// degree), anything else as `width` floats a key.
-struct PackedKeys {
-  std::shared_ptr<const std::vector<float>> times;
-  std::vector<std::int16_t> rotations;  // x, y, z, w per key, for a rotation list
-  std::vector<float> values;            // `width` per key, for any other list
-  std::uint8_t width = 0;               // 0 for a rotation list
+// What key lists point into: a list's own float keys, or the pool of packed keys a model's clips
+// are kept in: every list's times (lists with the same times share them) and values, rotations as
+// four 16-bit components in 32767ths (within 0.005 degree), anything else as floats. One pool a
+// model instead of allocations a list.
+struct KeyStore {
+  std::vector<Keyframe> keys;           // the float form
+  std::vector<float> times;             // the packed form
+  std::vector<std::int16_t> rotations;  // x, y, z, w per key
+  std::vector<float> values;
 
-  // A unit quaternion (x, y, z, w) as its components in 32767ths.
-  static void AppendRotation(std::vector<std::int16_t>& out, Vec4 rotation);
+  // A unit quaternion (x, y, z, w) as its components in 32767ths, at the end of `rotations`.
+  void AppendRotation(Vec4 rotation);
 };
 
 // A curve's keys, which curves with the same keys share (a model's clips repeat many poses):
@@ -76,11 +77,14 @@ class KeyList {
   KeyList() = default;
   KeyList(std::vector<Keyframe> keys);  // NOLINT: a list of keys is a key list
   KeyList(std::initializer_list<Keyframe> keys) : KeyList(std::vector<Keyframe>(keys)) {}
-  explicit KeyList(PackedKeys packed);
+  // `count` packed keys of `pool`: their times from `timesAt`, their values from `valuesAt`
+  // (`width` floats a key, or with width 0 a rotation's four components a key). The pool must hold them.
+  KeyList(std::shared_ptr<KeyStore> pool, std::uint32_t timesAt, std::uint32_t valuesAt, std::uint32_t count,
+          std::uint8_t width);
 
-  std::size_t size() const;
+  std::size_t size() const { return packed_ ? count_ : (store_ ? store_->keys.size() : 0); }
   bool empty() const { return size() == 0; }
-  float Time(std::size_t k) const { return packed_ ? (*packed_->times)[k] : (*keys_)[k].time; }
+  float Time(std::size_t k) const { return packed_ ? store_->times[timesAt_ + k] : store_->keys[k].time; }
   // A rotation key's value is of unit length.
   Vec4 Value(std::size_t k) const;
   Keyframe operator[](std::size_t k) const { return Keyframe(Time(k), Value(k)); }
@@ -89,9 +93,9 @@ class KeyList {
   // The first key later than `time` (size() when there is none).
   std::size_t FirstAfter(float time) const;
   bool SharesWith(const KeyList& other) const;
-  bool IsPacked() const { return packed_ != nullptr; }
+  bool IsPacked() const { return packed_; }
   // Which list this is, for counting the lists curves share (null for none).
-  const void* Identity() const { return packed_ ? static_cast<const void*>(packed_.get()) : keys_.get(); }
+  const void* Identity() const;
 
   void push_back(const Keyframe& key) { Own().push_back(key); }
   void reserve(std::size_t count) { Own().reserve(count); }
@@ -99,8 +103,10 @@ class KeyList {
   std::vector<Keyframe>& Own();
 
  private:
-  std::shared_ptr<std::vector<Keyframe>> keys_;
-  std::shared_ptr<const PackedKeys> packed_;  // instead of keys_
+  std::shared_ptr<KeyStore> store_;
+  std::uint32_t timesAt_ = 0, valuesAt_ = 0, count_ = 0;  // the packed form's place in the pool
+  std::uint8_t width_ = 0;
+  bool packed_ = false;
 };
 
 // The object a curve drives, as a path from the animated object: "" for the object itself, else

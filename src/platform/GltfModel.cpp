@@ -236,20 +236,26 @@ MeshRef ReadPrimitive(const tinygltf::Model& in, const tinygltf::Primitive& prim
     built->packed.push_back(
         PackedVertex::From(position, glm::length(normal) > 0.0f ? glm::normalize(normal) : Vec3(0.0f, 1.0f, 0.0f), colour));
   }
+  std::vector<std::uint32_t> triangles;
   if (primitive.indices >= 0) {
     AccessorReader indices(in, primitive.indices, where.c_str());
     indices.Expect(TINYGLTF_TYPE_SCALAR, {kUByte, kUShort, kUInt});
     if (indices.count() % 3 != 0) Fail(fmt::format("{}: the indices are not whole triangles", where));
-    built->indices.resize(indices.count());
+    triangles.resize(indices.count());
     for (std::size_t i = 0; i < indices.count(); ++i) {
       const std::uint32_t index = indices.Unsigned(i, 0);
       if (index >= count) Fail(fmt::format("{}: index {} is past the {} vertices", where, index, count));
-      built->indices[i] = index;
+      triangles[i] = index;
     }
   } else {
     if (count % 3 != 0) Fail(fmt::format("{}: the vertices are not whole triangles", where));
-    built->indices.resize(count);
-    for (std::size_t i = 0; i < count; ++i) built->indices[i] = static_cast<std::uint32_t>(i);
+    triangles.resize(count);
+    for (std::size_t i = 0; i < count; ++i) triangles[i] = static_cast<std::uint32_t>(i);
+  }
+  if (count <= 65536) {
+    built->shortIndices.assign(triangles.begin(), triangles.end());
+  } else {
+    built->indices = std::move(triangles);
   }
   if (skinned) {
     if (attribute("JOINTS_0") < 0 || attribute("WEIGHTS_0") < 0)
@@ -352,23 +358,24 @@ ClipPtr ExtrasClip(const std::string& extras, const std::string& name, float len
   return AnimationClipLoader::FromJson(clip.dump(), "animation '" + name + "' extras");
 }
 
-// A sampler's key times (their order is checked as the clip is built), shared with the samplers
-// that have the same.
-std::shared_ptr<const std::vector<float>> ReadTimes(
-    const AccessorReader& times, std::map<std::vector<float>, std::shared_ptr<const std::vector<float>>>& read) {
+// A sampler's key times (their order is checked as the clip is built) in the model's key pool:
+// where they start there, shared with the samplers that have the same times.
+std::uint32_t PoolTimes(const AccessorReader& times, KeyStore& pool, std::map<std::vector<float>, std::uint32_t>& read) {
   std::vector<float> made;
-  made.reserve(times.count());  // kept: no slack
+  made.reserve(times.count());
   for (std::size_t k = 0; k < times.count(); ++k) made.push_back(times.Float(k, 0));
   if (const auto known = read.find(made); known != read.end()) return known->second;
-  auto shared = std::make_shared<const std::vector<float>>(made);
-  read.emplace(std::move(made), shared);
-  return shared;
+  const auto at = static_cast<std::uint32_t>(pool.times.size());
+  pool.times.insert(pool.times.end(), made.begin(), made.end());
+  read.emplace(std::move(made), at);
+  return at;
 }
 
 void ReadAnimations(const tinygltf::Model& in, const std::vector<int>& ours, GltfModel& out) {
   std::set<std::string> names;
   std::map<std::tuple<int, int, std::size_t>, KeyList> readKeys;  // by times, values and keys' width
-  std::map<std::vector<float>, std::shared_ptr<const std::vector<float>>> readTimes;  // by their times
+  std::map<std::vector<float>, std::uint32_t> readTimes;  // where in the pool, by their times
+  auto pool = std::make_shared<KeyStore>();               // every clip's keys
   std::vector<CurvePath> paths(out.nodes.size());  // by node: one text for every curve on it
   for (std::size_t node = 1; node < out.nodes.size(); ++node) paths[node] = out.PathOf(static_cast<int>(node));
   for (const tinygltf::Animation& animation : in.animations) {
@@ -412,27 +419,23 @@ void ReadAnimations(const tinygltf::Model& in, const std::vector<int>& ours, Glt
       if (const auto known = readKeys.find(source); known != readKeys.end()) {
         curve.keys = known->second;
       } else {
-        PackedKeys keys;
-        keys.times = ReadTimes(times, readTimes);
-        keys.width = components == 4 ? 0 : static_cast<std::uint8_t>(components);
+        const std::uint32_t timesAt = PoolTimes(times, *pool, readTimes);
         const std::size_t count = times.count();
-        if (components == 4) {
-          keys.rotations.reserve(count * 4);
-        } else {
-          keys.values.reserve(count * 3);
-        }
+        const auto valuesAt = static_cast<std::uint32_t>(components == 4 ? pool->rotations.size() : pool->values.size());
         for (std::size_t k = 0; k < count; ++k) {
           Vec4 value(0.0f);
           for (int c = 0; c < components; ++c) value[c] = values.Float(k * perKey + offset, c);
           if (components == 4) {
             const float size = glm::length(value);
             if (!(size > 0.0f)) Fail(fmt::format("{}: a rotation key is zero", where));
-            PackedKeys::AppendRotation(keys.rotations, value / size);
+            pool->AppendRotation(value / size);
           } else {
-            keys.values.insert(keys.values.end(), {value.x, value.y, value.z});
+            pool->values.insert(pool->values.end(), {value.x, value.y, value.z});
           }
         }
-        curve.keys = KeyList(std::move(keys));
+        // The counts fit: the file's size is bounded far below 2^32 keys.
+        curve.keys = KeyList(pool, timesAt, valuesAt, static_cast<std::uint32_t>(count),
+                             static_cast<std::uint8_t>(components == 4 ? 0 : components));
         readKeys.emplace(source, curve.keys);
       }
       length = std::max(length, curve.keys.back().time);
@@ -446,6 +449,10 @@ void ReadAnimations(const tinygltf::Model& in, const std::vector<int>& ours, Glt
     for (const AnimationEvent& event : extras->events()) clip->AddEvent(event.time, event.method, event.arg);
     out.clips.push_back(std::move(clip));
   }
+  // Kept: no slack (the lists index into the pool, so moving its storage is safe).
+  pool->times.shrink_to_fit();
+  pool->rotations.shrink_to_fit();
+  pool->values.shrink_to_fit();
 }
 
 // A node whose extras say {"active": false} starts switched off (a light a clip switches on).

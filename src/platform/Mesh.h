@@ -66,15 +66,19 @@ struct SkinRun {
 };
 
 // A mesh keeps its vertices in one of two forms: `vertices` (built in code: primitives, track
-// pieces, the backdrop, with texture coordinates) or `packed` (models read from files).
+// pieces, the backdrop, with texture coordinates) or `packed` (models read from files, which also
+// keep their indices in 16 bits where they fit).
 struct Mesh {
   std::string name;
   std::vector<MeshVertex> vertices;
   std::vector<PackedVertex> packed;
   std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside
+  std::vector<std::uint16_t> shortIndices;  // instead, for a packed mesh of at most 65536 vertices
   std::vector<SkinRun> skin;           // a skinned mesh's vertices in order, by runs; else empty
 
   std::size_t VertexCount() const { return vertices.empty() ? packed.size() : vertices.size(); }
+  std::size_t IndexCount() const { return indices.empty() ? shortIndices.size() : indices.size(); }
+  std::uint32_t Index(std::size_t i) const { return indices.empty() ? shortIndices[i] : indices[i]; }
   // The next vertex's bones (a skinned mesh gives them for every vertex in order).
   void AddJoints(const VertexJoints& joints);
   // The vertices the skin runs cover (VertexCount() for a skinned mesh) and one's bones.

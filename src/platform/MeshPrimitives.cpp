@@ -69,8 +69,8 @@ void Mesh::Append(const Mesh& other, const Mat4& transform) {
     v.normal = glm::normalize(normalMatrix * v.normal);
     vertices.push_back(v);
   }
-  indices.reserve(indices.size() + other.indices.size());
-  for (std::uint32_t i : other.indices) indices.push_back(base + i);
+  indices.reserve(indices.size() + other.IndexCount());
+  for (std::size_t i = 0; i < other.IndexCount(); ++i) indices.push_back(base + other.Index(i));
 }
 
 namespace {

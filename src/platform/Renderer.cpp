@@ -354,7 +354,11 @@ void Renderer::Impl::DrawScene(const Renderer& renderer) {
     batch->uvShift = material ? materials->GetFloat(r->material, Materials::kRotation) / 360.0f : 0.0f;
     const auto base = static_cast<std::uint32_t>(batch->vertices.size());
     AppendMesh(*r, skinning, colour, batch->vertices);
-    for (std::uint32_t index : r->mesh->indices) batch->indices.push_back(base + index);
+    if (r->mesh->indices.empty()) {
+      for (std::uint16_t index : r->mesh->shortIndices) batch->indices.push_back(base + index);
+    } else {
+      for (std::uint32_t index : r->mesh->indices) batch->indices.push_back(base + index);
+    }
     ++stats.meshes;
   }
 

@@ -150,11 +150,13 @@ TEST(AnimationCurveTest, PackedKeysSampleLikeTheFloatKeysTheyWereMadeFrom) {
   const std::vector<Keyframe> floats{{0.0f, glm::angleAxis(0.3f, glm::normalize(Vec3(1, 2, 0)))},
                                      {0.4f, glm::angleAxis(-1.2f, Vec3(0, 1, 0))},
                                      {1.0f, glm::angleAxis(2.5f, glm::normalize(Vec3(0.2f, -1, 0.7f)))}};
-  PackedKeys packed;
-  packed.times = std::make_shared<const std::vector<float>>(std::vector<float>{0.0f, 0.4f, 1.0f});
-  for (const Keyframe& key : floats) PackedKeys::AppendRotation(packed.rotations, key.value);
+  auto pool = std::make_shared<KeyStore>();
+  pool->times = {9.0f, 0.0f, 0.4f, 1.0f};  // another list's time first
+  pool->values = {0, 0, 0, 2, 4, 6, 2, 4, 6};
+  pool->AppendRotation(Vec4(0, 0, 0, 1));
+  for (const Keyframe& key : floats) pool->AppendRotation(key.value);
   const AnimationCurve exact{"bone", CurveProperty::localRotation, Interpolation::linear, floats};
-  const AnimationCurve compact{"bone", CurveProperty::localRotation, Interpolation::linear, KeyList(packed)};
+  const AnimationCurve compact{"bone", CurveProperty::localRotation, Interpolation::linear, KeyList(pool, 1, 4, 3, 0)};
   ASSERT_TRUE(compact.keys.IsPacked());
   ASSERT_EQ(compact.keys.size(), 3u);
   for (float t : {-1.0f, 0.0f, 0.1f, 0.4f, 0.55f, 0.99f, 1.0f, 3.0f}) {
@@ -162,11 +164,7 @@ TEST(AnimationCurveTest, PackedKeysSampleLikeTheFloatKeysTheyWereMadeFrom) {
     EXPECT_LT(glm::degrees(glm::angle(glm::normalize(a * glm::inverse(b)))), 0.005f) << t;
     EXPECT_NEAR(glm::length(compact.Evaluate(t)), 1.0f, 1e-6f) << t;
   }
-  PackedKeys moves;
-  moves.times = packed.times;
-  moves.width = 3;
-  moves.values = {0, 0, 0, 2, 4, 6, 2, 4, 6};
-  const AnimationCurve position{"", CurveProperty::localPosition, Interpolation::linear, KeyList(moves)};
+  const AnimationCurve position{"", CurveProperty::localPosition, Interpolation::linear, KeyList(pool, 1, 0, 3, 3)};
   EXPECT_EQ(position.Evaluate(0.2f), Vec4(1, 2, 3, 0));
   EXPECT_EQ(position.keys.back().time, 1.0f);
 

@@ -36,7 +36,8 @@ TEST(GltfModel, TheTreeMeshesSkinsAndClipsAreRead) {
   const Mesh& mesh = *strip.primitives[0].mesh;
   EXPECT_TRUE(mesh.vertices.empty()) << "a model keeps the packed form";
   ASSERT_EQ(mesh.VertexCount(), 4u);
-  EXPECT_EQ(mesh.indices, (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}));
+  EXPECT_TRUE(mesh.indices.empty()) << "a model of few vertices keeps 16-bit indices";
+  EXPECT_EQ(mesh.shortIndices, (std::vector<std::uint16_t>{0, 1, 2, 0, 2, 3}));
   const MeshVertex corner = mesh.Vertex(2);
   EXPECT_EQ(corner.position, Vec3(0.5f, 2.0f, 0.0f));
   EXPECT_EQ(corner.normal, Vec3(0.0f, 0.0f, 1.0f));

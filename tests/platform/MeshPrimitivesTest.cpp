@@ -107,7 +107,7 @@ TEST(PackedVertexTest, KeepsColoursInBytesAndNormalsWithinAHundredthOfADegree) {
 TEST(PackedVertexTest, AMeshReadsEitherFormAsFloatsAndAppendsAPackedOne) {
   Mesh packed;
   packed.packed.push_back(platform::PackedVertex::From(Vec3(1, 2, 3), Vec3(0, 0, -1), Vec4(1, 0, 0, 1)));
-  packed.indices = {0, 0, 0};
+  packed.shortIndices = {0, 0, 0};
   ASSERT_EQ(packed.VertexCount(), 1u);
   EXPECT_EQ(packed.Vertex(0).normal, Vec3(0, 0, -1));
   EXPECT_EQ(packed.Vertex(0).uv, platform::Vec2(0.0f)) << "models have no texture coordinates";
@@ -117,6 +117,7 @@ TEST(PackedVertexTest, AMeshReadsEitherFormAsFloatsAndAppendsAPackedOne) {
   ASSERT_EQ(merged.vertices.size(), before + 1);
   EXPECT_EQ(merged.vertices.back().position, Vec3(1, 3, 3));
   EXPECT_EQ(merged.vertices.back().colour, Vec4(1, 0, 0, 1));
+  EXPECT_EQ(merged.indices.back(), before) << "16-bit indices appended as the merged mesh's";
 }
 
 }  // namespace
