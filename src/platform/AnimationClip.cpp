@@ -48,7 +48,11 @@ Vec4 AutoTangent(const KeyList& keys, std::size_t k) {
   return span > 0.0f ? (keys.Value(k + 1) - keys.Value(k - 1)) / span : Vec4(0.0f);
 }
 
-constexpr float kRotationScale = 32767.0f;
+// Smallest three: q and -q are the same turn, so the largest component is made positive and left
+// out (it follows from the others), and the other three lie within +-1/sqrt(2).
+constexpr int kComponentBits = 20;
+constexpr std::uint64_t kComponentMax = (std::uint64_t{1} << kComponentBits) - 1;
+constexpr float kComponentRange = 0.70710678f;
 
 }  // namespace
 
@@ -62,8 +66,33 @@ const std::string& CurvePath::str() const {
 }
 
 void KeyStore::AppendRotation(Vec4 rotation) {
-  for (int c = 0; c < 4; ++c)
-    rotations.push_back(static_cast<std::int16_t>(std::lround(std::clamp(rotation[c], -1.0f, 1.0f) * kRotationScale)));
+  int largest = 0;
+  for (int c = 1; c < 4; ++c)
+    if (std::abs(rotation[c]) > std::abs(rotation[largest])) largest = c;
+  if (rotation[largest] < 0.0f) rotation = -rotation;
+  std::uint64_t packed = static_cast<std::uint64_t>(largest);
+  for (int c = 0, shift = 2; c < 4; ++c) {
+    if (c == largest) continue;
+    const float unit = (std::clamp(rotation[c] / kComponentRange, -1.0f, 1.0f) + 1.0f) * 0.5f;
+    packed |= static_cast<std::uint64_t>(std::llround(static_cast<double>(unit) * kComponentMax)) << shift;
+    shift += kComponentBits;
+  }
+  rotations.push_back(packed);
+}
+
+Vec4 KeyStore::UnpackRotation(std::uint64_t packed) {
+  const int largest = static_cast<int>(packed & 3u);
+  Vec4 rotation(0.0f);
+  float sum = 0.0f;
+  for (int c = 0, shift = 2; c < 4; ++c) {
+    if (c == largest) continue;
+    const auto step = static_cast<float>((packed >> shift) & kComponentMax);
+    rotation[c] = (step / static_cast<float>(kComponentMax) * 2.0f - 1.0f) * kComponentRange;
+    sum += rotation[c] * rotation[c];
+    shift += kComponentBits;
+  }
+  rotation[largest] = std::sqrt(std::max(1.0f - sum, 0.0f));
+  return rotation / glm::length(rotation);
 }
 
 KeyList::KeyList(std::vector<Keyframe> keys) : store_(std::make_shared<KeyStore>()) { store_->keys = std::move(keys); }
@@ -75,9 +104,7 @@ KeyList::KeyList(std::shared_ptr<KeyStore> pool, std::uint32_t timesAt, std::uin
 Vec4 KeyList::Value(std::size_t k) const {
   if (!packed_) return store_->keys[k].value;
   if (width_ == 0) {
-    const std::int16_t* q = &store_->rotations[valuesAt_ + k * 4];
-    const Vec4 rotation(q[0], q[1], q[2], q[3]);
-    return rotation / glm::length(rotation);
+    return KeyStore::UnpackRotation(store_->rotations[valuesAt_ + k]);
   }
   Vec4 value(0.0f);
   const float* v = &store_->values[valuesAt_ + k * width_];

@@ -57,17 +57,19 @@ struct Keyframe {
 };
 
 // What key lists point into: a list's own float keys, or the pool of packed keys a model's clips
-// are kept in: every list's times (lists with the same times share them) and values, rotations as
-// four 16-bit components in 32767ths (within 0.005 degree), anything else as floats. One pool a
-// model instead of allocations a list.
+// are kept in: every list's times (lists with the same times share them) and values, rotations
+// in 64 bits each (the three smaller components in 20 bits, the largest's place in 2: within
+// 0.0002 degree, so a camera's clips still show the picture they did), anything else as floats.
+// One pool a model instead of allocations a list.
 struct KeyStore {
   std::vector<Keyframe> keys;           // the float form
   std::vector<float> times;             // the packed form
-  std::vector<std::int16_t> rotations;  // x, y, z, w per key
+  std::vector<std::uint64_t> rotations;  // one per key
   std::vector<float> values;
 
-  // A unit quaternion (x, y, z, w) as its components in 32767ths, at the end of `rotations`.
+  // A unit quaternion (x, y, z, w) packed at the end of `rotations`, and one unpacked (of unit length).
   void AppendRotation(Vec4 rotation);
+  static Vec4 UnpackRotation(std::uint64_t packed);
 };
 
 // A curve's keys, which curves with the same keys share (a model's clips repeat many poses):

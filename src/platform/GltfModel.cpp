@@ -373,7 +373,7 @@ std::uint32_t PoolTimes(const AccessorReader& times, KeyStore& pool, std::map<st
 
 void ReadAnimations(const tinygltf::Model& in, const std::vector<int>& ours, GltfModel& out) {
   std::set<std::string> names;
-  std::map<std::tuple<int, int, std::size_t>, KeyList> readKeys;  // by times, values and keys' width
+  std::map<std::tuple<int, int, std::size_t>, KeyList> readKeys;  // by times, values, keys' width and packing
   std::map<std::vector<float>, std::uint32_t> readTimes;  // where in the pool, by their times
   auto pool = std::make_shared<KeyStore>();               // every clip's keys
   std::vector<CurvePath> paths(out.nodes.size());  // by node: one text for every curve on it
@@ -415,27 +415,33 @@ void ReadAnimations(const tinygltf::Model& in, const std::vector<int>& ours, Glt
         Fail(fmt::format("{}: a sampler's times and values do not match", where));
       // The generator writes a sampler's times and values once for every curve that has them; those
       // curves share one key list, and lists with the same times share them.
-      const std::tuple<int, int, std::size_t> source{sampler.input, sampler.output, perKey};
+      // Rotations are packed but on the model's root: turning a whole model (a camera's clips turn the
+      // view) moves far pixels by the smallest error, where a bone's error stays within its body.
+      const bool packRotation = components == 4 && ours[channel.target_node] != 0;
+      const std::tuple<int, int, std::size_t> source{sampler.input, sampler.output, perKey * 2 + (packRotation ? 1 : 0)};
       if (const auto known = readKeys.find(source); known != readKeys.end()) {
         curve.keys = known->second;
       } else {
         const std::uint32_t timesAt = PoolTimes(times, *pool, readTimes);
         const std::size_t count = times.count();
-        const auto valuesAt = static_cast<std::uint32_t>(components == 4 ? pool->rotations.size() : pool->values.size());
+        const auto valuesAt = static_cast<std::uint32_t>(packRotation ? pool->rotations.size() : pool->values.size());
         for (std::size_t k = 0; k < count; ++k) {
           Vec4 value(0.0f);
           for (int c = 0; c < components; ++c) value[c] = values.Float(k * perKey + offset, c);
           if (components == 4) {
             const float size = glm::length(value);
             if (!(size > 0.0f)) Fail(fmt::format("{}: a rotation key is zero", where));
-            pool->AppendRotation(value / size);
+            value /= size;
+          }
+          if (packRotation) {
+            pool->AppendRotation(value);
           } else {
-            pool->values.insert(pool->values.end(), {value.x, value.y, value.z});
+            pool->values.insert(pool->values.end(), &value[0], &value[0] + components);
           }
         }
         // The counts fit: the file's size is bounded far below 2^32 keys.
         curve.keys = KeyList(pool, timesAt, valuesAt, static_cast<std::uint32_t>(count),
-                             static_cast<std::uint8_t>(components == 4 ? 0 : components));
+                             static_cast<std::uint8_t>(packRotation ? 0 : components));
         readKeys.emplace(source, curve.keys);
       }
       length = std::max(length, curve.keys.back().time);

@@ -144,8 +144,8 @@ TEST(AnimationClipTest, MalformedContentIsRejectedWithTheReason) {
   EXPECT_THROW(AnimationClip("negative", -1.0f), ContentError);
 }
 
-// A model's keys as they are kept: shared times, rotations in 16-bit components. They sample
-// within 0.005 degree of the float keys, are shared by copies and clips, and unpack when changed.
+// A model's keys as they are kept: shared times, rotations in 64 bits. They sample within 0.0002
+// degree of the float keys, are shared by copies and clips, and unpack when changed.
 TEST(AnimationCurveTest, PackedKeysSampleLikeTheFloatKeysTheyWereMadeFrom) {
   const std::vector<Keyframe> floats{{0.0f, glm::angleAxis(0.3f, glm::normalize(Vec3(1, 2, 0)))},
                                      {0.4f, glm::angleAxis(-1.2f, Vec3(0, 1, 0))},
@@ -156,13 +156,25 @@ TEST(AnimationCurveTest, PackedKeysSampleLikeTheFloatKeysTheyWereMadeFrom) {
   pool->AppendRotation(Vec4(0, 0, 0, 1));
   for (const Keyframe& key : floats) pool->AppendRotation(key.value);
   const AnimationCurve exact{"bone", CurveProperty::localRotation, Interpolation::linear, floats};
-  const AnimationCurve compact{"bone", CurveProperty::localRotation, Interpolation::linear, KeyList(pool, 1, 4, 3, 0)};
+  const AnimationCurve compact{"bone", CurveProperty::localRotation, Interpolation::linear, KeyList(pool, 1, 1, 3, 0)};
   ASSERT_TRUE(compact.keys.IsPacked());
   ASSERT_EQ(compact.keys.size(), 3u);
   for (float t : {-1.0f, 0.0f, 0.1f, 0.4f, 0.55f, 0.99f, 1.0f, 3.0f}) {
     const Quat a = ToQuat(exact.Evaluate(t)), b = ToQuat(compact.Evaluate(t));
-    EXPECT_LT(glm::degrees(glm::angle(glm::normalize(a * glm::inverse(b)))), 0.005f) << t;
+    // The angle between them by its sine: a cosine this close to 1 is lost in float rounding.
+    const Quat between = glm::normalize(a * glm::inverse(b));
+    EXPECT_LT(glm::degrees(2.0f * std::asin(std::min(glm::length(Vec3(between.x, between.y, between.z)), 1.0f))), 0.0002f) << t;
     EXPECT_NEAR(glm::length(compact.Evaluate(t)), 1.0f, 1e-6f) << t;
+  }
+  // Every component can be the largest, of either sign.
+  for (int i = 0; i < 200; ++i) {
+    const float f = static_cast<float>(i);
+    const Vec4 q = glm::normalize(Vec4(std::sin(f * 1.3f), std::cos(f * 0.7f), std::sin(f * 2.9f + 1.0f), std::cos(f * 0.31f)));
+    KeyStore one;
+    one.AppendRotation(q);
+    const Vec4 back = KeyStore::UnpackRotation(one.rotations[0]);
+    // q and -q are the same turn; each component within 2e-6 (about 0.0002 degree).
+    EXPECT_LT(glm::length(back - q * (glm::dot(q, back) < 0.0f ? -1.0f : 1.0f)), 2e-6f) << i;
   }
   const AnimationCurve position{"", CurveProperty::localPosition, Interpolation::linear, KeyList(pool, 1, 0, 3, 3)};
   EXPECT_EQ(position.Evaluate(0.2f), Vec4(1, 2, 3, 0));
