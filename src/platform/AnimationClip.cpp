@@ -81,18 +81,19 @@ void KeyStore::AppendRotation(Vec4 rotation) {
 }
 
 Vec4 KeyStore::UnpackRotation(std::uint64_t packed) {
-  const int largest = static_cast<int>(packed & 3u);
-  Vec4 rotation(0.0f);
-  float sum = 0.0f;
-  for (int c = 0, shift = 2; c < 4; ++c) {
-    if (c == largest) continue;
-    const auto step = static_cast<float>((packed >> shift) & kComponentMax);
-    rotation[c] = (step / static_cast<float>(kComponentMax) * 2.0f - 1.0f) * kComponentRange;
-    sum += rotation[c] * rotation[c];
-    shift += kComponentBits;
+  // Read every frame for two keys a curve: no loop, no 64-bit conversions, no division.
+  constexpr float kStep = 2.0f * kComponentRange / static_cast<float>(kComponentMax);
+  auto component = [&](int shift) {
+    return static_cast<float>(static_cast<std::int32_t>((packed >> shift) & kComponentMax)) * kStep - kComponentRange;
+  };
+  const float a = component(2), b = component(2 + kComponentBits), c = component(2 + 2 * kComponentBits);
+  const float largest = std::sqrt(std::max(1.0f - a * a - b * b - c * c, 0.0f));
+  switch (packed & 3u) {
+    case 0: return Vec4(largest, a, b, c);
+    case 1: return Vec4(a, largest, b, c);
+    case 2: return Vec4(a, b, largest, c);
+    default: return Vec4(a, b, c, largest);
   }
-  rotation[largest] = std::sqrt(std::max(1.0f - sum, 0.0f));
-  return rotation / glm::length(rotation);
 }
 
 KeyList::KeyList(std::vector<Keyframe> keys) : store_(std::make_shared<KeyStore>()) { store_->keys = std::move(keys); }
@@ -160,7 +161,12 @@ Vec4 AnimationCurve::Evaluate(float time) const {
   if (interpolation == Interpolation::step || property == CurveProperty::active) return a;
   float span = keys.Time(k1) - keys.Time(k0);
   float u = (time - keys.Time(k0)) / span;
-  if (property == CurveProperty::localRotation) return FromQuat(glm::normalize(glm::slerp(ToQuat(a), ToQuat(b), u)));
+  if (property == CurveProperty::localRotation) {
+    // A held pose (the same key twice, common in a model's clips) needs no slerp: unpacked keys are
+    // of unit length only within rounding, which would take slerp's trigonometric path.
+    if (a == b) return FromQuat(glm::normalize(ToQuat(a)));
+    return FromQuat(glm::normalize(glm::slerp(ToQuat(a), ToQuat(b), u)));
+  }
   if (interpolation == Interpolation::linear) return a + (b - a) * u;
   float u2 = u * u;
   float u3 = u2 * u;

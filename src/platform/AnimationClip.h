@@ -67,7 +67,8 @@ struct KeyStore {
   std::vector<std::uint64_t> rotations;  // one per key
   std::vector<float> values;
 
-  // A unit quaternion (x, y, z, w) packed at the end of `rotations`, and one unpacked (of unit length).
+  // A unit quaternion (x, y, z, w) packed at the end of `rotations`, and one unpacked (of unit
+  // length within float rounding).
   void AppendRotation(Vec4 rotation);
   static Vec4 UnpackRotation(std::uint64_t packed);
 };
