@@ -189,11 +189,11 @@ TEST_F(CharacterContent, EveryClipOfABodyKeysEveryBoneItCanMove) {
 // file are one list in memory.
 TEST_F(CharacterContent, CurvesWithTheSameKeysShareThem) {
   std::size_t curves = 0, shared = 0;
-  std::set<const platform::Keyframe*> lists;
+  std::set<const void*> lists;
   for (const auto& clip : Model("N01").clips)
     for (const auto& curve : clip->curves()) {
       ++curves;
-      if (!lists.insert(curve.keys.begin()).second) ++shared;
+      if (!lists.insert(curve.keys.Identity()).second) ++shared;
     }
   EXPECT_GT(shared, curves / 3) << shared << " of " << curves << " curves share their keys";
 }
