@@ -427,8 +427,11 @@ TEST_F(CharacterContent, EachRunnerHasItsOwnClothesAndItsOwnRun) {
     templates.Find(model.code)->GetComponentsInChildren(bodies, true);
     for (const auto* skinned : bodies) {
       if (!skinned->mesh) continue;
-      vertices += skinned->mesh->vertices.size();
-      for (const auto& vertex : skinned->mesh->vertices) colours += vertex.colour.r + vertex.colour.g + vertex.colour.b;
+      vertices += skinned->mesh->VertexCount();
+      for (std::size_t i = 0; i < skinned->mesh->VertexCount(); ++i) {
+        const auto vertex = skinned->mesh->Vertex(i);
+        colours += vertex.colour.r + vertex.colour.g + vertex.colour.b;
+      }
     }
     looks.insert({vertices, static_cast<int>(std::lround(colours))});
     strides.insert(std::round(Angles(Clip(model, "aniRunNormal"), "hips/upperLeg.L", 0.0f).x));
