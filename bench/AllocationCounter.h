@@ -1,4 +1,7 @@
-// Counts every heap allocation made through operator new in the benchmark binary.
+// Counts every heap allocation of the benchmark binary at the malloc level: malloc, calloc,
+// realloc, reallocarray and the aligned family (memalign, posix_memalign, aligned_alloc, valloc,
+// pvalloc). operator new reaches malloc, so C++ allocations are counted as well, and so are the
+// libraries' own (Bullet, Mesa, FreeType ...).
 #pragma once
 
 #include <cstdint>
