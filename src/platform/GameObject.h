@@ -148,7 +148,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyPending_) return typed;
+      if (T* typed = ComponentAs<T>(c.get()); typed && !c->destroyPending_) return typed;
     return nullptr;
   }
   template <class T>
@@ -163,7 +163,7 @@ class GameObject final : public Object {
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_ && !isTemplate()) return;
     for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyPending_) out.push_back(typed);
+      if (T* typed = ComponentAs<T>(c.get()); typed && !c->destroyPending_) out.push_back(typed);
     for (const auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
   }
   template <class T>
