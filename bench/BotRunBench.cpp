@@ -29,7 +29,8 @@ void BM_BotPlaysTenMinutes(benchmark::State& state) {
     bench::HeadlessPlay game(profile, {.seed = 11, .topSpeed = true});
     game.RunUntil(kWarmUpSeconds);
 
-    std::vector<double> costs;
+    std::vector<double> costs, everyFrame;
+    everyFrame.reserve(static_cast<std::size_t>(kPlaySeconds / bench::HeadlessPlay::kFrame) + 16);
     costs.reserve(static_cast<std::size_t>(kPlaySeconds / bench::HeadlessPlay::kFrame) + 16);
     std::uint64_t frames = 0, allocations = 0, allocatingFrames = 0;
     double botMicros = 0.0;
@@ -37,6 +38,7 @@ void BM_BotPlaysTenMinutes(benchmark::State& state) {
     while (game.clock() < kWarmUpSeconds + kPlaySeconds) {
       const bench::PlayFrame frame = game.Frame();
       ++frames;
+      everyFrame.push_back(frame.micros);
       if (!frame.play) continue;
       costs.push_back(frame.micros);
       botMicros += frame.botMicros;
@@ -46,6 +48,10 @@ void BM_BotPlaysTenMinutes(benchmark::State& state) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto playFrames = static_cast<double>(costs.empty() ? 1 : costs.size());
     std::sort(costs.begin(), costs.end());
+    std::sort(everyFrame.begin(), everyFrame.end());
+    // Every frame, menus and the ends of runs (which save progress) included.
+    state.counters["anyFrameP99Us"] = Percentile(everyFrame, 99);
+    state.counters["anyFrameMaxUs"] = everyFrame.empty() ? 0.0 : everyFrame.back();
     state.counters["simFramesPerSecond"] = static_cast<double>(frames) / wall;
     state.counters["playFrames"] = static_cast<double>(costs.size());
     state.counters["frameMedianUs"] = Percentile(costs, 50);

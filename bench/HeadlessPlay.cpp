@@ -49,7 +49,7 @@ HeadlessPlay::HeadlessPlay(const std::filesystem::path& profile, HeadlessPlayOpt
   Modules::ResetAllForTests();
   platform::Random::Seed(options.seed);
   engine_ = std::make_unique<platform::Engine>();
-  platform::AddStandardSystems(*engine_, {profile, platform::AudioOutput::none});
+  platform::AddStandardSystems(*engine_, {profile, platform::AudioOutput::none, platform::SaveMode::background});
   auto read = sim::ParseScenario(R"({"modules": {"gameGuide": "NO"}})");
   simulator_ = &engine_->AddSystem<sim::Simulator>(std::move(read.scenario), nullptr, kFrame);
   timedBot_ = &engine_->AddSystem<TimedBot>(*simulator_, bot_);

@@ -77,7 +77,7 @@ void BM_RenderedRun(benchmark::State& state) {
       return;
     }
     platform::Engine engine;
-    platform::AddStandardSystems(engine, {profile, platform::AudioOutput::none});
+    platform::AddStandardSystems(engine, {profile, platform::AudioOutput::none, platform::SaveMode::background});
     auto read = sim::ParseScenario(R"({"modules": {"gameGuide": "NO"}})");
     auto& simulator = engine.AddSystem<sim::Simulator>(std::move(read.scenario), nullptr, kFrame);
     simulator.ApplyBeforeStart();
