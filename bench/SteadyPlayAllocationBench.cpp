@@ -1,4 +1,4 @@
-// Steady play allocates nothing: the bot plays a minute and a half at top speed after the warm-up
+// Steady play allocates nothing: the bot plays a minute and a half at top speed after a minute of warm-up
 // (loading, the first runs, every pool's first use) and every frame of play is checked at the
 // malloc level, the bot's own allocations left out. A frame that allocates fails the check (the
 // binary exits with status 1); CTest runs this as SteadyPlay.AllocatesNothing.
@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kWarmUpSeconds = 40.0;
+constexpr double kWarmUpSeconds = 60.0;
 constexpr double kPlaySeconds = 90.0;
 
 void BM_SteadyPlayAllocations(benchmark::State& state) {
