@@ -38,8 +38,8 @@ class Derived : public Late {
 
 class UpdateListTest : public ::testing::Test {
  protected:
+  std::vector<std::string> journal;  // outlives the engine, whose end disables the recorders
   Engine engine;
-  std::vector<std::string> journal;
 
   std::vector<std::string> UpdatesOfOneFrame() {
     journal.clear();
