@@ -10,6 +10,7 @@
 
 #include "content/CharacterContentLoader.h"
 #include "content/CharacterContentValidator.h"
+#include "content/MissionContent.h"
 #include "content/MainPageScene.h"
 #include "content/SceneWidgets.h"
 #include "content/SoundBank.h"
@@ -311,6 +312,8 @@ void FillStandInResources(ListResourcesGame& resources) {
   resources.listIconItem = PanelIcons();
   for (const char* bonus : {"IconCoin", "IconKey", "IconHoverboard", "IconHeadStart", "IconScoreBooster"})
     resources.listIconBonus.push_back(AtlasIcon(bonus));
+  resources.listMissions = MissionItemCatalogue();
+  resources.listChallenge = ChallengeLetterCatalogue();
   resources.iconHeadStart = AtlasIcon("IconHeadStart");
   resources.iconScoreBooster = AtlasIcon("IconScoreBooster");
   resources.iconAvatarNull = AtlasIcon("IconAvatarNull");

@@ -14,6 +14,7 @@
 #include "content/Backdrop.h"
 #include "content/GameScenes.h"
 #include "content/MainPageParts.h"
+#include "content/MissionContent.h"
 #include "content/RivalPassedEffect.h"
 #include "content/SceneWidgets.h"
 #include "content/SpriteAtlas.h"
@@ -373,21 +374,6 @@ GameObject* RewardPanel(GameObject* parent) {
   return panel;
 }
 
-// The mission or challenge panel of a run: a dark rounded panel, its icon and its text.
-GameObject* RunTaskPanel(GameObject* play, const char* name, float y, const char* icon, Vec4 accent) {
-  GameObject* panel = Rect(play, name, kTop, Vec2(320.0f, 56.0f), Vec2(0.0f, y));
-  AddImage(*panel, accent, "PanelRound");
-  GameObject* body = Fill(panel, "Body");
-  body->GetComponent<RectTransform>()->Stretch(3.0f);
-  AddImage(*body, Vec4(0.08f, 0.10f, 0.24f, 0.92f), "PanelRound");
-  AddImage(*Rect(panel, "IconBack", kLeft, Vec2(44.0f), Vec2(28.0f, 0.0f)), accent, "Circle");
-  Picture(panel, "Icon", kLeft, Vec2(34.0f), Vec2(28.0f, 0.0f), icon);
-  Text* text = Label(panel, "Text", kMiddle, Vec2(250.0f, 44.0f), Vec2(24.0f, 0.0f), 18);
-  AddShadow(*text, Vec2(1.0f, -1.5f));
-  panel->SetActive(false);
-  return panel;
-}
-
 // The tutorial overlay: the prompt, the arrow of the swipe to make, a hand, the item's icon.
 GameObject* GameGuidePanel(GameObject* play) {
   GameObject* guide = Rect(play, "PanelGameGuide", kMiddle, Vec2(440.0f, 200.0f), Vec2(0.0f, 80.0f));
@@ -480,8 +466,8 @@ void BuildPlayLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
   Modules::containButtonBuy = Fill(play, "ContainButtonBuy");
   Modules::containEffectAddPoint = Rect(play, "ContainEffectAddPoint", kTopRight, Vec2(10.0f), Vec2(-108.0f, -120.0f));
 
-  Modules::panelMissions = RunTaskPanel(play, "PanelMissions", -170.0f, "IconMissions", palette::kSky);
-  Modules::panelChallenge = RunTaskPanel(play, "PanelChallenge", -232.0f, "IconChallenge", palette::kCoral);
+  Modules::panelMissions = BuildMissionPanel(*play, -170.0f);
+  Modules::panelChallenge = BuildChallengePanel(*play, -232.0f);
   Modules::panelGameGuide = GameGuidePanel(play);
 
   GameObject* crack = Fill(play, "PanelCrackGlass");

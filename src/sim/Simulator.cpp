@@ -228,6 +228,9 @@ void Simulator::Run(const ScheduledInput& input) {
       if (!found->second(input.args)) ++failedInputs_;
       return;
     }
+    case InputKind::set: SetField(input); return;
+    case InputKind::drag: Drag(input.point, input.angle, input.length, input.duration); return;
+    case InputKind::give: Give(input); return;
   }
 }
 
@@ -356,6 +359,7 @@ std::string Simulator::ValueOf(const std::string& name) const {
     AppendVector(out, pursuer->transform().position());
     return out;
   }
+  if (RunTraceValue(name, out)) return out;
   const auto text = Modules::GetFieldText(name);
   if (!text) return "null";
   AppendJsonString(out, *text);

@@ -21,6 +21,8 @@
 #include "ui/localisation/LanguageResources.h"
 #include "ui/localisation/LocalisedText.h"
 #include "ui/localisation/MessageSetting.h"
+#include "ui/progression/ChallengeController.h"
+#include "ui/progression/MissionsController.h"
 #include "ui/online/ModulesAds.h"
 #include "ui/online/PageAchievement.h"
 #include "platform/Animator.h"
@@ -174,6 +176,8 @@ void PageMainGame::ResetGame() {
     fog->SetEnabled(false);
   }
   CreateCharacters();
+  RequiredComponent<MissionsController>(*gameObject(), "MissionsController").StartShowMessage(false);
+  RequiredComponent<ChallengeController>(*gameObject(), "ChallengeController").StartShowMessage(false);
   CheckTapNow();
 }
 
@@ -411,11 +415,13 @@ void PageMainGame::ButtonKeyMenuClick() {
 
 void PageMainGame::ButtonMissionsClick() {
   Modules::PlayButtonSound();
+  RequiredComponent<MissionsController>(*gameObject(), "MissionsController").UpdateLanguage();
   OpenDialog(*missionsBox);
 }
 
 void PageMainGame::ButtonChallengeClick() {
   Modules::PlayButtonSound();
+  RequiredComponent<ChallengeController>(*gameObject(), "ChallengeController").UpdateLanguage();
   OpenDialog(*challengeBox);
 }
 
