@@ -132,7 +132,7 @@ template <class Derived, class Base = Component>
 class ComponentT : public Base {
  public:
   using ComponentSelf = Derived;
-  static ComponentKind Kind() { return &kindTag_; }
+  static ComponentKind ComponentKindTag() { return &kindTag_; }
   bool IsKind(ComponentKind kind) const override { return kind == &kindTag_ || Base::IsKind(kind); }
   std::uint8_t UpdatePhases() const override {
     return (detail::OverridesFixedUpdate<Derived>() ? kFixedUpdatePhase : 0) |
@@ -164,7 +164,7 @@ concept KindedComponent = requires { typename T::ComponentSelf; } && std::is_sam
 template <class T>
 T* ComponentAs(Component* component) {
   if constexpr (KindedComponent<T>) {
-    return component->IsKind(T::Kind()) ? static_cast<T*>(component) : nullptr;
+    return component->IsKind(T::ComponentKindTag()) ? static_cast<T*>(component) : nullptr;
   } else {
     return dynamic_cast<T*>(component);
   }
