@@ -3,6 +3,8 @@
 // precedence over libc's for every shared object through the dynamic linker's symbol order.
 #include "AllocationCounter.h"
 
+#include <pthread.h>
+
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
@@ -20,14 +22,21 @@ void* __libc_pvalloc(std::size_t size) noexcept;
 namespace {
 
 std::atomic<std::uint64_t> allocations{0};
+std::atomic<std::uint64_t> mainThreadAllocations{0};
+// The thread that runs static initialisers: the benchmarks' main thread, which runs the frames.
+const pthread_t mainThread = pthread_self();
 
-void Count() { allocations.fetch_add(1, std::memory_order_relaxed); }
+void Count() {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (pthread_equal(pthread_self(), mainThread)) mainThreadAllocations.fetch_add(1, std::memory_order_relaxed);
+}
 
 bool IsPowerOfTwo(std::size_t value) { return value != 0 && (value & (value - 1)) == 0; }
 
 }  // namespace
 
 std::uint64_t bench::HeapAllocations() { return allocations.load(std::memory_order_relaxed); }
+std::uint64_t bench::MainThreadHeapAllocations() { return mainThreadAllocations.load(std::memory_order_relaxed); }
 
 extern "C" {
 

@@ -8,6 +8,10 @@
 
 namespace bench {
 
+// Every thread's allocations.
 std::uint64_t HeapAllocations();
+// The main thread's only (the frame's own), without the worker threads' (web requests, the
+// settings store's writer), which allocate off the frame at their own times.
+std::uint64_t MainThreadHeapAllocations();
 
 }  // namespace bench

@@ -26,14 +26,14 @@ class HeadlessPlay::TimedBot : public platform::EngineSystem {
   TimedBot(sim::Simulator& simulator, sim::Bot& bot) : simulator_(simulator), bot_(bot) {}
   void OnPhase(platform::EnginePhase phase, float) override {
     if (phase != platform::EnginePhase::frameStart || simulator_.GestureRunning()) return;
-    const std::uint64_t allocationsBefore = HeapAllocations();
+    const std::uint64_t allocationsBefore = MainThreadHeapAllocations();
     const auto start = Clock::now();
     try {
       bot_.Think(simulator_);
     } catch (const platform::ContentError&) {
     }
     spentMicros += MicrosBetween(start, Clock::now());
-    allocations += HeapAllocations() - allocationsBefore;
+    allocations += MainThreadHeapAllocations() - allocationsBefore;
   }
   double spentMicros = 0.0;
   std::uint64_t allocations = 0;
@@ -75,13 +75,13 @@ PlayFrame HeadlessPlay::Frame() {
   if (options_.topSpeed && playingBefore && Modules::speedGame > 0.0f) Modules::speedGame = Modules::maxSpeedGame;
   const double botBefore = timedBot_->spentMicros;
   const std::uint64_t botAllocationsBefore = timedBot_->allocations;
-  const std::uint64_t allocationsBefore = HeapAllocations();
+  const std::uint64_t allocationsBefore = MainThreadHeapAllocations();
   const auto start = Clock::now();
   engine_->Frame(kFrame);
   const auto end = Clock::now();
   PlayFrame frame;
   frame.botAllocations = timedBot_->allocations - botAllocationsBefore;
-  frame.allocations = HeapAllocations() - allocationsBefore - frame.botAllocations;
+  frame.allocations = MainThreadHeapAllocations() - allocationsBefore - frame.botAllocations;
   frame.botMicros = timedBot_->spentMicros - botBefore;
   frame.micros = MicrosBetween(start, end) - frame.botMicros;
   frame.play = playingBefore && Modules::statusGame == StatusGame::play;

@@ -2,7 +2,8 @@
 // called where the simulator would call it (at the start of a frame, after the scenario's
 // inputs) but timed apart, so that a frame's cost is the game's alone; the speed can be held at
 // the ramp's ceiling; and each frame says whether it was a frame of play (in play before and
-// after it), what it cost and what it allocated at the malloc level.
+// after it), what it cost and what its thread allocated at the malloc level (worker threads'
+// allocations, off the frame, are left out).
 #pragma once
 
 #include <cstdint>
