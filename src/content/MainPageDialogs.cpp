@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/FreeRewardDialogs.h"
 #include "content/MainPageParts.h"
 #include "content/MissionContent.h"
 #include "content/SceneWidgets.h"
@@ -361,8 +362,6 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
     Vec4 accent;
   };
   const Later later[] = {
-      {"GetSkisBox", &page.getSkisBox, &Tables::menuGetHoverboard, "IconHoverboard", palette::kMint},
-      {"GetKeysBox", &page.getKeysBox, &Tables::menuGetKeys, "IconKey", palette::kGrape},
       {"ShareFBBox", &page.shareFBBox, &Tables::menuShare, "IconShare", palette::kSky},
       {"InviteFBBox", &page.inviteFBBox, &Tables::menuInvite, "IconInvite", palette::kMint},
       {"NetworkBox", &page.networkBox, &Tables::menuOnline, "IconOnline", palette::kSky},
@@ -379,6 +378,8 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
     CloseButton(panel, dialog);
     *entry.ref = dialog;
   }
+  page.getSkisBox = GetSkisDialog(dialogs, page.textTotalSkis.Get());
+  page.getKeysBox = GetKeysDialog(dialogs, page.textTotalKeys.Get());
   page.listLanguageBox = LanguageListDialog(dialogs);
   page.mesSetting->GetComponent<MessageSetting>()->listLanguages = page.listLanguageBox.Get();
   page.textFindOpponents = Title(page.findOpponentsBox->FindChild("Panel"), "TextFindOpponents", 300.0f, 28);

@@ -17,6 +17,8 @@
 #include "content/MissionContent.h"
 #include "content/RivalPassedEffect.h"
 #include "content/SceneWidgets.h"
+#include "content/ShopPageScene.h"
+#include "content/HeroPageScene.h"
 #include "content/SpriteAtlas.h"
 #include "state/Modules.h"
 #include "world/cosmetic/Gradient.h"
@@ -329,8 +331,8 @@ void BuildMenuLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
       {"ButtonMissions", "ButtonMissionsClick", &PageMainGame::textButMission, "IconMissions", palette::kSky},
       {"ButtonChallenge", "ButtonChallengeClick", &PageMainGame::textButChallenge, "IconChallenge", palette::kCoral},
       {"ButtonTopRun", "ButtonRankingClick", &PageMainGame::textButTopRun, "IconTopRun", palette::kSun},
-      {"ButtonHero", "", &PageMainGame::textButHero, "IconHero", palette::kGrape},
-      {"ButtonShop", "", &PageMainGame::textButShop, "IconShop", palette::kMint},
+      {"ButtonHero", "ButtonHeroClick", &PageMainGame::textButHero, "IconHero", palette::kGrape},
+      {"ButtonShop", "ButtonShopClick", &PageMainGame::textButShop, "IconShop", palette::kMint},
       {"ButtonOnline", "ButtonOnlineClick", &PageMainGame::textButOnline, "IconOnline", palette::kSky}};
   for (int i = 0; i < 6; ++i) {
     const Entry& entry = bottom[i];
@@ -500,6 +502,8 @@ void BuildPageContainers(GameObject& canvas) {
   // Each page's own camera carries its page component, as on the main page.
   GameObject::Create("MainCamera", Modules::containAchievement.Get())->AddComponent<PageAchievement>();
   GameObject::Create("MainCamera", Modules::containHighScore.Get())->AddComponent<PageHighScore>();
+  BuildShopPage(*Modules::containShopItem);
+  BuildHeroPage(*Modules::containHeroConstruct);
 }
 
 GameObject* Particles(GameObject* parent, const char* name, float rate, float lifetime) {

@@ -246,10 +246,11 @@ void ReadTrace(const json& node, Scenario& out, Reader& reader) {
       std::string name;
       if (!reader.Text(node["fields"][i], path, name)) continue;
       const auto& run = RunTraceValues();
-      const bool known = Modules::FindField(name).has_value() ||
+      const bool known = Modules::FindField(name).has_value() || IsTextOrSettingTrace(name) ||
                          std::find(values.begin(), values.end(), name) != values.end() ||
                          std::find(run.begin(), run.end(), name) != run.end();
-      if (!known) reader.Fault(path, "'" + name + "' is neither a Modules field nor a hero or pursuer value");
+      if (!known)
+        reader.Fault(path, "'" + name + "' is neither a Modules field, a hero, pursuer or run value, text.<object> nor setting.<key>");
       else out.trace.fields.push_back(name);
     }
   }
@@ -281,6 +282,12 @@ const std::vector<std::string>& TraceableValues() {
 const std::vector<std::string>& RunTraceValues() {
   static const std::vector<std::string> values = {"powerUpPanels", "terrain.shown", "terrain.pending"};
   return values;
+}
+
+bool IsTextOrSettingTrace(const std::string& name) {
+  for (std::string_view prefix : {kTraceTextPrefix, kTraceSettingPrefix})
+    if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) return true;
+  return false;
 }
 
 ScenarioReadResult ParseScenario(const std::string& text) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -86,5 +87,12 @@ const std::vector<std::string>& TraceableValues();
 // scheduler's segments ("terrain.shown": the shown codes in laying order, "terrain.pending":
 // the codes waiting to be laid).
 const std::vector<std::string>& RunTraceValues();
+
+// Trace names that read the page's state: "text.<object>" is the text of the first object of that
+// name with a Text (shown or not), "setting.<key>" a settings-store entry (a string or a number;
+// null when the object, its Text or the entry is missing).
+inline constexpr std::string_view kTraceTextPrefix = "text.";
+inline constexpr std::string_view kTraceSettingPrefix = "setting.";
+bool IsTextOrSettingTrace(const std::string& name);
 
 }  // namespace sim

@@ -69,6 +69,8 @@ class Simulator : public platform::EngineSystem {
   void TraceFrame();
   void WriteLine(const char* event);
   std::string ValueOf(const std::string& name) const;
+  // The JSON value of a "text.<object>" or "setting.<key>" trace name.
+  static std::string TextOrSettingValue(const std::string& name);
   platform::Vec2 ToScreen(platform::Vec2 reference) const;
   platform::InputSystem* Input() const;
 

@@ -189,11 +189,11 @@ TEST_F(CharacterContent, EveryClipOfABodyKeysEveryBoneItCanMove) {
 // file are one list in memory.
 TEST_F(CharacterContent, CurvesWithTheSameKeysShareThem) {
   std::size_t curves = 0, shared = 0;
-  std::set<const platform::Keyframe*> lists;
+  std::set<const void*> lists;
   for (const auto& clip : Model("N01").clips)
     for (const auto& curve : clip->curves()) {
       ++curves;
-      if (!lists.insert(curve.keys.begin()).second) ++shared;
+      if (!lists.insert(curve.keys.Identity()).second) ++shared;
     }
   EXPECT_GT(shared, curves / 3) << shared << " of " << curves << " curves share their keys";
 }
@@ -388,6 +388,57 @@ TEST_F(CharacterContent, PowerUpModelsAttachToTheirBonesOnTheRunner) {
             templates.Find("Magnet")->GetComponentInChildren<platform::MeshRenderer>()->mesh)
       << "the pickup reuses the model's meshes";
   EXPECT_EQ(templates.Find("MainCamera"), nullptr) << "the camera's states go onto the scene's camera";
+}
+
+// Every power-up model and every board fits every runner body, on the bone its rule names.
+TEST_F(CharacterContent, EveryPowerUpModelAndBoardFitsEveryRunnerBody) {
+  content::CharacterTemplates templates = content::BuildCharacterTemplates(characters);
+  std::vector<const ModelDesign*> runners, items;
+  for (const ModelDesign& model : characters.models) {
+    if (model.kind == content::ModelKind::runner) runners.push_back(&model);
+    if (model.kind == content::ModelKind::item) items.push_back(&model);
+  }
+  EXPECT_EQ(runners.size(), 7u);
+  EXPECT_EQ(items.size(), 7u + 9u) << "the power-up models and the ten boards";
+  for (const ModelDesign* body : runners) {
+    GameObject* runner = GameObject::Instantiate(*templates.Find(body->code));
+    for (const ModelDesign* item : items) {
+      GameObject* attached = Modules::SetModelUseItem(*runner, body->code, *templates.Find(item->code), item->code, true);
+      ASSERT_NE(attached, nullptr) << item->code << " on " << body->code;
+      const auto rule = std::find_if(item->attachments.begin(), item->attachments.end(),
+                                     [&](const content::ModelAttachment& a) { return a.codeBody == body->code; });
+      ASSERT_NE(rule, item->attachments.end());
+      EXPECT_EQ(attached->parent()->name(), rule->bone) << item->code << " on " << body->code;
+    }
+    GameObject::DestroyImmediate(runner);
+  }
+}
+
+// The runners share a skeleton but not a look or a run: their bodies differ and so do their strides.
+TEST_F(CharacterContent, EachRunnerHasItsOwnClothesAndItsOwnRun) {
+  std::set<std::pair<std::size_t, int>> looks;  // vertex count and the summed colours
+  std::set<float> strides;
+  content::CharacterTemplates templates = content::BuildCharacterTemplates(characters);
+  for (const ModelDesign& model : characters.models) {
+    if (model.kind != content::ModelKind::runner) continue;
+    std::size_t vertices = 0;
+    float colours = 0.0f;
+    std::vector<platform::SkinnedMeshRenderer*> bodies;
+    templates.Find(model.code)->GetComponentsInChildren(bodies, true);
+    for (const auto* skinned : bodies) {
+      if (!skinned->mesh) continue;
+      vertices += skinned->mesh->VertexCount();
+      for (std::size_t i = 0; i < skinned->mesh->VertexCount(); ++i) {
+        const auto vertex = skinned->mesh->Vertex(i);
+        colours += vertex.colour.r + vertex.colour.g + vertex.colour.b;
+      }
+    }
+    looks.insert({vertices, static_cast<int>(std::lround(colours))});
+    strides.insert(std::round(Angles(Clip(model, "aniRunNormal"), "hips/upperLeg.L", 0.0f).x));
+    EXPECT_EQ(Clip(model, "aniRunNormal").name(), model.code + "RunNormal");
+  }
+  EXPECT_EQ(looks.size(), 7u) << "seven different bodies";
+  EXPECT_GE(strides.size(), 6u) << "nearly every runner strides its own way";
 }
 
 TEST_F(CharacterContent, PoliceCarLightsFlashWhileItStands) {

@@ -25,6 +25,9 @@
 #include "ui/progression/MissionsController.h"
 #include "ui/online/ModulesAds.h"
 #include "ui/online/PageAchievement.h"
+#include "ui/progression/CooldownReward.h"
+#include "ui/progression/PageConstructHero.h"
+#include "ui/progression/PageShopItems.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/ContentError.h"
@@ -108,6 +111,8 @@ void PageMainGame::RegisterMethods(platform::MethodTable& table) {
   table.Add("ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick);
   table.Add("ButtonSettingClick", &PageMainGame::ButtonSettingClick);
   table.Add("ButtonRankingClick", &PageMainGame::ButtonRankingClick);
+  table.Add("ButtonHeroClick", &PageMainGame::ButtonHeroClick);
+  table.Add("ButtonShopClick", &PageMainGame::ButtonShopClick);
   table.Add("ButtonOnlineClick", &PageMainGame::ButtonOnlineClick);
   table.Add("ButtonSkisMenuClick", &PageMainGame::ButtonSkisMenuClick);
   table.Add("ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick);
@@ -401,16 +406,42 @@ void PageMainGame::ButtonRankingClick() {
   RequiredComponent<PageAchievement>(*camera, "PageAchievement").CallStart();
 }
 
+void PageMainGame::ButtonHeroClick() {
+  Modules::PlayButtonSound();
+  Modules::containMainGame->SetActive(false);
+  GameObject& page = *Modules::containHeroConstruct;
+  page.SetActive(true);
+  GameObject* camera = page.FindDescendant("MainCamera");
+  if (camera == nullptr) throw platform::ContentError("the character page has no 'MainCamera'");
+  RequiredComponent<PageConstructHero>(*camera, "PageConstructHero").CallStart();
+}
+
+void PageMainGame::ButtonShopClick() {
+  Modules::PlayButtonSound();
+  Modules::containMainGame->SetActive(false);
+  GameObject& page = *Modules::containShopItem;
+  page.SetActive(true);
+  GameObject* camera = page.FindDescendant("MainCamera");
+  if (camera == nullptr) throw platform::ContentError("the shop has no 'MainCamera'");
+  RequiredComponent<PageShopItems>(*camera, "PageShopItems").CallStart();
+}
+
 void PageMainGame::ButtonOnlineClick() { Modules::PlayButtonSound(); }
 
 void PageMainGame::ButtonSkisMenuClick() {
   Modules::PlayButtonSound();
-  OpenDialog(*getSkisBox);
+  GameObject& dialog = *getSkisBox;
+  dialog.SetActive(true);
+  RequiredComponent<CooldownSkis>(dialog, "CooldownSkis").ShowMessageBox();
+  OpenDialog(dialog);
 }
 
 void PageMainGame::ButtonKeyMenuClick() {
   Modules::PlayButtonSound();
-  OpenDialog(*getKeysBox);
+  GameObject& dialog = *getKeysBox;
+  dialog.SetActive(true);
+  RequiredComponent<CooldownKey>(dialog, "CooldownKey").ShowMessageBox();
+  OpenDialog(dialog);
 }
 
 void PageMainGame::ButtonMissionsClick() {
