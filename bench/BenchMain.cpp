@@ -1,6 +1,7 @@
 // Benchmark entry point, shared by every *Bench.cpp here.
 #include <benchmark/benchmark.h>
 
+#include "BenchChecks.h"
 #include "session/SessionServices.h"
 
 int main(int argc, char** argv) {
@@ -9,5 +10,5 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  return 0;
+  return bench::AnyCheckFailed() ? 1 : 0;
 }

@@ -1,77 +1,69 @@
-// The whole game headless with the bot playing ten minutes of game time at 60 frames a second:
-// the simulation's frames per second, the cost of one frame (median and 99th percentile), and
-// the heap allocations per frame in steady play (runs restarted, revives declined).
+// The whole game headless with the bot playing ten minutes of game time at 60 frames a second,
+// the speed held at the ramp's ceiling: the cost of a frame of play (median and 99th
+// percentile, the bot's own thinking excluded and reported apart), the simulation's frames per
+// second, and the heap allocations per frame of play at the malloc level (runs restarted,
+// revives declined). Menus, end pages and the start animation are not frames of play.
+// On one core: taskset -c 3 build/bench/trundelo_bench --benchmark_filter=BotPlays
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <string>
 #include <vector>
 
-#include "AllocationCounter.h"
-#include "content/GameScenes.h"
-#include "state/Modules.h"
-#include "platform/Engine.h"
-#include "platform/Layers.h"
-#include "platform/Random.h"
-#include "platform/StandardEngine.h"
-#include "sim/Bot.h"
-#include "sim/Scenario.h"
-#include "sim/Simulator.h"
+#include "HeadlessPlay.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr double kWarmUpSeconds = 30.0;   // loading, the first run and the pools' first use
+constexpr double kWarmUpSeconds = 30.0;  // loading, the first run and the pools' first use
 constexpr double kPlaySeconds = 600.0;
+
+double Percentile(std::vector<double>& sorted, int percent) {
+  if (sorted.empty()) return 0.0;
+  return sorted[sorted.size() * static_cast<std::size_t>(percent) / 100];
+}
 
 void BM_BotPlaysTenMinutes(benchmark::State& state) {
   const std::filesystem::path profile = std::filesystem::temp_directory_path() / "trundelo-bench-bot";
   for (auto _ : state) {
-    std::filesystem::remove_all(profile);
-    Modules::ResetAllForTests();
-    platform::Random::Seed(11);
-    platform::Engine engine;
-    platform::AddStandardSystems(engine, {profile, platform::AudioOutput::none});
-    auto read = sim::ParseScenario(R"({"modules": {"gameGuide": "NO"}})");
-    auto& simulator = engine.AddSystem<sim::Simulator>(std::move(read.scenario), nullptr, kFrame);
-    sim::Bot bot(sim::BotOptions{false, true});
-    simulator.SetBot(&bot);
-    simulator.ApplyBeforeStart();
-    content::RegisterGameScenes(engine);
-    engine.LoadScene(content::kLoadingScene);
-    engine.Frame(0.0f);
-    while (simulator.clock() < kWarmUpSeconds) engine.Frame(kFrame);
+    bench::HeadlessPlay game(profile, {.seed = 11, .topSpeed = true});
+    game.RunUntil(kWarmUpSeconds);
 
-    std::vector<double> costs;
-    costs.reserve(static_cast<std::size_t>(kPlaySeconds / kFrame) + 16);
-    std::uint64_t playFrames = 0, playAllocations = 0;
+    std::vector<double> costs, everyFrame;
+    everyFrame.reserve(static_cast<std::size_t>(kPlaySeconds / bench::HeadlessPlay::kFrame) + 16);
+    costs.reserve(static_cast<std::size_t>(kPlaySeconds / bench::HeadlessPlay::kFrame) + 16);
+    std::uint64_t frames = 0, allocations = 0, allocatingFrames = 0;
+    double botMicros = 0.0;
     const auto start = std::chrono::steady_clock::now();
-    while (simulator.clock() < kWarmUpSeconds + kPlaySeconds) {
-      const bool playing = Modules::statusGame == StatusGame::play;
-      const std::uint64_t before = bench::HeapAllocations();
-      const auto t0 = std::chrono::steady_clock::now();
-      engine.Frame(kFrame);
-      const auto t1 = std::chrono::steady_clock::now();
-      costs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-      if (playing && Modules::statusGame == StatusGame::play) {
-        ++playFrames;
-        playAllocations += bench::HeapAllocations() - before;
-      }
+    while (game.clock() < kWarmUpSeconds + kPlaySeconds) {
+      const bench::PlayFrame frame = game.Frame();
+      ++frames;
+      everyFrame.push_back(frame.micros);
+      if (!frame.play) continue;
+      costs.push_back(frame.micros);
+      botMicros += frame.botMicros;
+      allocations += frame.allocations;
+      if (frame.allocations > 0) ++allocatingFrames;
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto playFrames = static_cast<double>(costs.empty() ? 1 : costs.size());
     std::sort(costs.begin(), costs.end());
-    state.counters["simFramesPerSecond"] = static_cast<double>(costs.size()) / wall;
-    state.counters["frameMedianUs"] = costs[costs.size() / 2];
-    state.counters["frameP99Us"] = costs[costs.size() * 99 / 100];
-    state.counters["heapAllocsPerPlayFrame"] =
-        static_cast<double>(playAllocations) / static_cast<double>(playFrames ? playFrames : 1);
-    state.counters["runs"] = bot.runsStarted();
+    std::sort(everyFrame.begin(), everyFrame.end());
+    // Every frame, menus and the ends of runs (which save progress) included.
+    state.counters["anyFrameP99Us"] = Percentile(everyFrame, 99);
+    state.counters["anyFrameMaxUs"] = everyFrame.empty() ? 0.0 : everyFrame.back();
+    state.counters["simFramesPerSecond"] = static_cast<double>(frames) / wall;
+    state.counters["playFrames"] = static_cast<double>(costs.size());
+    state.counters["frameMedianUs"] = Percentile(costs, 50);
+    state.counters["frameP99Us"] = Percentile(costs, 99);
+    state.counters["botUsPerPlayFrame"] = botMicros / playFrames;
+    state.counters["heapAllocsPerPlayFrame"] = static_cast<double>(allocations) / playFrames;
+    state.counters["allocatingPlayFrames"] = static_cast<double>(allocatingFrames);
+    state.counters["runs"] = game.bot().runsStarted();
     double survived = 0.0;
-    for (double seconds : bot.runSeconds()) survived += seconds;
-    state.counters["meanRunSeconds"] = bot.runSeconds().empty() ? 0.0 : survived / bot.runSeconds().size();
-    platform::Layers::ResetToDefaults();
+    for (double seconds : game.bot().runSeconds()) survived += seconds;
+    state.counters["meanRunSeconds"] =
+        game.bot().runSeconds().empty() ? 0.0 : survived / static_cast<double>(game.bot().runSeconds().size());
   }
   std::filesystem::remove_all(profile);
 }

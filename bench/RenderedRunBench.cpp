@@ -1,8 +1,9 @@
 // The whole game drawn at 480 x 800 in a hidden window (SDL's offscreen driver, asked for,
 // Mesa's llvmpipe without a GPU): first the menu in every language, then the bot playing. Reports
 // the frames per second of drawn play (simulation, drawing and waiting for the GPU), the cost of
-// a frame (median and 99th percentile), draw calls and drawn meshes per frame, and the process's
-// peak memory, which by then has seen every language's fonts and glyphs.
+// a frame of play (median and 99th percentile; menus and end pages left out), draw calls, drawn
+// meshes and heap allocations (malloc level, Mesa's included) per frame of play, and the
+// process's peak memory, which by then has seen every language's fonts and glyphs.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "content/GameScenes.h"
 #include "content/SceneWidgets.h"
 #include "state/Modules.h"
@@ -77,7 +79,7 @@ void BM_RenderedRun(benchmark::State& state) {
       return;
     }
     platform::Engine engine;
-    platform::AddStandardSystems(engine, {profile, platform::AudioOutput::none});
+    platform::AddStandardSystems(engine, {profile, platform::AudioOutput::none, platform::SaveMode::background});
     auto read = sim::ParseScenario(R"({"modules": {"gameGuide": "NO"}})");
     auto& simulator = engine.AddSystem<sim::Simulator>(std::move(read.scenario), nullptr, kFrame);
     simulator.ApplyBeforeStart();
@@ -105,24 +107,35 @@ void BM_RenderedRun(benchmark::State& state) {
     costs.reserve(static_cast<std::size_t>(kPlaySeconds / kFrame) + 16);
     double drawCalls = 0.0, meshes = 0.0;
     int mostDrawCalls = 0;
+    std::uint64_t frames = 0, allocations = 0;
     const auto start = std::chrono::steady_clock::now();
     while (simulator.clock() < playFrom + kPlaySeconds) {
+      const bool playing = Modules::statusGame == StatusGame::play;
+      const std::uint64_t allocationsBefore = bench::HeapAllocations();
       const auto t0 = std::chrono::steady_clock::now();
       DrawnFrame(engine, *window, renderer);
-      costs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      ++frames;
+      // Frames of play only (the bot's thinking included here: it runs inside the simulator).
+      if (!playing || Modules::statusGame != StatusGame::play) continue;
+      allocations += bench::HeapAllocations() - allocationsBefore;
+      costs.push_back(ms);
       drawCalls += renderer.stats().drawCalls;
       meshes += renderer.stats().meshes;
       mostDrawCalls = std::max(mostDrawCalls, renderer.stats().drawCalls);
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const auto frames = static_cast<double>(costs.size());
+    const auto playFrames = static_cast<double>(costs.empty() ? 1 : costs.size());
     std::sort(costs.begin(), costs.end());
-    state.counters["framesPerSecond"] = frames / wall;
+    if (costs.empty()) costs.push_back(0.0);
+    state.counters["framesPerSecond"] = static_cast<double>(frames) / wall;
+    state.counters["playFrames"] = static_cast<double>(costs.size());
+    state.counters["heapAllocsPerPlayFrame"] = static_cast<double>(allocations) / playFrames;
     state.counters["frameMedianMs"] = costs[costs.size() / 2];
     state.counters["frameP99Ms"] = costs[costs.size() * 99 / 100];
-    state.counters["drawCallsMean"] = drawCalls / frames;
+    state.counters["drawCallsMean"] = drawCalls / playFrames;
     state.counters["drawCallsMost"] = mostDrawCalls;
-    state.counters["meshesMean"] = meshes / frames;
+    state.counters["meshesMean"] = meshes / playFrames;
     state.counters["peakMBAfterMenus"] = menuPeak;
     state.counters["peakMB"] = PeakMegabytes();
     state.counters["runs"] = bot.runsStarted();

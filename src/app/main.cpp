@@ -164,7 +164,8 @@ int main(int argc, char** argv) {
                                             : std::filesystem::path(options.profile));
   if (!options.headless && !OpenWindow(options, window)) return 1;
   const bool sound = !options.headless && !options.silent;
-  platform::AddStandardSystems(engine, {options.profile, sound ? platform::AudioOutput::device : platform::AudioOutput::none});
+  platform::AddStandardSystems(engine, {options.profile, sound ? platform::AudioOutput::device : platform::AudioOutput::none,
+                                         platform::SaveMode::background});
   auto& simulator = engine.AddSystem<sim::Simulator>(std::move(scenario), traceFile.is_open() ? &traceFile : nullptr,
                                                       static_cast<float>(options.frameTime));
   std::unique_ptr<sim::Bot> bot;

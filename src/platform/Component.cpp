@@ -27,6 +27,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (registered_) Engine::Get().Relist(*this);
   if (!owner_ || !owner_->activeInHierarchy() || !awoken_) return;
   Engine& engine = Engine::Get();
   if (enabled) {

@@ -1,9 +1,12 @@
 // Components: the behaviour attached to game objects, called by the engine in a fixed order.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "platform/MethodRegistry.h"
 #include "platform/Object.h"
@@ -15,6 +18,17 @@ class GameObject;
 class Transform;
 class Collider;
 struct Collision;
+
+// The frame's phases a component class takes part in (see UpdatePhases).
+enum UpdatePhase : std::uint8_t {
+  kFixedUpdatePhase = 1,
+  kUpdatePhase = 2,
+  kLateUpdatePhase = 4,
+  kEveryUpdatePhase = 7,
+};
+
+// Identifies a component class for typed lookups: the address of a per-class object.
+using ComponentKind = const void*;
 
 class Component : public Object {
  public:
@@ -68,6 +82,12 @@ class Component : public Object {
 
   virtual std::unique_ptr<Component> Clone() const = 0;
   virtual const char* TypeName() const = 0;
+  // Whether this component is of the class `kind` or of a class derived from it (classes made
+  // with ComponentT; typed lookups of other classes use dynamic_cast).
+  virtual bool IsKind(ComponentKind kind) const { return kind == nullptr; }
+  // Which of FixedUpdate, Update and LateUpdate the class overrides: the frame loop visits a
+  // component only in those. Unknown classes take part in all three.
+  virtual std::uint8_t UpdatePhases() const { return kEveryUpdatePhase; }
 
  protected:
   Component() = default;
@@ -83,15 +103,43 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool destroyPending_ = false;
-  bool registered_ = false;  // in the engine's update list
+  bool registered_ = false;  // in the engine's list of components
+  bool listed_ = false;      // in the engine's list of active, enabled components with updates
+  std::uint8_t phases_ = 0;
   std::size_t listIndex_ = 0;
 };
+
+namespace detail {
+// Whether `Derived` overrides the callback as seen from outside (its pointer to member belongs to
+// a class below Component). A callback that cannot be named from here counts as overridden.
+#define TRUNDELO_OVERRIDES(callback)                                                        \
+  template <class Derived>                                                                  \
+  constexpr bool Overrides##callback() {                                                    \
+    if constexpr (requires { &Derived::callback; })                                         \
+      return !std::is_same_v<decltype(&Derived::callback), void (Component::*)()>;          \
+    else                                                                                    \
+      return true;                                                                          \
+  }
+TRUNDELO_OVERRIDES(FixedUpdate)
+TRUNDELO_OVERRIDES(Update)
+TRUNDELO_OVERRIDES(LateUpdate)
+#undef TRUNDELO_OVERRIDES
+}  // namespace detail
 
 // Base for concrete components: copy-based cloning and the per-class method table.
 // A class lists its callable methods in `static void RegisterMethods(MethodTable&)`.
 template <class Derived, class Base = Component>
 class ComponentT : public Base {
  public:
+  using ComponentSelf = Derived;
+  static ComponentKind ComponentKindTag() { return &kindTag_; }
+  bool IsKind(ComponentKind kind) const override { return kind == &kindTag_ || Base::IsKind(kind); }
+  std::uint8_t UpdatePhases() const override {
+    return (detail::OverridesFixedUpdate<Derived>() ? kFixedUpdatePhase : 0) |
+           (detail::OverridesUpdate<Derived>() ? kUpdatePhase : 0) |
+           (detail::OverridesLateUpdate<Derived>() ? kLateUpdatePhase : 0);
+  }
+
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
@@ -103,6 +151,23 @@ class ComponentT : public Base {
     }();
     return table;
   }
+
+ private:
+  static inline const char kindTag_ = 0;
 };
+
+// Whether T is a class made with ComponentT, so that it has a kind of its own.
+template <class T>
+concept KindedComponent = requires { typename T::ComponentSelf; } && std::is_same_v<typename T::ComponentSelf, T>;
+
+// `component` as a T, or nullptr: by kind for classes made with ComponentT, else dynamic_cast.
+template <class T>
+T* ComponentAs(Component* component) {
+  if constexpr (KindedComponent<T>) {
+    return component->IsKind(T::ComponentKindTag()) ? static_cast<T*>(component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
 
 }  // namespace platform

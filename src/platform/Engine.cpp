@@ -21,6 +21,7 @@ Engine::Engine() {
   assert(running == nullptr && "only one engine at a time");
   running = this;
   components_.reserve(kReservedComponents);
+  updateList_.reserve(kReservedComponents);
   startQueue_.reserve(kReservedComponents);
   startBatch_.reserve(kReservedComponents);
   destroyQueue_.reserve(256);
@@ -61,13 +62,13 @@ void Engine::Frame(float realDeltaSeconds) {
 
   RunPhase(EnginePhase::beforeUpdate, clock_.deltaTime);
   RunPendingStarts();
-  ForEachStarted("Update", [](Component& c) { c.Update(); });
+  ForEachStarted(kUpdatePhase, "Update", [](Component& c) { c.Update(); });
   RunTimedCalls();
   RunRoutines();
 
   RunPhase(EnginePhase::animate, clock_.deltaTime);
   RunPendingStarts();
-  ForEachStarted("LateUpdate", [](Component& c) { c.LateUpdate(); });
+  ForEachStarted(kLateUpdatePhase, "LateUpdate", [](Component& c) { c.LateUpdate(); });
 
   RunPhase(EnginePhase::afterLateUpdate, clock_.deltaTime);
   RunPhase(EnginePhase::render, clock_.deltaTime);
@@ -109,7 +110,7 @@ void Engine::RunPhysicsSteps() {
     clock_.fixedTime += kStep;
     clock_.inFixedStep = true;
     clock_.deltaTime = Clock::kFixedDeltaTime;
-    ForEachStarted("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+    ForEachStarted(kFixedUpdatePhase, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
     RunPhase(EnginePhase::physicsStep, Clock::kFixedDeltaTime);
     RunPhase(EnginePhase::physicsEvents, Clock::kFixedDeltaTime);
     clock_.inFixedStep = false;
@@ -120,13 +121,16 @@ void Engine::RunPhysicsSteps() {
 }
 
 template <class F>
-void Engine::ForEachStarted(const char* phase, F&& call) {
-  // Index loop: callbacks may create components (appended, and not started yet).
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* component = components_[i];
-    if (!component || !component->started_ || !component->isActiveAndEnabled()) continue;
-    Guarded(component, phase, [&] { call(*component); });
+void Engine::ForEachStarted(UpdatePhase phase, const char* name, F&& call) {
+  // Callbacks may change the list (activation, creation, destruction); Relist keeps visiting_ on
+  // the component being called.
+  inPass_ = true;
+  for (visiting_ = 0; visiting_ < updateList_.size(); ++visiting_) {
+    Component* component = updateList_[visiting_];
+    if (!component->started_ || (component->phases_ & phase) == 0) continue;
+    Guarded(component, name, [&] { call(*component); });
   }
+  inPass_ = false;
 }
 
 void Engine::QueueStart(Component& component) {

@@ -120,6 +120,8 @@ class Engine {
 
   // Number of live components in the update list (benchmarks and tests).
   std::size_t componentCount() const;
+  // Number of components the frame loop visits (active, enabled, with an update phase).
+  std::size_t updateListSize() const { return updateList_.size(); }
 
   // A notice to the whole scene: calls the method registered as `notice` (taking no argument) on
   // every live component that has it, active or not, in creation order. Components without it
@@ -157,7 +159,7 @@ class Engine {
   void RunPhysicsSteps();
   void RunPendingStarts();
   template <class F>
-  void ForEachStarted(const char* phase, F&& call);
+  void ForEachStarted(UpdatePhase phase, const char* name, F&& call);
   void RunTimedCalls();
   void RunRoutines();
   void ResumeRoutine(std::size_t index);
@@ -175,6 +177,9 @@ class Engine {
   void Deactivated(Component& component);  // its object went inactive: stop its routines
   void DestroyTreeCallbacks(GameObject& object);
   void Unregister(Component& component);
+  // Puts the component into the update list or takes it out, as its state now says.
+  void Relist(Component& component);
+  void RelistComponentsOf(GameObject& object);
 
   void AddTimedCall(Component& component, std::string_view method, float delay, float rate);
   void CancelTimedCalls(const Component& component, int method);  // -1: all
@@ -194,6 +199,12 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> templateRoots_;
 
   std::vector<Component*> components_;  // creation order; null where destroyed until compaction
+  // The components the frame loop visits: active, enabled and with an update phase, in creation
+  // order, kept as they change. While a phase runs, `visiting_` is the index being called; list
+  // changes before it move it along, so that the pass goes on exactly where it was.
+  std::vector<Component*> updateList_;
+  std::size_t visiting_ = 0;
+  bool inPass_ = false;
   std::uint64_t nextCreationOrder_ = 1;
   bool componentsHaveGaps_ = false;
   std::vector<Handle> startQueue_;

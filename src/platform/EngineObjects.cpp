@@ -25,6 +25,8 @@ void Engine::Register(Component& component) {
   component.creationOrder_ = nextCreationOrder_++;
   component.listIndex_ = components_.size();
   components_.push_back(&component);
+  component.phases_ = component.UpdatePhases();
+  Relist(component);
 }
 
 void Engine::RegisterTree(GameObject& object) {
@@ -39,6 +41,29 @@ void Engine::Unregister(Component& component) {
     components_[component.listIndex_] = nullptr;
     componentsHaveGaps_ = true;
   }
+  Relist(component);
+}
+
+void Engine::Relist(Component& component) {
+  const bool wanted = component.registered_ && component.enabled_ && component.phases_ != 0 &&
+                      component.owner_ != nullptr && component.owner_->activeInHierarchy_;
+  if (wanted == component.listed_) return;
+  component.listed_ = wanted;
+  const auto at = std::lower_bound(updateList_.begin(), updateList_.end(), component.creationOrder_,
+                                   [](const Component* c, std::uint64_t order) { return c->creationOrder_ < order; });
+  const auto index = static_cast<std::size_t>(at - updateList_.begin());
+  if (wanted) {
+    updateList_.insert(at, &component);
+    if (inPass_ && index <= visiting_) ++visiting_;
+  } else {
+    updateList_.erase(at);
+    // Taken out at or before the one being called: the pass resumes at the same next component.
+    if (inPass_ && index <= visiting_) --visiting_;
+  }
+}
+
+void Engine::RelistComponentsOf(GameObject& object) {
+  for (auto& component : object.components_) Relist(*component);
 }
 
 void Engine::QueueDestroy(GameObject& object) {
@@ -60,6 +85,7 @@ void Engine::DestroyTreeCallbacks(GameObject& object) {
   object.destroyPending_ = true;
   const bool wasActive = object.activeInHierarchy_;
   object.activeInHierarchy_ = false;
+  RelistComponentsOf(object);
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component& component = *object.components_[i];
     StopRoutinesOf(component);

@@ -179,6 +179,7 @@ void GameObject::RefreshActive(bool parentActive) {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   Engine& engine = Engine::Get();
+  engine.RelistComponentsOf(*this);
   // Index loops: callbacks may add components or children.
   for (std::size_t i = 0; i < components_.size() && activeInHierarchy_ == now; ++i) {
     Component& component = *components_[i];

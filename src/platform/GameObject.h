@@ -17,6 +17,11 @@ namespace platform {
 class GameObject;
 
 // Position, rotation and scale relative to the parent; world values are derived on demand.
+// The local fields are plain members that game code writes directly, so the matrices are cached
+// against the exact bits they were made from: each transform keeps its local matrix with a copy
+// of the local values, and its world matrix with the epoch it was worked out at. A query
+// compares the values up the parent chain (no multiplication) and rebuilds only what changed,
+// in the same order of products as always, so a cached matrix has the very bits of a fresh one.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -64,7 +69,24 @@ class Transform {
   Transform* Find(std::string_view path) const;
 
  private:
+  friend class GameObject;
+  // The local matrix, rebuilt when a local value changed since it was made.
+  const Mat4& CachedLocal() const;
+  const Mat4& CachedWorld() const;
+  // The parent chain changed: every cached world matrix below this transform is stale.
+  void Invalidate() const;
+
   GameObject* owner_;
+  mutable Vec3 madePosition_{0.0f};
+  mutable Quat madeRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable Vec3 madeScale_{1.0f};
+  mutable bool localKnown_ = false;
+  mutable std::uint64_t localEpoch_ = 0;  // when the local matrix (or the chain) last changed
+  mutable std::uint64_t worldEpoch_ = 0;  // when the world matrix was made; 0: never
+  mutable Mat4 localMatrix_{1.0f};
+  mutable Mat4 worldMatrix_{1.0f};
+  mutable std::uint64_t inverseEpoch_ = 0;  // the world matrix's epoch that inverseMatrix_ inverts
+  mutable Mat4 inverseMatrix_{1.0f};
 };
 
 // Where a root object lives.
@@ -126,7 +148,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyPending_) return typed;
+      if (T* typed = ComponentAs<T>(c.get()); typed && !c->destroyPending_) return typed;
     return nullptr;
   }
   template <class T>
@@ -141,7 +163,7 @@ class GameObject final : public Object {
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_ && !isTemplate()) return;
     for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyPending_) out.push_back(typed);
+      if (T* typed = ComponentAs<T>(c.get()); typed && !c->destroyPending_) out.push_back(typed);
     for (const auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
   }
   template <class T>

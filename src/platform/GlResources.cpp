@@ -117,12 +117,18 @@ void StreamBuffer::Upload(const void* vertices, std::size_t vertexBytes, const s
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   const std::size_t indexBytes = indexCount * sizeof(std::uint32_t);
-  // Orphaning the old storage each frame keeps the driver from waiting on the previous draw.
-  if (vertexBytes > vertexCapacity_) vertexCapacity_ = vertexBytes + vertexBytes / 2;
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr, GL_STREAM_DRAW);
+  // Persistent storage, replaced only when a frame needs more: the renderer waits for the last
+  // frame's fence before it uploads, so the storage is idle and no driver has to keep an orphaned
+  // copy (Mesa allocated one for every orphaning, every frame).
+  if (vertexBytes > vertexCapacity_) {
+    vertexCapacity_ = vertexBytes + vertexBytes / 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr, GL_DYNAMIC_DRAW);
+  }
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), vertices);
-  if (indexBytes > indexCapacity_) indexCapacity_ = indexBytes + indexBytes / 2;
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCapacity_), nullptr, GL_STREAM_DRAW);
+  if (indexBytes > indexCapacity_) {
+    indexCapacity_ = indexBytes + indexBytes / 2;
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCapacity_), nullptr, GL_DYNAMIC_DRAW);
+  }
   glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices);
 }
 

@@ -6,6 +6,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
+
+#include <malloc.h>
 
 #include "platform/Log.h"
 #include "platform/PhysicsBackend.h"
@@ -16,16 +19,61 @@ namespace {
 
 std::atomic<std::uint64_t> backendAllocations{0};
 
-void* CountedAlloc(std::size_t size) {
-  backendAllocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size);
+// Bullet's memory. Pooled track pieces leave the world and come back all the time, and each
+// return makes Bullet allocate a broadphase proxy and tree nodes (and each contact an algorithm).
+// Small blocks Bullet frees are kept on free lists by size and handed out again, so steady play
+// reaches malloc no more. A block's size class comes from malloc_usable_size, which also sorts
+// blocks malloc gave Bullet before this allocator was installed: a block of class k holds at
+// least k granules. Larger blocks (arrays) go straight back to malloc.
+class BulletMemory {
+ public:
+  void* Allocate(std::size_t size) {
+    const std::size_t granules = std::max<std::size_t>(1, (size + kGranule - 1) / kGranule);
+    if (granules <= kClasses) {
+      std::lock_guard lock(mutex_);
+      if (FreeBlock* block = free_[granules - 1]) {
+        free_[granules - 1] = block->next;
+        return block;
+      }
+    }
+    backendAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(granules <= kClasses ? granules * kGranule : size);
+  }
+  void Free(void* memory) {
+    if (memory == nullptr) return;
+    const std::size_t granules = malloc_usable_size(memory) / kGranule;
+    if (granules == 0 || granules > kClasses) {
+      std::free(memory);
+      return;
+    }
+    std::lock_guard lock(mutex_);
+    auto* block = static_cast<FreeBlock*>(memory);
+    block->next = free_[granules - 1];
+    free_[granules - 1] = block;
+  }
+
+ private:
+  struct FreeBlock {
+    FreeBlock* next;
+  };
+  static constexpr std::size_t kGranule = 16;
+  static constexpr std::size_t kClasses = 32;  // blocks up to 512 bytes
+  std::mutex mutex_;
+  FreeBlock* free_[kClasses] = {};
+};
+
+BulletMemory& Memory() {
+  static BulletMemory* memory = new BulletMemory;  // never destroyed: Bullet may free at exit
+  return *memory;
 }
-void CountedFree(void* memory) { std::free(memory); }
+
+void* PooledAlloc(std::size_t size) { return Memory().Allocate(size); }
+void PooledFree(void* memory) { Memory().Free(memory); }
 
 void InstallAllocationCounter() {
   // Bullet's default allocator is malloc/free too, so memory from before the switch frees fine.
   static const bool installed = [] {
-    btAlignedAllocSetCustom(&CountedAlloc, &CountedFree);
+    btAlignedAllocSetCustom(&PooledAlloc, &PooledFree);
     return true;
   }();
   (void)installed;

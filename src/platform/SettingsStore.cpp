@@ -102,9 +102,54 @@ std::filesystem::path SettingsStore::DefaultDataDir() {
   return std::filesystem::path(home) / ".local" / "share" / "trundelo";
 }
 
-SettingsStore::SettingsStore(const std::filesystem::path& folder)
-    : folder_(folder), file_(folder / kFileName) {
+SettingsStore::SettingsStore(const std::filesystem::path& folder, SaveMode mode)
+    : folder_(folder), file_(folder / kFileName), mode_(mode) {
   Load();
+  if (mode_ == SaveMode::background) writer_ = std::thread([this] { WriterLoop(); });
+}
+
+SettingsStore::~SettingsStore() {
+  if (!writer_.joinable()) return;
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  writer_.join();
+}
+
+void SettingsStore::WaitForSaves() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return !pending_ && !busy_; });
+}
+
+void SettingsStore::WriterLoop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return pending_ || stopping_; });
+    if (!pending_) return;  // stopping, and everything is written
+    writing_.swap(handedOver_);
+    pending_ = false;
+    busy_ = true;
+    lock.unlock();
+    const bool written = file_.Write(writing_);
+    if (!written) Log().error("Settings not saved, {}", file_.LastError());
+    writeFailed_.store(!written, std::memory_order_relaxed);
+    lock.lock();
+    busy_ = false;
+    changed_.notify_all();
+  }
+}
+
+bool SettingsStore::HandOver() {
+  {
+    std::lock_guard lock(mutex_);
+    handedOver_.swap(buffer_);
+    pending_ = true;
+  }
+  changed_.notify_all();
+  unsaved_ = false;
+  return true;
 }
 
 void SettingsStore::Load() {
@@ -260,7 +305,7 @@ bool SettingsStore::SetStrings(std::span<const std::pair<std::string_view, std::
       return false;
     }
   }
-  bool changed = unsaved_;
+  bool changed = Unsaved();
   for (const auto& [key, value] : entries) changed |= PutString(key, value);
   return changed ? Save() : true;
 }
@@ -287,7 +332,7 @@ bool SettingsStore::SetInt(std::string_view key, std::int64_t value) {
   if (found == entries_.end()) {
     entries_.emplace(std::string(key), value);
   } else if (auto* number = std::get_if<std::int64_t>(&found->second)) {
-    if (*number == value && !unsaved_) return true;
+    if (*number == value && !Unsaved()) return true;
     *number = value;
   } else {
     found->second = value;
@@ -297,7 +342,7 @@ bool SettingsStore::SetInt(std::string_view key, std::int64_t value) {
 
 bool SettingsStore::DeleteKey(std::string_view key) {
   const auto found = entries_.find(key);
-  if (found == entries_.end()) return unsaved_ ? Save() : true;
+  if (found == entries_.end()) return Unsaved() ? Save() : true;
   entries_.erase(found);
   return Save();
 }
@@ -334,6 +379,7 @@ bool SettingsStore::Save() {
     return false;
   }
   Serialise();
+  if (mode_ == SaveMode::background) return HandOver();
   unsaved_ = !file_.Write(buffer_);
   if (unsaved_) Log().error("Settings not saved, {}", file_.LastError());
   return !unsaved_;

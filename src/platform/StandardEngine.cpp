@@ -45,7 +45,7 @@ void AddStandardSystems(Engine& engine, const StandardEngineOptions& options) {
   engine.AddSystem<WorldBending>();
   engine.AddSystem<AudioSystem>(MakeAudioBackend(options.audio));
   engine.AddSystem<Materials>();  // game code sets material values headless too
-  auto& store = engine.AddSystem<SettingsStore>(profile);
+  auto& store = engine.AddSystem<SettingsStore>(profile, options.saves);
   ApplyCatchUpSetting(engine, store);
   engine.AdoptSystem<DeviceServices>(
       std::make_unique<DesktopDeviceServices>(DesktopDeviceServices::Options{profile}));

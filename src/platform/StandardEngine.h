@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/OpenAlAudioBackend.h"
+#include "platform/SettingsStore.h"
 
 namespace platform {
 
@@ -13,6 +14,9 @@ struct StandardEngineOptions {
   // Sound output: the default device (windowed runs), or none (headless runs and tests). Without
   // a device that opens, sounds keep time silently.
   AudioOutput audio = AudioOutput::none;
+  // The game hands its saves to the store's writer thread, so that no frame waits on the disk;
+  // tests keep them immediate, to read the file right after a change.
+  SaveMode saves = SaveMode::immediate;
 };
 
 // The settings-store entry that caps the physics steps a frame may run to catch up.

@@ -1,5 +1,6 @@
 // Transform: world values derived from the parent chain, and the hierarchy operations.
 #include <algorithm>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -14,17 +15,63 @@ Mat4 Transform::LocalMatrix() const {
   return glm::scale(m, localScale);
 }
 
-Mat4 Transform::LocalToWorld() const {
-  Mat4 m = LocalMatrix();
-  for (GameObject* p = owner_->parent_; p; p = p->parent_) m = p->transform_.LocalMatrix() * m;
-  return m;
+namespace {
+
+// Advances whenever a cached local matrix is rebuilt or a parent chain changes.
+std::uint64_t transformEpoch = 0;
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-Mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+}  // namespace
+
+const Mat4& Transform::CachedLocal() const {
+  if (localKnown_ && SameBits(madePosition_, localPosition) && SameBits(madeRotation_, localRotation) &&
+      SameBits(madeScale_, localScale))
+    return localMatrix_;
+  madePosition_ = localPosition;
+  madeRotation_ = localRotation;
+  madeScale_ = localScale;
+  localKnown_ = true;
+  localMatrix_ = LocalMatrix();
+  localEpoch_ = ++transformEpoch;
+  return localMatrix_;
+}
+
+void Transform::Invalidate() const { localEpoch_ = ++transformEpoch; }
+
+const Mat4& Transform::CachedWorld() const {
+  CachedLocal();
+  std::uint64_t newest = localEpoch_;
+  for (const GameObject* p = owner_->parent_; p; p = p->parent_) {
+    p->transform_.CachedLocal();
+    newest = std::max(newest, p->transform_.localEpoch_);
+  }
+  if (worldEpoch_ != 0 && worldEpoch_ >= newest) return worldMatrix_;
+  // Child first, then each parent on the left: the order LocalToWorld has always multiplied in.
+  Mat4 m = localMatrix_;
+  for (const GameObject* p = owner_->parent_; p; p = p->parent_) m = p->transform_.localMatrix_ * m;
+  worldMatrix_ = m;
+  worldEpoch_ = transformEpoch;
+  return worldMatrix_;
+}
+
+Mat4 Transform::LocalToWorld() const { return CachedWorld(); }
+
+Mat4 Transform::WorldToLocal() const {
+  const Mat4& world = CachedWorld();
+  if (inverseEpoch_ != worldEpoch_) {
+    inverseMatrix_ = glm::inverse(world);
+    inverseEpoch_ = worldEpoch_;
+  }
+  return inverseMatrix_;
+}
 
 Vec3 Transform::position() const {
   if (!owner_->parent_) return localPosition;
-  return Vec3(owner_->parent_->transform_.LocalToWorld() * Vec4(localPosition, 1.0f));
+  return Vec3(owner_->parent_->transform_.CachedWorld() * Vec4(localPosition, 1.0f));
 }
 
 void Transform::SetPosition(Vec3 world) {
@@ -51,7 +98,7 @@ Vec3 Transform::lossyScale() const {
   return s;
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1.0f)); }
+Vec3 Transform::TransformPoint(Vec3 local) const { return Vec3(CachedWorld() * Vec4(local, 1.0f)); }
 Vec3 Transform::InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLocal() * Vec4(world, 1.0f)); }
 Vec3 Transform::TransformDirection(Vec3 local) const { return rotation() * local; }
 Vec3 Transform::InverseTransformDirection(Vec3 world) const { return glm::inverse(rotation()) * world; }
@@ -95,6 +142,7 @@ void Transform::SetParent(Transform* newParentTransform, bool worldPositionStays
   };
   mark(mark, self);
   self.SiblingList().push_back(std::move(owned));
+  Invalidate();
 
   if (worldPositionStays) {
     SetPosition(worldPosition);

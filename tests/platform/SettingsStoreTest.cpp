@@ -493,12 +493,15 @@ TEST_F(SettingsStoreTest, KilledWriterNeverLeavesADamagedStore) {
 
 // A child that writes a value and its copy together, as the game writes a value and its check
 // copy: after any kill both must hold the same round.
-[[noreturn]] void WritePairsForever(const fs::path& folder, int ready) {
+[[noreturn]] void WritePairsForever(const fs::path& folder, int ready,
+                                    platform::SaveMode mode = platform::SaveMode::immediate) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
-  SettingsStore store(folder);
+  SettingsStore store(folder, mode);
   const char byte = 1;
   if (write(ready, &byte, 1) != 1) _exit(3);
-  for (int round = 1; round < 1'000'000; ++round) {
+  // Rounds go on from the last one stored, so that a later kill never sees a smaller round.
+  const int first = std::atoi(store.GetString("value", "0").c_str()) + 1;
+  for (int round = first; round < first + 1'000'000; ++round) {
     const std::string text = std::to_string(round);
     const std::pair<std::string_view, std::string_view> pair[] = {{"value", text}, {"valuemh", text}};
     if (!store.SetStrings(pair)) _exit(4);
@@ -519,6 +522,64 @@ TEST_F(SettingsStoreTest, EntriesSavedTogetherSurviveAKillTogether) {
     SettingsStore store(folder_.Path());
     EXPECT_EQ(store.GetString("value", "none"), store.GetString("valuemh", "none"));
     last = store.GetString("value", last);
+  }
+  EXPECT_NE(last, "0") << "no pair was ever saved before a kill";
+}
+
+// --- Background saves ---------------------------------------------------------------------------
+
+TEST_F(SettingsStoreTest, BackgroundSavesReachTheFileInOrder) {
+  {
+    SettingsStore store(folder_.Path(), platform::SaveMode::background);
+    ASSERT_TRUE(store.SetString("name", "first"));
+    store.WaitForSaves();
+    EXPECT_EQ(SettingsStore(folder_.Path()).GetString("name"), "first");
+    for (int i = 1; i <= 500; ++i) ASSERT_TRUE(store.SetInt("n", i));
+    ASSERT_TRUE(store.SetString("name", "last"));
+  }  // the store writes what it was handed before it goes
+  SettingsStore reloaded(folder_.Path());
+  EXPECT_EQ(reloaded.GetInt("n"), 500);
+  EXPECT_EQ(reloaded.GetString("name"), "last");
+  EXPECT_FALSE(fs::exists(folder_ / "settings.store.tmp"));
+}
+
+TEST_F(SettingsStoreTest, AFailedBackgroundWriteIsLoggedAndTheNextChangeSavesEverything) {
+  SettingsStore store(folder_.Path(), platform::SaveMode::background);
+  ASSERT_TRUE(store.SetInt("coins", 100));
+  store.WaitForSaves();
+  fs::create_directory(folder_ / "settings.store.tmp");
+  {
+    platform::LogCapture capture;
+    EXPECT_TRUE(store.SetInt("coins", 200));  // handed over; the write fails later
+    store.WaitForSaves();
+    EXPECT_TRUE(capture.Contains(spdlog::level::err, "settings.store.tmp"));
+  }
+  EXPECT_EQ(SettingsStore(folder_.Path()).GetInt("coins"), 100);
+  fs::remove(folder_ / "settings.store.tmp");
+  EXPECT_TRUE(store.SetInt("coins", 200));  // the same value: saved again, the last write failed
+  store.WaitForSaves();
+  EXPECT_EQ(SettingsStore(folder_.Path()).GetInt("coins"), 200);
+}
+
+TEST_F(SettingsStoreTest, BackgroundEntriesSavedTogetherSurviveAKillTogether) {
+  {
+    SettingsStore store(folder_.Path());
+    for (int i = 0; i < kFillerEntries; ++i) ASSERT_TRUE(store.SetString("filler " + std::to_string(i), FillerValue(i)));
+  }
+  std::string last = "0";
+  for (int kill = 0; kill < 10; ++kill) {
+    SCOPED_TRACE("kill " + std::to_string(kill));
+    int status = 0;
+    ASSERT_TRUE(RunAndKillWriter(
+        [&](int ready) { WritePairsForever(folder_.Path(), ready, platform::SaveMode::background); }, 20000, status));
+    platform::LogCapture capture;
+    SettingsStore store(folder_.Path());
+    ASSERT_FALSE(capture.Contains(spdlog::level::err, "")) << "an error was logged while loading";
+    ASSERT_EQ(store.Size(), static_cast<std::size_t>(kFillerEntries + (store.HasKey("value") ? 2 : 0)));
+    EXPECT_EQ(store.GetString("value", "none"), store.GetString("valuemh", "none"));
+    const std::string now = store.GetString("value", last);
+    EXPECT_GE(std::stoll(now), std::stoll(last)) << "an older state came back";
+    last = now;
   }
   EXPECT_NE(last, "0") << "no pair was ever saved before a kill";
 }
