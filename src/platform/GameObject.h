@@ -132,6 +132,9 @@ class GameObject final : public Object {
   const Transform& transform() const { return transform_; }
   GameObject* parent() const { return parent_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  // Room for that many more children without a reallocation: for objects that take pooled
+  // children during play (an effect parented to a pickup), so that play allocates nothing.
+  void ReserveChildren(std::size_t more) { children_.reserve(children_.size() + more); }
 
   // The child at that path (names separated by '/'), or nullptr.
   GameObject* FindChild(std::string_view path) const;

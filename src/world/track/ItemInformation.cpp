@@ -150,6 +150,9 @@ void ItemInformation::ResetItem() {
   if (GameObject* model = meshShow.Get()) model->transform().localRotation = platform::Quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
 
+// Two: the effect just started and, while it finishes, the one before it.
+void ItemInformation::Awake() { gameObject()->ReserveChildren(2); }
+
 void ItemInformation::FixedUpdate() {
   if (!startNow) return;
   Spin();

@@ -39,6 +39,8 @@ class ItemInformation : public platform::ComponentT<ItemInformation> {
   // Coins and raised pickups stay hidden after their start and are revealed as they come close.
   bool RevealedLater() const { return typeItem == TypeItems::coin || heightItem; }
 
+  // Room for the pooled appearance effects the reveal parents to the pickup.
+  void Awake() override;
   // Spin, hiding behind the runner, reveal.
   void FixedUpdate() override;
 
