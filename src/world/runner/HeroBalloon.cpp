@@ -22,12 +22,10 @@
 
 namespace {
 
-constexpr float kBalloonCameraRise = 3.0f;
+using Follow = CameraController::FollowRequest;
+
 constexpr float kEffectPollSeconds = 0.1f;
 constexpr const char* kEffectCovers = "BGEffectBonusRoadShow";
-// The bonus flight's parked camera.
-constexpr platform::Vec3 kBonusCameraPoint{0.0f, 19.5f, -5.5f};
-constexpr platform::Vec3 kBonusCameraAngle{25.0f, 0.0f, 0.0f};
 // The bonus box: reward kinds 1 to 4 (keys, hoverboards, head starts, score boosters) and amounts.
 constexpr std::array<int, 4> kBoxAmounts{15, 15, 10, 7};
 
@@ -63,7 +61,7 @@ void HeroController::StartBalloonFlight(float pointX) {
   Modules::distanceEnemy = 2;
   Modules::statusGame = StatusGame::flyScene;
   SetAniAddBalloon();
-  if (auto* camera = OnMainCamera<CameraController>()) camera->UpdateDeltaPoint(platform::Vec3(0.0f, kBalloonCameraRise, 0.0f));
+  RequestFollow(Follow::BalloonTakeOff());
   if (HighItemsController* stream = HighItemsController::Find()) stream->ResetAllItems();
 }
 
@@ -82,7 +80,7 @@ void HeroController::SetAniAddBalloon() {
 
 void HeroController::FlyBalloon() {
   checkFalling = false;
-  if (auto* camera = OnMainCamera<CameraController>()) camera->Request({});
+  RequestFollow(Follow::Runner());
   speedFlying = numSpeedAct * speedBalloonFly;
   if (auto* body = gameObject()->GetComponent<platform::Rigidbody>()) {
     body->isKinematic = true;
@@ -104,7 +102,7 @@ void HeroController::RunFlyBalloon() {
   place.z = 0.0f;
   self.SetPosition(place);
   if (place.y < balloonHeight) {
-    LowerCameraPitch();
+    RequestFollow(Follow::BalloonClimb());
     return;
   }
   if (place.y > balloonHeight) return;  // still coming down to the top height
@@ -122,7 +120,7 @@ void HeroController::SetFallBalloon() {
   isFlying = false;
   mesFlyBalloon = false;
   SetRigibodyNormal();
-  if (auto* camera = OnMainCamera<CameraController>()) camera->ResetDeltaPoint();
+  RequestFollow(Follow::BalloonDescent());
 }
 
 // The balloon left behind at the landing (the contacts re-parent it to the floor landed on and
@@ -177,7 +175,7 @@ bool HeroController::HoldBonusRoadTop() {
     if (auto* shadow = gameObject()->GetComponent<ShadowFixed>()) shadow->SetActiveShadow(true);
     SetRunnerChildrenActive(true);
     SetAniFalling();
-    if (auto* camera = OnMainCamera<CameraController>()) camera->Request({});
+    RequestFollow(Follow::Runner());
     return true;
   }
   if (!hideMeshBonus && EffectAnimator().IsInState(kEffectCovers)) {
@@ -192,7 +190,7 @@ bool HeroController::HoldBonusRoadTop() {
     if (auto* terrain = OnMainCamera<TerrainController>()) terrain->SetBonusScene();
     if (platform::GameObject* camera = FindMainCameraObject()) {
       if (auto* follow = camera->GetComponent<CameraController>())
-        follow->SetPointAngle(kBonusCameraPoint, kBonusCameraAngle, Modules::timeShowChest, 1.0f);
+        follow->ParkAtBonusVantage(Modules::timeShowChest);
       Modules::PlayAudioClipLoop(Modules::audioRoadBonus, *camera);
     }
     EffectAnimator().SetTrigger("TriClose");
@@ -250,7 +248,7 @@ void HeroController::CheckEffectBonusDone() {
   }
   platform::GameObject* camera = FindMainCameraObject();
   if (camera != nullptr) {
-    if (auto* follow = camera->GetComponent<CameraController>()) follow->Request({});
+    if (auto* follow = camera->GetComponent<CameraController>()) follow->Request(Follow::Runner());
     if (auto* terrain = camera->GetComponent<TerrainController>()) terrain->SetNewScene(-1);
   }
   Modules::runAffterDownBonus = true;

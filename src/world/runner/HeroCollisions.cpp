@@ -29,6 +29,8 @@
 
 namespace {
 
+using Follow = CameraController::FollowRequest;
+
 using platform::GameObject;
 using platform::Vec3;
 
@@ -41,8 +43,6 @@ constexpr float kSameLaneDistance = 1.5f;
 // A touch at the feet this far below a barrier's top is the runner running into its lower part.
 constexpr float kTallBarrierDepth = 1.5f;
 constexpr float kBackSearchRadius = 15.0f;
-constexpr float kCrashCameraFollow = 0.01f;
-constexpr float kGateCameraFollow = 0.5f;
 constexpr float kGateCameraSeconds = 2.0f;
 constexpr float kBalloonStaySeconds = 3.0f;
 constexpr float kForceAfterAction = 7.0f;
@@ -271,7 +271,7 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
   statusHero = crash.status;
   CallAniNew(this->*crash.clip, crash.role, false, 1.0f, 0.0f, -1.0f);
   if (typeDie == TypeFalling::backScene) {
-    SetCameraFollow(kCrashCameraFollow);
+    RequestFollow(Follow::CrashBehind());
   } else if (typeDie == TypeFalling::policeCatch) {
     Modules::distanceEnemy = 0;
     if (EnemyController* pursuer = Pursuer()) {
@@ -295,7 +295,7 @@ void HeroController::ShowPanelCrack() {
   if (panel == nullptr || panel->activeSelf()) return;
   panel->SetActive(true);
   Modules::PlayAudioClipFree(Modules::audioBrokenGlass, false);
-  RestoreCameraFollow();
+  RequestFollow(Follow::Runner());
 }
 
 void HeroController::SetStopGame() {
@@ -516,12 +516,12 @@ void HeroController::FollowGateCamera(GameObject& object, GameObject& cameraPoin
   if (GameObject* previous = itemCamera.Get(); previous != nullptr && previous != &object) GameObject::Destroy(previous);
   object.transform().SetParent(nullptr, true);
   itemCamera = &object;
-  if (CameraController* camera = MainCamera()) camera->Request({kGateCameraFollow, &cameraPoint});
+  RequestFollow(Follow::Gate(cameraPoint));
   Invoke("SetBackObjectFollow", kGateCameraSeconds);
 }
 
 void HeroController::SetBackObjectFollow() {
-  if (CameraController* camera = MainCamera()) camera->Request({-1.0f, Modules::mainCharacter.Get()});
+  RequestFollow(Follow::Runner(Modules::mainCharacter.Get()));
   if (GameObject* gate = itemCamera.Get()) GameObject::Destroy(gate);
   itemCamera.Reset();
 }

@@ -24,11 +24,11 @@
 #include "world/runner/TypeAniRun.h"
 #include "world/runner/TypeCollider.h"
 #include "world/runner/TypeFalling.h"
+#include "world/track/CameraController.h"
 
 namespace platform {
 class Animation;
 }
-class CameraController;
 
 // A clip is named by its state in the character model's clip player (`aniHero`); an empty name
 // or a name the player lacks is a missing clip. Where a role has several clips, one is drawn at
@@ -266,9 +266,8 @@ class HeroController : public platform::ComponentT<HeroController> {
   bool RidePanelRunning() const;
   platform::Rigidbody* Body() const;
   CameraController* MainCamera();
-  void SetCameraFollow(float timeFollow);
-  void RestoreCameraFollow();
-  void LowerCameraPitch();
+  // The camera's follow is steered by naming the moment (CameraController::FollowRequest).
+  void RequestFollow(const CameraController::FollowRequest& request);
   void MoveSideways(bool moveLeft, bool checkMoreMove);
   bool MoveHero(bool moveLeft);
   void StepLaneChange();
@@ -276,7 +275,6 @@ class HeroController : public platform::ComponentT<HeroController> {
   float RideTargetHeight() const;
   float RideHeightUnderRoofs(platform::Vec3 position, float rise) const;
   bool RoofUnderRide() const;
-  float RideFollowTime(float y) const;
   void SetRiseBody(bool kinematic);
   void StartBonusRoadJump();
   bool PowerJumpHasRoom(float takeOffY) const;

@@ -28,6 +28,8 @@ using platform::Vec3;
 
 namespace {
 
+using Follow = CameraController::FollowRequest;
+
 constexpr float kForceAfterAction = 7.0f;  // the downward push after most actions
 constexpr float kForceRoll = 20.0f;        // a roll sends the runner down at once
 constexpr float kNearGroundReach = 5.5f;   // a floor closer than this below does not start a fall
@@ -35,7 +37,6 @@ constexpr float kPowerJumpHeadroom = 3.6f; // room a sneaker jump needs above it
 constexpr float kRiseSlowPerFrame = 0.01f; // the rise slows per frame, not per second
 constexpr float kRiseSlowMost = 1.5f;      // ... to two thirds of its starting speed
 constexpr float kRollSquash = 0.5f;
-constexpr float kPitchDropPerSecond = 70.0f;
 constexpr float kPlayAreaHalfWidth = 10.0f;
 constexpr float kPlayAreaFloor = -50.0f;
 constexpr float kBonusRoadFloor = -5.0f;
@@ -112,7 +113,7 @@ bool HeroController::MoveHero(bool moveLeft) {
   }
   ResetDown(false, false);
   speedMove = numSpeedAct * speedMoveLeftRight;
-  RestoreCameraFollow();
+  RequestFollow(Follow::Runner());
   oldPointBefore = Vec3(static_cast<float>(numberLaneOld) * moveLeftRight, transform().position().y, 0.0f);
   numberLaneNew = numberLaneOld + (moveLeft ? -1 : 1);
   sightCheckMove = numberLaneNew < numberLaneOld ? -1 : 1;
@@ -180,7 +181,7 @@ void HeroController::AutoControlLast() {
 void HeroController::ReStart() {
   if (onlyShowMenu > 0) return;
   platform::Log().debug("HeroController.ReStart: back on the centre lane, running");
-  RestoreCameraFollow();
+  RequestFollow(Follow::Runner());
   ResetStatus();
   ResetDown(false, false);
   numberLaneOld = 0;
@@ -304,12 +305,8 @@ void HeroController::JumpHero() {
   mesStartJump = true;
   addMoreMove = kQueueNone;
   timeBeginJump = 1.0f;
-  SetCameraFollow(ride ? RideFollowTime(y) : timeLerpJump);
+  RequestFollow(ride ? Follow::RideRise(timeLerpJump, y, false) : Follow::Jump(timeLerpJump));
 }
-
-// The rides ease the camera more the higher the runner is; below y = 0 (the ground is at -1)
-// the product would be negative, which no smoothing time can be.
-float HeroController::RideFollowTime(float y) const { return std::max(timeLerpJump * y, 0.0f); }
 
 // The bonus-road jump throws the runner into the full-screen effect.
 void HeroController::StartBonusRoadJump() {
@@ -349,8 +346,7 @@ void HeroController::StepRise() {
   transform().SetPosition(position);
   if (maxHeightJump - position.y <= 0.0f) SetFallJumpHero();
   if (RideActive() && position.y < RideTargetHeight()) {
-    SetCameraFollow(RideFollowTime(position.y));
-    LowerCameraPitch();
+    RequestFollow(Follow::RideRise(timeLerpJump, position.y, true));
   }
 }
 
@@ -432,7 +428,7 @@ void HeroController::EndRideAtFall() {
   } else {
     return;
   }
-  RestoreCameraFollow();
+  RequestFollow(Follow::Runner());
 }
 
 bool HeroController::RidePanelRunning() const {
@@ -507,7 +503,7 @@ void HeroController::LeaveFloor(int objectIdentity) {
   if (isDown || CheckNearGround(kNearGroundReach)) return;
   checkFalling = true;
   SetAniFalling();
-  RestoreCameraFollow();
+  RequestFollow(Follow::Runner());
 }
 
 void HeroController::HandleOnTerrain() {
@@ -515,7 +511,7 @@ void HeroController::HandleOnTerrain() {
   mesStartJump = false;
   doneJumpHero = true;
   checkFalling = false;
-  RestoreCameraFollow();
+  RequestFollow(Follow::Runner());
   statusHero = StatusHero::run;
 }
 
@@ -593,21 +589,12 @@ void HeroController::UpdateFarEnemy() { Modules::distanceEnemy = std::min(Module
 
 CameraController* HeroController::MainCamera() {
   if (GameObject* camera = mainCamera_.Get()) return camera->GetComponent<CameraController>();
-  if (GameObject* page = Modules::containMainGame.Get()) mainCamera_ = page->FindChild("MainCamera");
-  GameObject* camera = mainCamera_.Get();
-  return camera != nullptr ? camera->GetComponent<CameraController>() : nullptr;
+  CameraController* camera = CameraController::OfMainPage();
+  if (camera != nullptr) mainCamera_ = camera->gameObject();
+  return camera;
 }
 
-void HeroController::SetCameraFollow(float timeFollow) {
-  if (CameraController* camera = MainCamera()) camera->Request({timeFollow});
-}
-
-void HeroController::RestoreCameraFollow() {
-  if (CameraController* camera = MainCamera()) camera->Request({});
-}
-
-// High rides tilt the view down toward level, not past it.
-void HeroController::LowerCameraPitch() {
-  if (CameraController* camera = MainCamera()) camera->TiltTowardLevel(kPitchDropPerSecond);
+void HeroController::RequestFollow(const CameraController::FollowRequest& request) {
+  if (CameraController* camera = MainCamera()) camera->Request(request);
 }
 
