@@ -9,6 +9,7 @@
 #include <string>
 
 #include "state/Modules.h"
+#include "state/RunState.h"
 #include "state/ModulesEffects.h"
 #include "state/RunServices.h"
 #include "world/cosmetic/ChangeHeightFog.h"
@@ -244,7 +245,7 @@ void PageMainGame::ClickPlayGame(bool playAudio) {
 }
 
 void PageMainGame::StartMainGame() {
-  Modules::statusGame = StatusGame::start;
+  Modules::RunState::EnterStart();
   SetupCharacterStart();
 }
 
@@ -325,7 +326,7 @@ void PageMainGame::StepStartAnimation() {
 }
 
 void PageMainGame::StartPlay() {
-  Modules::statusGame = StatusGame::play;
+  Modules::RunState::EnterPlay();
   containUIPlay->SetActive(true);
   EnablePauseButton();
   CreateButtonItemBuys();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "state/Modules.h"
+#include "state/RunState.h"
 #include "platform/Animation.h"
 #include "platform/Random.h"
 #include "world/runner/HeroController.h"
@@ -213,7 +214,7 @@ void HeroController::ReturnRunBasic() {
     case StatusGame::flyScene:
       if (mesAniRunNow == TypeAniRun::balloonDown) {
         SetReturnRunBasic(true);
-        Modules::statusGame = StatusGame::play;
+        Modules::RunState::EnterPlay();
       } else if (mesAniRunNow == TypeAniRun::balloonUp) {
         CallAniNew(aniDriver, TypeAniRun::balloonDriver, true, 1.0f, 0.0f, Modules::maxSpeedAni);
         FlyBalloon();

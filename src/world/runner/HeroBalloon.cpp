@@ -6,6 +6,7 @@
 
 #include "state/RunServices.h"
 #include "state/Modules.h"
+#include "state/RunState.h"
 #include "state/ModulesEffects.h"
 #include "world/cosmetic/ChangeHeightFog.h"
 #include "world/cosmetic/ShadowFixed.h"
@@ -58,8 +59,8 @@ void HeroController::StartBalloonFlight(float pointX) {
   doneJumpHero = true;
   mesStartBack = false;
   doneBackHero = true;
-  Modules::distanceEnemy = 2;
-  Modules::statusGame = StatusGame::flyScene;
+  Modules::RunState::PursuerFar();
+  Modules::RunState::EnterFlyScene();
   SetAniAddBalloon();
   RequestFollow(Follow::BalloonTakeOff());
   if (HighItemsController* stream = HighItemsController::Find()) stream->ResetAllItems();
@@ -69,11 +70,11 @@ void HeroController::SetAniAddBalloon() {
   RemoveProgress(TypeItems::jetpack);
   RemoveProgress(TypeItems::hoverbike);
   HideBoardForRide();
-  Modules::useCable = false;
+  Modules::RunState::SetInForce(TypeItems::hoverbike, false);
   Modules::RemoveModelUseItem(*gameObject(), "Cable");
-  Modules::useRocket = false;
+  Modules::RunState::SetInForce(TypeItems::jetpack, false);
   Modules::RemoveModelUseItem(*gameObject(), "Rocket");
-  Modules::useJumper = false;
+  Modules::RunState::SetInForce(TypeItems::trampoline, false);
   SetAniAfterFall();
   CallAniNew(aniMoveUp, TypeAniRun::balloonUp, false, 1.0f, 0.0f, -1.0f);
 }
@@ -137,10 +138,10 @@ void HeroController::DestroyBalloon() {
 
 void HeroController::StartBonusRoad(float pointX) {
   SetLaneFollowItem(pointX);
-  Modules::distanceEnemy = 2;
-  Modules::useBonus = true;
+  Modules::RunState::PursuerFar();
+  Modules::RunState::SetInForce(TypeItems::roadBonus, true);
   Modules::SetAllowHoverbike(false);
-  Modules::statusGame = StatusGame::bonusEffect;
+  Modules::RunState::EnterBonusEffect();
   Modules::runAffterDownBonus = false;
   SetAniAddBonus();
   JumpHero();
@@ -165,8 +166,8 @@ void HeroController::SetAniAddBonus() {
 // held at the top (waiting for the effect, or hidden during the bonus flight).
 bool HeroController::HoldBonusRoadTop() {
   if (Modules::startBonusRoad) {
-    Modules::statusGame = StatusGame::play;
-    Modules::startBonusRoad = false;
+    Modules::RunState::EnterPlay();
+    Modules::RunState::TakeBonusRoad();
     mesStartMove = false;
     doneMoveLeftRight = true;
     mesStartBack = false;
@@ -210,7 +211,7 @@ void HeroController::TakeBonusBox() {
 void HeroController::SetDownBonusRoad(int typeAni) {
   if (Modules::statusGame == StatusGame::bonusEffect) return;
   overBonusRoad = true;
-  Modules::statusGame = StatusGame::bonusEffect;
+  Modules::RunState::EnterBonusEffect();
   if (typeAni == 1) {
     CallAniNew(aniDieBack, TypeAniRun::dieBack, false, 1.0f, 0.0f, -1.0f);
   } else if (typeAni == 0) {
@@ -228,7 +229,7 @@ void HeroController::CheckEffectBonusDone() {
     return;
   }
   RemoveSpeedSlow();
-  Modules::useBonus = false;
+  Modules::RunState::SetInForce(TypeItems::roadBonus, false);
   Modules::SetAllowHoverbike(true);
   numberLaneOld = numberLaneNew = 0;
   transform().SetPosition(platform::Vec3(0.0f, jumpCableHeight, 0.0f));
@@ -254,7 +255,7 @@ void HeroController::CheckEffectBonusDone() {
   Modules::runAffterDownBonus = true;
   if (camera != nullptr) Modules::PlayAudioClipLoop(Modules::audioBackgrond, *camera);
   EffectAnimator().SetTrigger("TriClose");
-  Modules::statusGame = StatusGame::play;
+  Modules::RunState::EnterPlay();
   overBonusRoad = false;
 }
 

@@ -7,6 +7,7 @@
 #include "state/RunSpeed.h"
 #include "state/RunServices.h"
 #include "state/Modules.h"
+#include "state/RunState.h"
 #include "state/ModulesEffects.h"
 #include "world/cosmetic/ChangeHeightFog.h"
 #include "platform/Animator.h"
@@ -242,7 +243,7 @@ void HeroController::LandBalloon(GameObject& floor) {
 
 void HeroController::ColliderObjectSlowSpeed() {
   if (Modules::statusGame != StatusGame::play || Modules::InTutorial()) return;
-  Modules::distanceEnemy -= 1;
+  Modules::RunState::PursuerCloser();
   if (Modules::distanceEnemy > 0) {
     if (!RideActive()) {
       Modules::RunSpeed::Stumble();
@@ -251,7 +252,7 @@ void HeroController::ColliderObjectSlowSpeed() {
   } else if (Modules::useSkis) {
     // Caught, but the board is lost instead of the run.
     CloseHoverboardPanels();
-    Modules::distanceEnemy = 2;
+    Modules::RunState::PursuerFar();
     statusHero = StatusHero::run;
   } else {
     ColliderWithBarrier(TypeFalling::policeCatch);
@@ -273,7 +274,7 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
   if (typeDie == TypeFalling::backScene) {
     RequestFollow(Follow::CrashBehind());
   } else if (typeDie == TypeFalling::policeCatch) {
-    Modules::distanceEnemy = 0;
+    Modules::RunState::PursuerCatches();
     if (EnemyController* pursuer = Pursuer()) {
       pursuer->SetNearFarPoint(false);
     } else {
@@ -281,7 +282,7 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
     }
   }
   if (GameObject* panel = Modules::panelChallenge.Get()) panel->SetActive(false);
-  Modules::statusGame = StatusGame::over;
+  Modules::RunState::EnterOver();
   Invoke("ShowBoxSaveMe", crash.saveMeDelay);
 }
 
@@ -302,7 +303,7 @@ void HeroController::SetStopGame() {
   SetRigibodyNormal();
   CallAniNew(aniIdleMenu, TypeAniRun::idleMenu, true, 1.0f, 0.0f, 1.0f);
   statusHero = StatusHero::fallB;
-  Modules::statusGame = StatusGame::stop;
+  Modules::RunState::EnterStop();
   CancelInvoke();
 }
 
@@ -313,7 +314,7 @@ void HeroController::RebornSkis() {
   Modules::PlayAudioClipFree(Modules::audioParColSkis, false);
   ClearWayAroundHero();
   CloseHoverboardPanels();
-  Modules::distanceEnemy = 2;
+  Modules::RunState::PursuerFar();
   statusHero = StatusHero::run;
 }
 

@@ -6,6 +6,7 @@
 #include "state/RunSpeed.h"
 #include "state/RunServices.h"
 #include "state/Modules.h"
+#include "state/RunState.h"
 #include "state/ModulesEffects.h"
 #include "state/ModulesSave.h"
 #include "world/cosmetic/ShadowFixed.h"
@@ -310,7 +311,7 @@ void HeroController::JumpHero() {
 
 // The bonus-road jump throws the runner into the full-screen effect.
 void HeroController::StartBonusRoadJump() {
-  Modules::startBonusRoad = false;
+  Modules::RunState::TakeBonusRoad();
   GameObject& effect = *Modules::panelBGEffectBonus;
   effect.SetActive(true);
   if (auto* animator = effect.GetComponent<platform::Animator>()) animator->SetTrigger("TriOpen");
@@ -564,8 +565,8 @@ void HeroController::CheckPlayArea() {
     return;
   }
   if (position.y >= kPlayAreaFloor && position.x <= kPlayAreaHalfWidth && position.x >= -kPlayAreaHalfWidth) return;
-  Modules::startViewOnline = false;
-  Modules::statusGame = StatusGame::over;
+  Modules::RunState::ClearRaceView();
+  Modules::RunState::EnterOver();
   Modules::Lifecycle().HandleGameOver();
 }
 
@@ -583,7 +584,7 @@ void HeroController::CheckCeintBlock() {
 }
 
 // Each stumble brings the pursuer a step closer; this brings it a step back, up to far.
-void HeroController::UpdateFarEnemy() { Modules::distanceEnemy = std::min(Modules::distanceEnemy + 1, 2); }
+void HeroController::UpdateFarEnemy() { Modules::RunState::PursuerDropsBack(); }
 
 // ---------------------------------------------------------------- camera
 

@@ -10,6 +10,7 @@
 #include "state/ModulesEffects.h"
 #include "state/RunServices.h"
 #include "state/Modules.h"
+#include "state/RunState.h"
 #include "state/ModulesSave.h"
 #include "state/Wallet.h"
 #include "platform/Animation.h"
@@ -72,20 +73,20 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
         AttachPowerUpModel(Modules::itemShoeLeft, kModelShoeLeft);
         AttachPowerUpModel(Modules::itemShoeRight, kModelShoeRight);
       }
-      Modules::usePower = true;
+      Modules::RunState::SetInForce(TypeItems::sneaker, true);
       ShowPowerUpPanel(TypeItems::sneaker, kIconSneaker);
       break;
     case TypeItems::magnet:
       if (!Modules::useMagnet) AttachPowerUpModel(Modules::itemMagnet, kModelMagnet);
-      Modules::useMagnet = true;
+      Modules::RunState::SetInForce(TypeItems::magnet, true);
       ShowPowerUpPanel(TypeItems::magnet, kIconMagnet);
       SetAniAddMagnet();
       break;
     case TypeItems::jetpack:
       if (!Modules::useRocket) AttachPowerUpModel(Modules::itemRocket, kModelRocket);
       SetLaneFollowItem(pointXItems);
-      Modules::distanceEnemy = 2;
-      Modules::useRocket = true;
+      Modules::RunState::PursuerFar();
+      Modules::RunState::SetInForce(TypeItems::jetpack, true);
       ShowPowerUpPanel(TypeItems::jetpack, kIconJetpack);
       CreateEffectItemFly(1.0f);
       SetAniAddRocket();
@@ -93,8 +94,8 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
       break;
     case TypeItems::trampoline:
       SetLaneFollowItem(pointXItems);
-      Modules::distanceEnemy = 2;
-      Modules::useJumper = true;
+      Modules::RunState::PursuerFar();
+      Modules::RunState::SetInForce(TypeItems::trampoline, true);
       CreateEffectItemFly(0.75f);
       SetAniAddJumper();
       JumpHero();
@@ -113,8 +114,8 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
     case TypeItems::hoverbike:
       if (!Modules::useCable) AttachPowerUpModel(Modules::itemCable, kModelCable);
       SetLaneFollowItem(pointXItems);
-      Modules::distanceEnemy = 2;
-      Modules::useCable = true;
+      Modules::RunState::PursuerFar();
+      Modules::RunState::SetInForce(TypeItems::hoverbike, true);
       ShowPowerUpPanel(TypeItems::hoverbike, kIconHoverbike);
       CreateEffectItemFly(1.0f);
       SetAniAddCable();
@@ -138,7 +139,7 @@ void HeroController::TakeXPoint() {
     Modules::numberXpoint = Modules::xPointPlayer;
     RaiseMultiplier(Modules::numberXpoint);
   }
-  Modules::useXPoint = true;
+  Modules::RunState::SetInForce(TypeItems::xpoint, true);
   ShowPowerUpPanel(TypeItems::xpoint, kIconXPoint);
 }
 
@@ -151,25 +152,25 @@ void HeroController::RaiseMultiplier(int amount) {
 void HeroController::RemoveXPointItem() {
   if (!Modules::useXPoint) return;
   Modules::xPointPlayer -= Modules::numberXpoint;
-  Modules::useXPoint = false;
+  Modules::RunState::SetInForce(TypeItems::xpoint, false);
 }
 
 // ------------------------------------------------------------------------------ timed power-ups
 
 void HeroController::RemovePowerItem() {
-  Modules::usePower = false;
+  Modules::RunState::SetInForce(TypeItems::sneaker, false);
   Modules::RemoveModelUseItem(*gameObject(), kModelShoeLeft);
   Modules::RemoveModelUseItem(*gameObject(), kModelShoeRight);
 }
 
 void HeroController::RemoveMagnetItem(bool setAni) {
-  Modules::useMagnet = false;
+  Modules::RunState::SetInForce(TypeItems::magnet, false);
   Modules::RemoveModelUseItem(*gameObject(), kModelMagnet);
   if (setAni) SetAniRemoveMagnet();
 }
 
 void HeroController::RemoveSkisItem(bool setAni) {
-  Modules::useSkis = false;
+  Modules::RunState::SetInForce(TypeItems::hoverboard, false);
   Modules::RemoveModelUseItem(*gameObject(), kModelSkis);
   if (setAni) SetAniRemoveSkis();
 }
@@ -252,10 +253,10 @@ void HeroController::RemoveEffectItemFly() {
 void HeroController::SetAniAddRocket() {
   RemoveProgress(TypeItems::hoverbike);
   if (Modules::useCable) {
-    Modules::useCable = false;
+    Modules::RunState::SetInForce(TypeItems::hoverbike, false);
     Modules::RemoveModelUseItem(*gameObject(), kModelCable);
   }
-  Modules::useJumper = false;
+  Modules::RunState::SetInForce(TypeItems::trampoline, false);
   HideBoardForRide();
   SelectRunSet(Modules::useMagnet ? TypeAniRun::runRocketMagnet : TypeAniRun::runRocket);
 }
@@ -263,10 +264,10 @@ void HeroController::SetAniAddRocket() {
 void HeroController::SetAniAddCable() {
   RemoveProgress(TypeItems::jetpack);
   if (Modules::useRocket) {
-    Modules::useRocket = false;
+    Modules::RunState::SetInForce(TypeItems::jetpack, false);
     Modules::RemoveModelUseItem(*gameObject(), kModelRocket);
   }
-  Modules::useJumper = false;
+  Modules::RunState::SetInForce(TypeItems::trampoline, false);
   HideBoardForRide();
   SelectRunSet(Modules::useMagnet ? TypeAniRun::runCableMagnet : TypeAniRun::runCable);
 }
@@ -283,18 +284,18 @@ void HeroController::SetAniAddJumper() {
 }
 
 void HeroController::RemoveJumperItem(bool setAni) {
-  Modules::useJumper = false;
+  Modules::RunState::SetInForce(TypeItems::trampoline, false);
   EndRide(setAni);
 }
 
 void HeroController::RemoveRocketItem(bool setAni) {
-  Modules::useRocket = false;
+  Modules::RunState::SetInForce(TypeItems::jetpack, false);
   Modules::RemoveModelUseItem(*gameObject(), kModelRocket);
   EndRide(setAni);
 }
 
 void HeroController::RemoveCableItem(bool setAni) {
-  Modules::useCable = false;
+  Modules::RunState::SetInForce(TypeItems::hoverbike, false);
   Modules::RemoveModelUseItem(*gameObject(), kModelCable);
   EndRide(setAni);
 }
@@ -320,7 +321,7 @@ void HeroController::UseSkis() {
   Modules::Events().GuideActionDone(Modules::GuideAction::doubleTap);
   Modules::PlayAudioClipFree(Modules::audioUpSkis, false);
   ShowPowerUpPanel(TypeItems::hoverboard, kIconHoverboard);
-  Modules::useSkis = true;
+  Modules::RunState::SetInForce(TypeItems::hoverboard, true);
   wallet::Spend(Modules::totalSkis, 1);
   Modules::SaveSkis();
   skisNow = AttachPowerUpModel(mySkis, kModelSkis);
