@@ -165,8 +165,7 @@ void RebornGame() {
   RunState::PursuerFar();
   timeSaveMe = wallet::SaturatingSum(timeSaveMe, 1);
   if (panelCrackGlass) panelCrackGlass->SetActive(false);
-  runGameOverEffect = false;
-  getPointFirst = false;
+  TerrainController::ForgetKnockBack();
 }
 
 void ShowBonusFirst() {
@@ -188,9 +187,7 @@ void HandleGameOver() {
   showScorePlay = true;
   wallet::Add(totalCoin, coinPlayer);
   SaveCoin();
-  if (scorePlayer > totalScore) {
-    totalScore = scorePlayer;
-    SaveScore();
+  if (KeepBestScore()) {
     SwitchToPage<PageHighScore>(containHighScore, "PageHighScore");
   } else if (totalMysteryBox >= 1) {
     nextPageOpenBox = "ShowAchievement";

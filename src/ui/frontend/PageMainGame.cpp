@@ -442,7 +442,7 @@ void PageMainGame::CheckAvatarEnemy() {
 void PageMainGame::UpdateAvatarEnemy() {
   GameObject& panel = *Modules::panelHighScoreNow;
   panel.SetActive(true);
-  Modules::totalScoreNow = static_cast<float>(Modules::totalScore);
+  TerrainController::AimAtScore(static_cast<float>(Modules::totalScore));
   auto* avatar = panel.FindDescendant("Avatar") ? panel.FindDescendant("Avatar")->GetComponent<platform::Image>() : nullptr;
   auto* name = panel.FindDescendant("TextHighScore") ? panel.FindDescendant("TextHighScore")->GetComponent<platform::Text>()
                                                       : nullptr;
@@ -460,7 +460,7 @@ void PageMainGame::UpdateAvatarEnemy() {
   }
   // The rival lists come from the server: a short or mismatched list shows the name it has.
   name->SetText(Modules::fbNameEnemy.empty() ? std::string() : UpperCase(Modules::fbNameEnemy.back()));
-  Modules::totalScoreNow = Modules::fbHighScore.back();
+  TerrainController::AimAtScore(Modules::fbHighScore.back());
   if (!Modules::fbAvatarEnemy.empty()) StartRoutine(LoadImage(Modules::fbAvatarEnemy.back()));
 }
 

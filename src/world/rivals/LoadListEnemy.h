@@ -12,4 +12,6 @@ class LoadListEnemy : public platform::ComponentT<LoadListEnemy> {
 
   // Starts gathering a fresh list: the three lists are emptied at once.
   void CallStart();
+  // The current target (the last entry of each list) has been passed.
+  static void DropCurrentRival();
 };

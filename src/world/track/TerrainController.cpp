@@ -223,6 +223,11 @@ void TerrainController::LateUpdate() {
     UpdateNextTarget();
 }
 
+void TerrainController::ForgetKnockBack() {
+  Modules::runGameOverEffect = false;
+  Modules::getPointFirst = false;
+}
+
 void TerrainController::KnockBack() {
   if (listShowTerrain.empty() || listShowTerrain.front().Get() == nullptr) {
     Modules::runGameOverEffect = true;  // no track to knock back: the knock-back is over at once
