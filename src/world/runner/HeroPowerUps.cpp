@@ -344,39 +344,12 @@ void HeroController::UseSkis() {
 
 // ------------------------------------------------------------------------------ missions, challenge
 
-void HeroController::TakeMissionItem() {
-  ++Modules::runItemMissions;
-  if (Modules::runItemMissions == Modules::totalItemMissions) {
-    Modules::newMissions = false;
-    Modules::dataMissionsOld = Modules::dataMissionsUse;
-    Modules::SaveDataMissionsOld();
-    Modules::dataMissionsUse.clear();
-    Modules::SaveDataMissions();
-    if (platform::GameObject* panel = Modules::panelMissions.Get()) panel->SetActive(false);
-    Modules::Events().GrantBonus(Modules::indexBonusMissions, "", Modules::totalBonusMissions, platform::Vec3(0.0f));
-  } else if (!Modules::dataMissionsUse.empty()) {
-    Modules::Events().MissionsChanged();
-    if (platform::GameObject* panel = Modules::panelMissions.Get()) panel->SetActive(true);
-  }
-}
+// The missions own their counters and records; the runner only says what it picked up.
+void HeroController::TakeMissionItem() { Modules::Events().MissionItemTaken(); }
 
 void HeroController::TakeChallengeLetter() {
-  if (indexChallenge < 0 || static_cast<std::size_t>(indexChallenge) != Modules::listTextColect.size()) return;
-  Modules::listTextColect.push_back(valueChallenge);
-  if (Modules::listTextColect.size() == Modules::listTextRequire.size()) {
-    Modules::newChallenge = false;
-    Modules::dataChallengeOld = Modules::dataChallengeUse;
-    Modules::SaveDataChallengeOld();
-    Modules::dataChallengeUse.clear();
-    Modules::SaveDataChallenge();
-    if (platform::GameObject* panel = Modules::panelChallenge.Get()) panel->SetActive(false);
-    Modules::Events().GrantBonus(Modules::indexBonusChallenge, "", Modules::totalBonusChallenge,
-                                    platform::Vec3(0.0f));
-  } else if (!Modules::dataChallengeUse.empty()) {
-    Modules::Events().ChallengeChanged();
-    if (platform::GameObject* panel = Modules::panelChallenge.Get()) panel->SetActive(true);
+  if (Modules::Events().ChallengeLetterTaken(valueChallenge, indexChallenge))
     Invoke("AudoHideChallenge", kChallengeShowSeconds);
-  }
 }
 
 void HeroController::AudoHideChallenge() {
