@@ -161,7 +161,7 @@ void PageMainGame::ResetGame() {
     animator->SetEnabled(true);
   }
   Modules::containMainGame->SetActive(true);
-  for (ObjectRef* page : {&Modules::containHeroConstruct, &Modules::containAchievement, &Modules::containShopItem, &Modules::containHighScore,
+  for (const ObjectRef* page : {&Modules::containHeroConstruct, &Modules::containAchievement, &Modules::containShopItem, &Modules::containHighScore,
                           &Modules::containOpenBox})
     if (GameObject* other = page->Get()) other->SetActive(false);
   SetCount(*textTotalSkis, Modules::totalSkis);
