@@ -20,6 +20,7 @@
 #include "platform/Math.h"
 #include "platform/PhysicsComponents.h"
 #include "platform/Ref.h"
+#include "world/runner/HeroClips.h"
 #include "world/runner/StatusHero.h"
 #include "world/runner/TypeAniRun.h"
 #include "world/runner/TypeCollider.h"
@@ -30,13 +31,7 @@ namespace platform {
 class Animation;
 }
 
-// A clip is named by its state in the character model's clip player (`aniHero`); an empty name
-// or a name the player lacks is a missing clip. Where a role has several clips, one is drawn at
-// every start.
-using HeroClip = std::string;
-using HeroClipList = std::vector<std::string>;
-
-class HeroController : public platform::ComponentT<HeroController> {
+class HeroController : public platform::ComponentT<HeroController>, public HeroClips {
  public:
   const char* TypeName() const override { return "HeroController"; }
   static void RegisterMethods(platform::MethodTable& table);
@@ -187,30 +182,7 @@ class HeroController : public platform::ComponentT<HeroController> {
   void SetAniRemoveMagnet();
   void SetAniRemoveJumperRocketCable();
 
-  // ---------------------------------------------------------------- animation
-  platform::Ref<platform::Animation> aniHero{"aniHero"};  // the model's clip player
-  float numSpeedAni = 3.0f;
-  TypeAniRun mesAniRunNow = TypeAniRun::runNormal;
-  TypeAniRun typeAniRun = TypeAniRun::runNormal;
-  HeroClip aniIdleMenu;
-  HeroClip aniActionMenu, aniOhNoMenu;
-  HeroClip aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet;
-  HeroClip aniRunRocket, aniRunRocketMagnet, aniRunCable, aniRunCableMagnet, aniRunJumper, aniRunBonus;
-  HeroClipList aniJumpNormal, aniJumpPower, aniJumpMagnet, aniJumpMagnetPower;
-  HeroClipList aniJumpSkis, aniJumpSkisPower, aniJumpSkisMagnet, aniJumpSkisMagnetPower;
-  HeroClip aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet;
-  HeroClip aniFallRocket, aniFallCable, aniFallJumper;
-  HeroClip aniLeftNormal, aniLeftMagnet, aniLeftSkis, aniLeftSkisMagnet, aniLeftRocket, aniLeftRocketMagnet;
-  HeroClipList aniLeftCable, aniLeftCableMagnet;
-  HeroClip aniRightNormal, aniRightMagnet, aniRightSkis, aniRightSkisMagnet, aniRightRocket, aniRightRocketMagnet;
-  HeroClipList aniRightCable, aniRightCableMagnet;
-  HeroClipList aniDownNormal, aniDownMagnet, aniDownSkis, aniDownSkisMagnet;
-  HeroClip aniCallSkis;
-  HeroClip aniMoveUp, aniMoveDown, aniDriver;
-  HeroClip aniSideLeft, aniSideRight;
-  HeroClip aniLeftSkisWall, aniRightSkisWall, aniLeftSkisWallMagnet, aniRightSkisWallMagnet;
-  HeroClip aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch;
-
+  // ---------------------------------------------------------------- animation (the clip set: HeroClips)
   void CallAniNew(const HeroClip& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore, float speedAdd,
                   float maxSpeed);
   float CallAniMenu(const HeroClip& aniClip, float speedAni, bool loopAni);
@@ -346,8 +318,6 @@ class HeroController : public platform::ComponentT<HeroController> {
   void CallAniMove(bool moveLeft);
   void CallAniJump();
   void CallAniDown();
-  const HeroClip& RunClipOf(TypeAniRun set) const;
-  static const HeroClip& DrawClip(const HeroClipList& list);
 
   // balloon and bonus road
   // (The rise calls HoldBonusRoadTop, declared with the motion's steps and defined with the
