@@ -205,8 +205,7 @@ void HeroController::ReactToSide(TypeCollider side, GameObject& touched) {
   ColliderObjectSlowSpeed();
   GetCollWhenBack();
   if (doneBackHero) BackHero(1.0f);  // a catch in the stumble may have started one already
-  doneMoveLeftRight = true;
-  stopMoveLeftRight = true;
+  StopWhereItIs();
 }
 
 void HeroController::StartWallRide(TypeCollider side) {
@@ -222,8 +221,7 @@ void HeroController::StartWallRide(TypeCollider side) {
   }
   if (GameObject* board = skisNow.Get())
     if (auto* sparks = board->GetComponentInChildren<PlaySparksSkis>()) sparks->PlayParticle(wallLeft);
-  doneMoveLeftRight = true;  // the lane change stops where it is
-  stopMoveLeftRight = true;
+  StopWhereItIs();
 }
 
 // The balloon lands: it stays behind on the object landed on, which carries it away with the
@@ -381,8 +379,7 @@ void HeroController::BackHero(float timeMore) {
 void HeroController::HandleBackHero(float timeMore) {
   if (!doneBackHero) return;
   BackHero(timeMore);
-  doneMoveLeftRight = true;
-  stopMoveLeftRight = true;
+  StopWhereItIs();
 }
 
 // Pushed back: not kinematic, gravity off, interpolation on.

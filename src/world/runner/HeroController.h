@@ -21,6 +21,7 @@
 #include "platform/PhysicsComponents.h"
 #include "platform/Ref.h"
 #include "world/runner/HeroClips.h"
+#include "world/runner/HeroLanes.h"
 #include "world/runner/StatusHero.h"
 #include "world/runner/TypeAniRun.h"
 #include "world/runner/TypeCollider.h"
@@ -31,7 +32,7 @@ namespace platform {
 class Animation;
 }
 
-class HeroController : public platform::ComponentT<HeroController>, public HeroClips {
+class HeroController : public platform::ComponentT<HeroController>, public HeroLanes, public HeroClips {
  public:
   const char* TypeName() const override { return "HeroController"; }
   static void RegisterMethods(platform::MethodTable& table);
@@ -52,8 +53,6 @@ class HeroController : public platform::ComponentT<HeroController>, public HeroC
   platform::Ref<platform::GameObject> pointShowHero{"pointShowHero"};
 
   // ---------------------------------------------------------------- motion: tunables
-  float moveLeftRight = 5.0f;
-  float speedMoveLeftRight = 1.0f;
   float numSpeedAct = 2.0f;
   float jumpNormalHeight = 5.0f;
   float speedJumpNormal = 1.0f;
@@ -75,15 +74,7 @@ class HeroController : public platform::ComponentT<HeroController>, public HeroC
   // ---------------------------------------------------------------- motion: run-time state
   StatusHero statusHero = StatusHero::run;  // read by the pursuer every frame
   int onlyShowMenu = 0;                     // above 0: a menu-only copy, no per-frame work
-  int numberLaneOld = 0;
-  int numberLaneNew = 0;
-  platform::Vec3 oldPointBefore{0.0f};
-  bool mesStartMove = false;
-  bool doneMoveLeftRight = true;
-  bool stopMoveLeftRight = false;
-  float speedMove = 1.0f;
-  int sightCheckMove = 1;
-  int addMoreMove = 0;  // queued command: 0 none, 1 left, 2 right, 3 up, 4 down
+  // (the lanes, the lane change and the queue: HeroLanes)
   bool mesStartJump = false;
   bool doneJumpHero = true;
   float speedJump = 1.0f;

@@ -50,13 +50,6 @@ constexpr float kRoofsStartAbove = 1.0f; // scenery that starts lower is the flo
 constexpr float kWallRideTopBack = 0.5f;   // push-back speed factor when a wall ride tops out
 constexpr float kWallRideRollBack = 1.0f;  // ... and when the runner rolls off the wall
 
-// The queued command (addMoreMove).
-constexpr int kQueueNone = 0;
-constexpr int kQueueLeft = 1;
-constexpr int kQueueRight = 2;
-constexpr int kQueueUp = 3;
-constexpr int kQueueDown = 4;
-
 bool InPlay() { return Modules::statusGame == StatusGame::play; }
 
 
@@ -92,7 +85,7 @@ void HeroController::MoveRight(bool checkMoreMove) { MoveSideways(false, checkMo
 void HeroController::MoveSideways(bool moveLeft, bool checkMoreMove) {
   if (!InPlay()) return;
   if (!doneBackHero || !doneMoveLeftRight) {
-    if (checkMoreMove) addMoreMove = moveLeft ? kQueueLeft : kQueueRight;
+    if (checkMoreMove) Queue(moveLeft ? kQueueLeft : kQueueRight);
     return;
   }
   // Outward from an edge lane the track content, or else the play area's edge, stops the runner;
@@ -113,22 +106,15 @@ bool HeroController::MoveHero(bool moveLeft) {
     if ((moveLeft && handleJumpSkisWall == 1) || (!moveLeft && handleJumpSkisWall == 2)) return false;
   }
   ResetDown(false, false);
-  speedMove = numSpeedAct * speedMoveLeftRight;
   RequestFollow(Follow::Runner());
-  oldPointBefore = Vec3(static_cast<float>(numberLaneOld) * moveLeftRight, transform().position().y, 0.0f);
-  numberLaneNew = numberLaneOld + (moveLeft ? -1 : 1);
-  sightCheckMove = numberLaneNew < numberLaneOld ? -1 : 1;
-  doneMoveLeftRight = false;
-  stopMoveLeftRight = false;
-  mesStartMove = true;
-  addMoreMove = kQueueNone;
+  BeginLaneChange(moveLeft, numSpeedAct * speedMoveLeftRight, transform().position().y);
   return true;
 }
 
 void HeroController::MoveUp(bool checkMoreMove) {
   if (!InPlay()) return;
   if (!doneBackHero || !doneJumpHero || !CheckAniAllowJump()) {
-    if (checkMoreMove) addMoreMove = kQueueUp;
+    if (checkMoreMove) Queue(kQueueUp);
     return;
   }
   Modules::Events().GuideActionDone(Modules::GuideAction::swipeUp);
@@ -142,7 +128,7 @@ void HeroController::MoveUp(bool checkMoreMove) {
 void HeroController::MoveDown(bool checkMoreMove) {
   if (!InPlay()) return;
   if (!doneBackHero || isDown || !CheckAniAllowDown()) {
-    if (checkMoreMove) addMoreMove = kQueueDown;
+    if (checkMoreMove) Queue(kQueueDown);
     return;
   }
   Modules::Events().GuideActionDone(Modules::GuideAction::swipeDown);
@@ -161,8 +147,7 @@ void HeroController::MoveDown(bool checkMoreMove) {
 // The queue runs after a completed lane change and a return to the run clip. A queued sideways
 // move off an edge lane is dropped, unlike a live swipe.
 void HeroController::AutoControlLast() {
-  const int command = addMoreMove;
-  addMoreMove = kQueueNone;  // a command refused again queues itself again
+  const int command = TakeQueued();  // a command refused again queues itself again
   if (!InPlay()) return;
   switch (command) {
     case kQueueLeft:
@@ -185,10 +170,8 @@ void HeroController::ReStart() {
   RequestFollow(Follow::Runner());
   ResetStatus();
   ResetDown(false, false);
-  numberLaneOld = 0;
-  numberLaneNew = 0;
+  BackToCentre();
   handleJumpSkisWall = 0;
-  addMoreMove = kQueueNone;
   transform().SetPosition(Vec3(0.0f, transform().position().y, 0.0f));
   oldPointBefore = transform().position();
   overBonusRoad = false;
@@ -229,25 +212,19 @@ void HeroController::StepLaneChange() {
     return;
   }
   if (!mesStartMove || stopMoveLeftRight) return;
-  const float target = static_cast<float>(numberLaneNew) * moveLeftRight;
   Vec3 position = transform().position();
-  position.x = platform::MoveTowards(position.x, target, speedMove * platform::Time::DeltaTime());
+  const bool arrived = StepToward(position.x, platform::Time::DeltaTime());
   position.z = 0.0f;
   transform().SetPosition(position);
-  if ((target - position.x) * static_cast<float>(sightCheckMove) <= 0.0f) SetDoneMoveLeftRight();
+  if (arrived) SetDoneMoveLeftRight();
 }
 
 void HeroController::SetDoneMoveLeftRight() {
   handleJumpSkisWall = 0;
   RemoveSpeedSlow();
-  mesStartMove = false;
-  doneMoveLeftRight = true;
   Vec3 position = transform().position();
-  position.x = static_cast<float>(numberLaneNew) * moveLeftRight;
-  position.z = 0.0f;
+  FinishLaneChange(position);
   transform().SetPosition(position);
-  numberLaneOld = numberLaneNew;
-  oldPointBefore = position;
   SetFallingAfterAction(true, true);
   AutoControlLast();
 }
@@ -260,7 +237,7 @@ void HeroController::JumpHero() {
   checkFalling = false;
   const float y = transform().position().y;
   if (doneMoveLeftRight && doneJumpHero && doneBackHero)
-    oldPointBefore = Vec3(static_cast<float>(numberLaneOld) * moveLeftRight, y, 0.0f);
+    oldPointBefore = LanePoint(y);
   bool kinematic = false;
   bool ride = false;
   countTimeFallNormal = 0.0f;
@@ -382,8 +359,7 @@ void HeroController::SetFallJumpHero() {
   if (handleJumpSkisWall != 0) {
     handleJumpSkisWall = 0;
     PushBackFromWall(kWallRideTopBack);
-    doneMoveLeftRight = true;
-    stopMoveLeftRight = true;
+    StopWhereItIs();
     return;
   }
   RemoveSpeedSlow();
@@ -394,7 +370,7 @@ void HeroController::SetFallJumpHero() {
   mesStartJump = false;
   checkFalling = true;
   SetRigibodyNormal();
-  oldPointBefore = Vec3(static_cast<float>(numberLaneOld) * moveLeftRight, transform().position().y, 0.0f);
+  oldPointBefore = LanePoint(transform().position().y);
   AddForceHero(kForceAfterAction);
   EndRideAtFall();
 }
@@ -441,8 +417,7 @@ void HeroController::PushBackFromWall(float timeMore) {
   GetCollWhenBack();
   if (!doneBackHero) return;
   BackHero(timeMore);
-  doneMoveLeftRight = true;
-  stopMoveLeftRight = true;
+  StopWhereItIs();
 }
 
 // ---------------------------------------------------------------- roll
@@ -508,7 +483,7 @@ void HeroController::LeaveFloor(int objectIdentity) {
 }
 
 void HeroController::HandleOnTerrain() {
-  oldPointBefore = Vec3(static_cast<float>(numberLaneOld) * moveLeftRight, transform().position().y, 0.0f);
+  oldPointBefore = LanePoint(transform().position().y);
   mesStartJump = false;
   doneJumpHero = true;
   checkFalling = false;
