@@ -21,6 +21,7 @@
 #include "platform/PhysicsComponents.h"
 #include "platform/Ref.h"
 #include "world/runner/HeroClips.h"
+#include "world/runner/HeroJumps.h"
 #include "world/runner/HeroLanes.h"
 #include "world/runner/StatusHero.h"
 #include "world/runner/TypeAniRun.h"
@@ -32,7 +33,8 @@ namespace platform {
 class Animation;
 }
 
-class HeroController : public platform::ComponentT<HeroController>, public HeroLanes, public HeroClips {
+class HeroController : public platform::ComponentT<HeroController>, public HeroLanes, public HeroJumps,
+                       public HeroClips {
  public:
   const char* TypeName() const override { return "HeroController"; }
   static void RegisterMethods(platform::MethodTable& table);
@@ -54,18 +56,7 @@ class HeroController : public platform::ComponentT<HeroController>, public HeroL
 
   // ---------------------------------------------------------------- motion: tunables
   float numSpeedAct = 2.0f;
-  float jumpNormalHeight = 5.0f;
-  float speedJumpNormal = 1.0f;
-  float jumpPowerHeight = 7.0f;
-  float speedJumpPower = 1.0f;
-  float jumpJumperHeight = 20.0f;
-  float jumpRocketHeight = 20.0f;
-  float jumpCableHeight = 20.0f;
-  float speedJumpJumper = 1.0f;
-  float speedJumpRocket = 1.0f;
-  float speedJumpCable = 1.0f;
-  float jumpBonusHeight = 10.0f;
-  float speedJumpBonus = 1.0f;
+  // (the jumps' heights and speeds: HeroJumps)
   // A point on the character from which the vertical probes are cast.
   platform::Ref<platform::GameObject> pointCheckRay{"pointCheckRay"};
   // The child object carrying the body collider, squashed for a roll.
@@ -75,21 +66,9 @@ class HeroController : public platform::ComponentT<HeroController>, public HeroL
   StatusHero statusHero = StatusHero::run;  // read by the pursuer every frame
   int onlyShowMenu = 0;                     // above 0: a menu-only copy, no per-frame work
   // (the lanes, the lane change and the queue: HeroLanes)
-  bool mesStartJump = false;
-  bool doneJumpHero = true;
-  float speedJump = 1.0f;
-  float maxHeightJump = 100.0f;
-  bool rideRise = false;  // the rise in progress began as a ride's: it keeps under roofs
-  float timeBeginJump = 0.0f;
-  float timeLerpJump = 100.0f;
-  float timeFallJumper = 2.0f, countTimeFallJumper = 0.0f;
-  float timeFallPower = 0.3f, countTimeFallPower = 0.0f;
-  float timeFallNormal = 0.2f, countTimeFallNormal = 0.0f;
-  bool checkFalling = false;
-  bool isDown = false;
+  // (the rise, the hold at the top, the fall and the roll: HeroJumps)
   int handleJumpSkisWall = 0;  // hoverboard wall ride: 0 none, 1 wall on the left, 2 on the right
   int checkEnterExitCol = 0;   // identity of the object last stood on
-  float originScaleY = 1.0f, originPointY = 0.5f;
   bool doneBackHero = true, mesStartBack = false;
 
   // ---------------------------------------------------------------- motion: operations
@@ -242,6 +221,7 @@ class HeroController : public platform::ComponentT<HeroController>, public HeroL
   void StartBonusRoadJump();
   bool PowerJumpHasRoom(float takeOffY) const;
   bool HoldAtTop();
+  Rise RiseKindNow(float y) const;
   void EndRideAtFall();
   void SquashCollider(bool squashed);
   void WakeBody();

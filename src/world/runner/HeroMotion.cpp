@@ -35,9 +35,6 @@ constexpr float kForceAfterAction = 7.0f;  // the downward push after most actio
 constexpr float kForceRoll = 20.0f;        // a roll sends the runner down at once
 constexpr float kNearGroundReach = 5.5f;   // a floor closer than this below does not start a fall
 constexpr float kPowerJumpHeadroom = 3.6f; // room a sneaker jump needs above its top
-constexpr float kRiseSlowPerFrame = 0.01f; // the rise slows per frame, not per second
-constexpr float kRiseSlowMost = 1.5f;      // ... to two thirds of its starting speed
-constexpr float kRollSquash = 0.5f;
 constexpr float kPlayAreaHalfWidth = 10.0f;
 constexpr float kPlayAreaFloor = -50.0f;
 constexpr float kBonusRoadFloor = -5.0f;
@@ -238,52 +235,29 @@ void HeroController::JumpHero() {
   const float y = transform().position().y;
   if (doneMoveLeftRight && doneJumpHero && doneBackHero)
     oldPointBefore = LanePoint(y);
-  bool kinematic = false;
-  bool ride = false;
-  countTimeFallNormal = 0.0f;
-  speedJump = numSpeedAct * speedJumpNormal;
-  timeLerpJump = 1.0f;
-  maxHeightJump = y + jumpNormalHeight;
-  if (Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad) {
-    speedJump = numSpeedAct * speedJumpBonus;
-    kinematic = true;
-    timeLerpJump = 0.02f;
-    maxHeightJump = jumpBonusHeight;
-    StartBonusRoadJump();
-  } else if (Modules::useJumper) {
-    speedJump = numSpeedAct * speedJumpJumper;
-    kinematic = ride = true;
-    timeLerpJump = 0.03f;
-    maxHeightJump = jumpJumperHeight;
-    countTimeFallJumper = 0.0f;
-    Modules::PlayAudioClipFree(Modules::audioTrapoline, false);
-  } else if (Modules::useRocket) {
-    speedJump = numSpeedAct * speedJumpRocket;
-    kinematic = ride = true;
-    timeLerpJump = 0.02f;
-    maxHeightJump = jumpRocketHeight;
-    Modules::PlayAudioClipFree(Modules::audioRocket, false);
-  } else if (Modules::useCable) {
-    speedJump = numSpeedAct * speedJumpCable;
-    kinematic = ride = true;
-    timeLerpJump = 0.02f;
-    maxHeightJump = jumpCableHeight;
-    Modules::PlayAudioClipFree(Modules::audioCable, false);
-  } else if (Modules::usePower) {
-    // Under a low ceiling the sneakers give an ordinary jump.
-    if (PowerJumpHasRoom(y)) {
-      speedJump = numSpeedAct * speedJumpPower;
-      maxHeightJump = y + jumpPowerHeight;
-    }
-    countTimeFallPower = 0.0f;
+  const Rise kind = RiseKindNow(y);
+  const bool kinematic = BeginRise(kind, y, numSpeedAct);
+  switch (kind) {
+    case Rise::bonusRoad: StartBonusRoadJump(); break;
+    case Rise::trampoline: Modules::PlayAudioClipFree(Modules::audioTrapoline, false); break;
+    case Rise::jetpack: Modules::PlayAudioClipFree(Modules::audioRocket, false); break;
+    case Rise::cable: Modules::PlayAudioClipFree(Modules::audioCable, false); break;
+    default: break;
   }
-  doneJumpHero = false;
-  rideRise = ride;
   SetRiseBody(kinematic);
-  mesStartJump = true;
   addMoreMove = kQueueNone;
-  timeBeginJump = 1.0f;
-  RequestFollow(ride ? Follow::RideRise(timeLerpJump, y, false) : Follow::Jump(timeLerpJump));
+  RequestFollow(rideRise ? Follow::RideRise(timeLerpJump, y, false) : Follow::Jump(timeLerpJump));
+}
+
+// The rise the state selects: the jump onto the bonus road, a ride's, the sneakers' (an ordinary
+// jump under a low ceiling), or an ordinary one.
+HeroJumps::Rise HeroController::RiseKindNow(float y) const {
+  if (Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad) return Rise::bonusRoad;
+  if (Modules::useJumper) return Rise::trampoline;
+  if (Modules::useRocket) return Rise::jetpack;
+  if (Modules::useCable) return Rise::cable;
+  if (Modules::usePower) return PowerJumpHasRoom(y) ? Rise::sneakers : Rise::sneakersUnderCeiling;
+  return Rise::ordinary;
 }
 
 // The bonus-road jump throws the runner into the full-screen effect.
@@ -315,14 +289,13 @@ void HeroController::StepRise() {
     return;
   }
   if (!mesStartJump) return;
-  timeBeginJump = std::min(timeBeginJump + kRiseSlowPerFrame, kRiseSlowMost);
   Vec3 position = transform().position();
-  const float rise = platform::Time::DeltaTime() * speedJump / timeBeginJump;
+  const float rise = RiseBy(platform::Time::DeltaTime());
   position.y = rideRise ? RideHeightUnderRoofs(position, rise)
                             : platform::MoveTowards(position.y, maxHeightJump, rise);
   position.z = 0.0f;
   transform().SetPosition(position);
-  if (maxHeightJump - position.y <= 0.0f) SetFallJumpHero();
+  if (ReachedTop(position.y)) SetFallJumpHero();
   if (RideActive() && position.y < RideTargetHeight()) {
     RequestFollow(Follow::RideRise(timeLerpJump, position.y, true));
   }
@@ -377,21 +350,7 @@ void HeroController::SetFallJumpHero() {
 
 // True while the runner still holds at the top; each counter grows on the frames it holds.
 bool HeroController::HoldAtTop() {
-  const float dt = platform::Time::DeltaTime();
-  if (Modules::useJumper) {
-    if (countTimeFallJumper < timeFallJumper) {
-      countTimeFallJumper += dt;
-      return true;
-    }
-  } else if (Modules::usePower && countTimeFallPower < timeFallPower) {
-    countTimeFallPower += dt;
-    return true;
-  }
-  if (countTimeFallNormal < timeFallNormal) {
-    countTimeFallNormal += dt;
-    return true;
-  }
-  return false;
+  return HeroJumps::HoldAtTop(Modules::useJumper, Modules::usePower, platform::Time::DeltaTime());
 }
 
 // A ride ends as its fall starts (at most one is active).
@@ -434,9 +393,9 @@ bool HeroController::ResetDown(bool addFore, bool checkDown) {
 void HeroController::SquashCollider(bool squashed) {
   GameObject* collider = myCollider.Get();
   if (collider == nullptr) return;  // a menu copy has none
-  const float factor = squashed ? kRollSquash : 1.0f;
-  collider->transform().localScale.y = originScaleY * factor;
-  collider->transform().localPosition.y = originPointY * factor;
+  const ColliderShape shape = RollShape(squashed);
+  collider->transform().localScale.y = shape.scaleY;
+  collider->transform().localPosition.y = shape.pointY;
 }
 
 // ---------------------------------------------------------------- ground
