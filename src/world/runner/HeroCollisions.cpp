@@ -35,14 +35,6 @@ using Follow = CameraController::FollowRequest;
 using platform::GameObject;
 using platform::Vec3;
 
-// Contact points are read in the collider child's local space, a unit box: its bottom is -0.5.
-constexpr float kFootThreshold = -0.4f;
-constexpr float kFootThresholdRolling = -0.1f;  // the squashed collider of a roll
-constexpr float kSideThreshold = 0.05f;
-// An object this close in x to the lane the runner came from stands in that lane.
-constexpr float kSameLaneDistance = 1.5f;
-// A touch at the feet this far below a barrier's top is the runner running into its lower part.
-constexpr float kTallBarrierDepth = 1.5f;
 constexpr float kBackSearchRadius = 15.0f;
 constexpr float kGateCameraSeconds = 2.0f;
 constexpr float kBalloonStaySeconds = 3.0f;
@@ -68,51 +60,6 @@ CrashKind CrashKindOf(TypeFalling kind) {
   // A kind outside the four (a bad number in content) crashes as a head-on hit.
   platform::Log().warn("HeroController: unknown crash kind {}; crashing head-on", static_cast<int>(kind));
   return CrashKindOf(TypeFalling::front);
-}
-
-bool SameLane(const GameObject& touched, const Vec3& oldPoint) {
-  return std::fabs(touched.transform().position().x - oldPoint.x) < kSameLaneDistance;
-}
-
-// The class by where on the body the last contact point lies, with its exceptions.
-TypeCollider ClassifyByGeometry(const HeroController& hero, Vec3 point, const GameObject& touched,
-                                const BarrierInformation* barrier) {
-  const Vec3 local = hero.myCollider->transform().InverseTransformPoint(point);
-  const Vec3 objectPosition = touched.transform().position();
-  const float footThreshold = hero.isDown ? kFootThresholdRolling : kFootThreshold;
-  if (local.y < footThreshold) {
-    const float top = objectPosition.y + touched.transform().localScale.y * 0.5f;
-    const bool tallBarrier = barrier != nullptr && barrier->typeBarrier != TypeBarrier::neverFall &&
-                             point.y < top - kTallBarrierDepth;
-    return tallBarrier ? TypeCollider::front : TypeCollider::bottom;
-  }
-  if (local.x < -kSideThreshold || local.x > kSideThreshold) {
-    if (SameLane(touched, hero.oldPointBefore)) return TypeCollider::front;
-    return local.x < 0.0f ? TypeCollider::left : TypeCollider::right;
-  }
-  if (objectPosition.z < hero.transform().position().z) return TypeCollider::bottom;
-  if (barrier != nullptr && barrier->typeBarrier == TypeBarrier::neverFall && SameLane(touched, hero.oldPointBefore))
-    return TypeCollider::bottom;
-  return TypeCollider::front;
-}
-
-// A barrier marked as a wall turns a floor or head-on contact into a side contact.
-TypeCollider WallCheck(TypeCollider kind, const BarrierInformation& barrier) {
-  if (barrier.isWallLeft) return TypeCollider::left;
-  if (barrier.isWallRight) return TypeCollider::right;
-  return kind;
-}
-
-TypeCollider ApplyBarrierRules(TypeCollider kind, const BarrierInformation* barrier) {
-  if (barrier == nullptr) return kind;
-  switch (barrier->typeBarrier) {
-    case TypeBarrier::slowSpeed: return TypeCollider::slower;
-    case TypeBarrier::alwaysFall: return WallCheck(TypeCollider::front, *barrier);
-    case TypeBarrier::normal:
-    case TypeBarrier::neverFall:
-      return kind == TypeCollider::bottom || kind == TypeCollider::front ? WallCheck(kind, *barrier) : kind;
-  }
-  return kind;
 }
 
 // Every running power-up time panel of the hoverboard closes with its end action, which ends the
@@ -157,10 +104,24 @@ void HeroController::OnCollisionExit(const platform::Collision& collision) {
 
 TypeCollider HeroController::ClassifyContact(const platform::Collision& collision) const {
   const GameObject& touched = *collision.gameObject;
-  const auto* barrier = touched.GetComponent<BarrierInformation>();
+  const auto* description = touched.GetComponent<BarrierInformation>();
+  Barrier barrier;
+  if (description != nullptr)
+    barrier = {description->typeBarrier, description->isWallLeft, description->isWallRight};
+  const Barrier* rules = description != nullptr ? &barrier : nullptr;
   TypeCollider kind = TypeCollider::front;  // also the class of a contact without points
-  if (!collision.contacts.empty()) kind = ClassifyByGeometry(*this, collision.contacts.back().point, touched, barrier);
-  return ApplyBarrierRules(kind, barrier);
+  if (!collision.contacts.empty()) {
+    Touch touch;
+    touch.point = collision.contacts.back().point;
+    touch.local = myCollider->transform().InverseTransformPoint(touch.point);
+    touch.objectPosition = touched.transform().position();
+    touch.objectScaleY = touched.transform().localScale.y;
+    touch.runnerZ = transform().position().z;
+    touch.laneX = oldPointBefore.x;
+    touch.rolling = isDown;
+    kind = ByGeometry(touch, rules);
+  }
+  return ApplyBarrierRules(kind, rules);
 }
 
 void HeroController::ReactToContact(TypeCollider kind, GameObject& touched) {
@@ -367,12 +328,9 @@ void HeroController::GetCollWhenBack() {
 
 void HeroController::BackHero(float timeMore) {
   RemoveForceHero(true);
-  speedBack = numSpeedAct * speedMoveBack * timeMore;
   numberLaneNew = numberLaneOld;
-  sightCheckBack = oldPointBefore.x < transform().position().x ? -1 : 1;
-  doneBackHero = false;
+  BeginPushBack(numSpeedAct * speedMoveBack * timeMore, transform().position().x, oldPointBefore.x);
   SetBodyPushBack();
-  mesStartBack = true;
   mesStartMove = false;  // the lane change is abandoned
 }
 
@@ -407,12 +365,10 @@ void HeroController::StepBackHero() {
     RebornSkis();  // the board breaks and the push-back goes on
   }
   Vec3 position = transform().position();
-  const float targetX = oldPointBefore.x;
-  const float step = speedBack * platform::Time::DeltaTime();
-  position.x = std::fabs(targetX - position.x) <= step ? targetX : position.x + std::copysign(step, targetX - position.x);
+  const bool arrived = StepPushBack(position.x, oldPointBefore.x, platform::Time::DeltaTime());
   position.z = 0.0f;
   transform().SetPosition(position);
-  if ((targetX - position.x) * static_cast<float>(sightCheckBack) <= 0.0f) SetDoneBackHero();
+  if (arrived) SetDoneBackHero();
 }
 
 // The runner's centre inside one of the barrier colliders collected at the bump; colliders
@@ -429,9 +385,7 @@ bool HeroController::TrappedInBarrier() const {
 
 void HeroController::SetDoneBackHero() {
   RemoveSpeedSlow();
-  mesStartBack = false;
-  doneBackHero = true;
-  handleJumpSkisWall = 0;
+  EndPushBack();
   const StatusGame state = Modules::statusGame;
   if (state == StatusGame::flyScene || state == StatusGame::bonusEffect || RideActive()) return;
   Vec3 position = transform().position();

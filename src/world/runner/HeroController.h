@@ -21,6 +21,7 @@
 #include "platform/PhysicsComponents.h"
 #include "platform/Ref.h"
 #include "world/runner/HeroClips.h"
+#include "world/runner/HeroContacts.h"
 #include "world/runner/HeroJumps.h"
 #include "world/runner/HeroLanes.h"
 #include "world/runner/StatusHero.h"
@@ -34,7 +35,7 @@ class Animation;
 }
 
 class HeroController : public platform::ComponentT<HeroController>, public HeroLanes, public HeroJumps,
-                       public HeroClips {
+                       public HeroContacts, public HeroClips {
  public:
   const char* TypeName() const override { return "HeroController"; }
   static void RegisterMethods(platform::MethodTable& table);
@@ -67,9 +68,7 @@ class HeroController : public platform::ComponentT<HeroController>, public HeroL
   int onlyShowMenu = 0;                     // above 0: a menu-only copy, no per-frame work
   // (the lanes, the lane change and the queue: HeroLanes)
   // (the rise, the hold at the top, the fall and the roll: HeroJumps)
-  int handleJumpSkisWall = 0;  // hoverboard wall ride: 0 none, 1 wall on the left, 2 on the right
-  int checkEnterExitCol = 0;   // identity of the object last stood on
-  bool doneBackHero = true, mesStartBack = false;
+  // (the wall ride, the floor stood on and the push-back: HeroContacts)
 
   // ---------------------------------------------------------------- motion: operations
   void MoveLeft(bool checkMoreMove);
@@ -98,12 +97,7 @@ class HeroController : public platform::ComponentT<HeroController>, public HeroL
   void CheckCeintBlock();
 
   // ---------------------------------------------------------------- collisions
-  float speedMoveBack = 1.0f;
-  TypeCollider typeCollider = TypeCollider::top;
-  std::vector<platform::Ref<platform::Collider>> listCollCheck;
-  float speedBack = 1.0f;
-  int sightCheckBack = 1;
-  platform::Ref<platform::GameObject> itemCamera{"itemCamera"};
+  // (the contact's class and the push-back's state: HeroContacts)
 
   void OnCollisionEnter(const platform::Collision& collision) override;
   void OnCollisionExit(const platform::Collision& collision) override;
