@@ -1,13 +1,22 @@
 // The runner's controller: lanes, jumps, rolls and falls; contacts, crashes and the revive;
 // power-ups and rides; the choice of animation clips; the balloon flight and the bonus road.
-// One class, split by concern into files:
+// Its face is the fields and operations the rest of the game names (statusHero, the tunables,
+// MoveLeft ... ReStart, RunFunctionItem, the removers); the state of each concern lives in an
+// owned plain part, a base of the class with its own operations and tests, free of the engine:
+//   HeroLanes     the lanes, the lane change and the command queue
+//   HeroJumps     the kinds of rise, the hold at the top, the fall and the roll
+//   HeroContacts  a contact's class, the push-back, the wall ride, the floor stood on
+//   HeroGear      the boards, the challenge letter, the ride effect, the power-ups' rules
+//   HeroClips     the clip set and the choice of a role's clip
+// The engine work of each concern is in its file:
 //   HeroMotion.cpp      lanes, jumps, rolls, falls, ground probes, the queue, the frame step
 //   HeroGround.cpp      the floor search on the centre line
-//   HeroCollisions.cpp  contact classification and reactions, push-back, crash, save-me offer
+//   HeroCollisions.cpp  contact reactions, push-back, crash, save-me offer
 //   HeroPowerUps.cpp    pickups, timed power-ups, rides, hoverboard, multiplier
-//   HeroAnimation.cpp   clip roles, run sets, action clips, return to the run clip
+//   HeroAnimation.cpp   playing the clips, return to the run clip
 //   HeroBalloon.cpp     the balloon flight and the bonus road
-// The runner never moves forward: z stays 0 and the track slides toward it.
+// The camera follows by request (CameraController::FollowRequest). The runner never moves
+// forward: z stays 0 and the track slides toward it.
 #pragma once
 
 #include <string>
@@ -22,6 +31,7 @@
 #include "platform/Ref.h"
 #include "world/runner/HeroClips.h"
 #include "world/runner/HeroContacts.h"
+#include "world/runner/HeroGear.h"
 #include "world/runner/HeroJumps.h"
 #include "world/runner/HeroLanes.h"
 #include "world/runner/StatusHero.h"
@@ -35,7 +45,7 @@ class Animation;
 }
 
 class HeroController : public platform::ComponentT<HeroController>, public HeroLanes, public HeroJumps,
-                       public HeroContacts, public HeroClips {
+                       public HeroContacts, public HeroGear, public HeroClips {
  public:
   const char* TypeName() const override { return "HeroController"; }
   static void RegisterMethods(platform::MethodTable& table);
@@ -115,11 +125,7 @@ class HeroController : public platform::ComponentT<HeroController>, public HeroL
   void SetBackObjectFollow();
 
   // ---------------------------------------------------------------- power-ups
-  platform::Ref<platform::GameObject> mySkis{"mySkis"};      // the character's own board template
-  platform::Ref<platform::GameObject> skisNow{"skisNow"};    // the board attached by UseSkis
-  platform::Ref<platform::GameObject> skisHide{"skisHide"};  // the board hidden during a ride
-  std::string valueChallenge;
-  int indexChallenge = -1;
+  // (the boards, the letter being picked up and the ride effect: HeroGear)
 
   void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
   void UseSkis();
@@ -275,8 +281,6 @@ class HeroController : public platform::ComponentT<HeroController>, public HeroL
     platform::GameObject* camera = FindMainCameraObject();
     return camera != nullptr ? camera->GetComponent<T>() : nullptr;
   }
-  bool rideEffectOn_ = false;  // the ride effect has widened the body collider
-  float originScaleX_ = 1.0f;  // the body collider's x scale before the ride effect
 
   // animation
   void CallAniRun(const HeroClip& clip, TypeAniRun role);

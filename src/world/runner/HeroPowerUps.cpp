@@ -33,30 +33,18 @@ constexpr std::string_view kModelMagnet = "Magnet";
 constexpr std::string_view kModelRocket = "Rocket";
 constexpr std::string_view kModelCable = "Cable";
 
-// Panel icons: entries of Modules::listIconItem, in the order kPanelIconItems gives.
-constexpr int PanelIcon(TypeItems kind) {
-  for (std::size_t i = 0; i < kPanelIconItems.size(); ++i)
-    if (kPanelIconItems[i] == kind) return static_cast<int>(i);
-  return -1;
-}
-constexpr int kIconHoverboard = PanelIcon(TypeItems::hoverboard);
-constexpr int kIconSneaker = PanelIcon(TypeItems::sneaker);
-constexpr int kIconMagnet = PanelIcon(TypeItems::magnet);
-constexpr int kIconJetpack = PanelIcon(TypeItems::jetpack);
-constexpr int kIconXPoint = PanelIcon(TypeItems::xpoint);
-constexpr int kIconHoverbike = PanelIcon(TypeItems::hoverbike);
+// Panel icons: entries of Modules::listIconItem.
+constexpr int kIconHoverboard = HeroGear::PanelIcon(TypeItems::hoverboard);
+constexpr int kIconSneaker = HeroGear::PanelIcon(TypeItems::sneaker);
+constexpr int kIconMagnet = HeroGear::PanelIcon(TypeItems::magnet);
+constexpr int kIconJetpack = HeroGear::PanelIcon(TypeItems::jetpack);
+constexpr int kIconXPoint = HeroGear::PanelIcon(TypeItems::xpoint);
+constexpr int kIconHoverbike = HeroGear::PanelIcon(TypeItems::hoverbike);
 
 
 // Adds one to a stock, never above its cap (a negative cap has no bound).
 void AddOneCapped(int& stock, int cap) { wallet::AddCapped(stock, 1, cap); }
 
-// The lane of a pickup at x: x rounded (halves to even), limited to -1..1.
-int LaneOf(float x) {
-  const double rounded = std::nearbyint(static_cast<double>(x));
-  if (rounded < -1.0) return -1;
-  if (rounded > 1.0) return 1;
-  return 0;
-}
 
 }  // namespace
 
@@ -235,19 +223,18 @@ void HeroController::CreateEffectItemFly(float speedMore) {
   if (platform::GameObject* streaks = Modules::parSpeedFly.Get())
     if (auto* particles = streaks->GetComponentInChildren<platform::ParticleSystem>()) particles->Play();
   if (platform::GameObject* body = myCollider.Get()) {
-    if (!rideEffectOn_) originScaleX_ = body->transform().localScale.x;
-    body->transform().localScale.x = 2.0f * originScaleX_;
+    body->transform().localScale.x = WidenForRide(body->transform().localScale.x);
+  } else {
+    RideEffectWithoutCollider();
   }
-  rideEffectOn_ = true;
 }
 
 void HeroController::RemoveEffectItemFly() {
   Modules::RunSpeed::ResetFactor();
   if (platform::GameObject* streaks = Modules::parSpeedFly.Get())
     if (auto* particles = streaks->GetComponentInChildren<platform::ParticleSystem>()) particles->Stop();
-  if (platform::GameObject* body = myCollider.Get(); body != nullptr && rideEffectOn_)
-    body->transform().localScale.x = originScaleX_;
-  rideEffectOn_ = false;
+  if (platform::GameObject* body = myCollider.Get()) NarrowAfterRide(body->transform().localScale.x);
+  EndRideEffect();
 }
 
 void HeroController::SetAniAddRocket() {
@@ -258,7 +245,7 @@ void HeroController::SetAniAddRocket() {
   }
   Modules::RunState::SetInForce(TypeItems::trampoline, false);
   HideBoardForRide();
-  SelectRunSet(Modules::useMagnet ? TypeAniRun::runRocketMagnet : TypeAniRun::runRocket);
+  SelectRunSet(RideSet(TypeItems::jetpack, Modules::useMagnet));
 }
 
 void HeroController::SetAniAddCable() {
@@ -269,7 +256,7 @@ void HeroController::SetAniAddCable() {
   }
   Modules::RunState::SetInForce(TypeItems::trampoline, false);
   HideBoardForRide();
-  SelectRunSet(Modules::useMagnet ? TypeAniRun::runCableMagnet : TypeAniRun::runCable);
+  SelectRunSet(RideSet(TypeItems::hoverbike, Modules::useMagnet));
 }
 
 void HeroController::SetAniAddJumper() {
@@ -325,9 +312,7 @@ void HeroController::UseSkis() {
   wallet::Spend(Modules::totalSkis, 1);
   Modules::SaveSkis();
   skisNow = AttachPowerUpModel(mySkis, kModelSkis);
-  const TypeAniRun skisSet = typeAniRun == TypeAniRun::runMagnet  ? TypeAniRun::runSkisMagnet
-                             : typeAniRun == TypeAniRun::runNormal ? TypeAniRun::runSkis
-                                                                   : typeAniRun;
+  const TypeAniRun skisSet = BoardSet(typeAniRun);
   if (HasClip(aniCallSkis)) {
     typeAniRun = skisSet;
     CallAniNew(aniCallSkis, TypeAniRun::callSkis, false, 1.0f, 0.0f, -1.0f);
