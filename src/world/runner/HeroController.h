@@ -40,10 +40,6 @@
 #include "world/runner/TypeFalling.h"
 #include "world/track/CameraController.h"
 
-namespace platform {
-class Animation;
-}
-
 class HeroController : public platform::ComponentT<HeroController>, public HeroLanes, public HeroJumps,
                        public HeroContacts, public HeroGear, public HeroClips {
  public:
