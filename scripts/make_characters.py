@@ -184,8 +184,17 @@ def add(pose, **changes):
     return out
 
 
-def run_pose(p, s=RUNNER, stride=38.0, arm=42.0, lean=10.0):
+# The running style of the character whose clips are being written: stride, arm swing and forward
+# lean of the run cycle, and the sway of the menu idle. Every runner shares the skeleton, so only
+# the angles differ.
+STYLE = {"stride": 38.0, "arm": 42.0, "lean": 10.0, "sway": 1.0}
+
+
+def run_pose(p, s=RUNNER, stride=None, arm=None, lean=None):
     """The run cycle at phase p (0..1): at 0 the left leg reaches forward and the right arm."""
+    stride = STYLE["stride"] if stride is None else stride
+    arm = STYLE["arm"] if arm is None else arm
+    lean = STYLE["lean"] if lean is None else lean
     c, sn = math.cos(2 * math.pi * p), math.sin(2 * math.pi * p)
     kneeL = 15 + 80 * max(0.0, -sn)
     kneeR = 15 + 80 * max(0.0, sn)
@@ -404,7 +413,7 @@ def lean(pose, side, amount):
 
 def idle_pose(p, s=RUNNER):
     """Standing at ease, breathing, weight shifting."""
-    sn = math.sin(2 * math.pi * p)
+    sn = math.sin(2 * math.pi * p) * STYLE["sway"]
     pose = rest()
     pose["spine"] = [2 + 2 * sn, 0, 0]
     pose["chest"] = [-2 * sn, 0, 0]
@@ -900,6 +909,228 @@ def items():
     return out
 
 
+
+
+# ------------------------------------------------------------------------------------- the cast
+# Every runner shares the street runner's skeleton, clips (renamed for its body code) and
+# collider; each has its own silhouette, colours and clothes, and its own running style.
+
+def head_parts(skin, eyes="#222222", mouth="#9c4a3a"):
+    return [
+        part("neck", "cylinder", [0, 0.05, 0], [0.14, 0.12, 0.14], skin, "throat"),
+        part("head", "ball", [0, 0.2, 0], [0.42, 0.44, 0.42], skin, "face", detail=2),
+        part("head", "box", [-0.08, 0.24, 0.2], [0.06, 0.07, 0.03], eyes, "eyeL"),
+        part("head", "box", [0.08, 0.24, 0.2], [0.06, 0.07, 0.03], eyes, "eyeR"),
+        part("head", "box", [0, 0.12, 0.2], [0.12, 0.03, 0.03], mouth, "mouth"),
+    ]
+
+
+def torso_parts(top, bottom, trim):
+    return [
+        part("hips", "box", [0, -0.02, 0], [0.46, 0.28, 0.3], bottom, "shorts"),
+        part("spine", "box", [0, 0.15, 0], [0.44, 0.32, 0.28], top, "hoodie"),
+        part("chest", "box", [0, 0.15, 0], [0.56, 0.38, 0.32], top, "jacket"),
+        part("chest", "box", [0, 0.1, 0], [0.57, 0.07, 0.33], trim, "stripe"),
+    ]
+
+
+def drummer_parts():
+    """Vavad: a street drummer in a bottle-green bomber, curly black hair, a snare drum on his back."""
+    skin, jacket, jeans = "#c68a5e", "#1f6b4a", "#23262e"
+    return torso_parts(jacket, jeans, "#f2b134") + head_parts(skin) + [
+        part("chest", "box", [0, 0.34, 0], [0.5, 0.08, 0.34], "#f2b134", "collar"),
+        part("chest", "cylinder", [0, 0.12, -0.3], [0.46, 0.22, 0.46], "#d9d9d9", "drum", rotation=[90, 0, 0], sides=12),
+        part("chest", "cylinder", [0, 0.12, -0.3], [0.48, 0.05, 0.48], "#c0392b", "drumRim", rotation=[90, 0, 0], sides=12),
+        part("chest", "box", [0, 0.14, -0.02], [0.6, 0.05, 0.36], "#5c3b1e", "sling", rotation=[0, 0, 35]),
+        part("head", "ball", [0, 0.4, -0.02], [0.46, 0.24, 0.46], "#111111", "curls", detail=1),
+        part("head", "ball", [-0.16, 0.34, -0.08], [0.2, 0.2, 0.2], "#111111", "curlL", detail=1),
+        part("head", "ball", [0.16, 0.34, -0.08], [0.2, 0.2, 0.2], "#111111", "curlR", detail=1),
+        part("head", "box", [-0.23, 0.22, 0], [0.06, 0.14, 0.14], "#e8283c", "phoneL"),
+        part("head", "box", [0.23, 0.22, 0], [0.06, 0.14, 0.14], "#e8283c", "phoneR"),
+    ] + limbs(RUNNER, jacket, skin, jeans, "#1b1d23", "#e8283c", "#f2f2f2")
+
+
+def skater_parts():
+    """Mika: an ice skater in a white and sky-blue parka with a fur rim, a pom-pom beanie, braids."""
+    skin, parka, tights = "#f1cfb4", "#eaf4fb", "#5aa9e6"
+    return torso_parts(parka, tights, "#5aa9e6") + head_parts(skin, eyes="#2b4a6b", mouth="#c0606a") + [
+        part("hips", "box", [0, -0.16, 0], [0.54, 0.16, 0.36], parka, "parkaHem"),
+        part("chest", "box", [0, 0.36, -0.04], [0.6, 0.1, 0.38], "#d8c7a8", "furRim"),
+        part("chest", "box", [0.1, 0.1, 0.18], [0.14, 0.1, 0.06], "#333333", "camera"),
+        part("chest", "cylinder", [0.1, 0.1, 0.22], [0.07, 0.05, 0.07], "#7ec8e3", "lens", rotation=[90, 0, 0], sides=8),
+        part("head", "cylinder", [0, 0.36, -0.01], [0.44, 0.16, 0.44], "#2f7dd1", "beanie", sides=10),
+        part("head", "ball", [0, 0.5, -0.01], [0.14, 0.14, 0.14], "#ffffff", "pompom", detail=1),
+        part("head", "box", [-0.17, 0.02, -0.12], [0.08, 0.34, 0.08], "#f3d36b", "braidL"),
+        part("head", "box", [0.17, 0.02, -0.12], [0.08, 0.34, 0.08], "#f3d36b", "braidR"),
+    ] + limbs(RUNNER, parka, skin, tights, tights, "#ffffff", "#bfc9d1")
+
+
+def footballer_parts():
+    """Kofi: a freestyle footballer in a kente-striped jersey, shorts, long socks and studded boots."""
+    skin, jersey, shorts = "#6b4226", "#f6c90e", "#0b7a3e"
+    return torso_parts(jersey, shorts, "#c8102e") + head_parts(skin, mouth="#3a1f12") + [
+        part("chest", "box", [0, 0.22, 0], [0.57, 0.05, 0.33], "#0b7a3e", "kenteGreen"),
+        part("chest", "box", [-0.3, 0.26, 0], [0.14, 0.14, 0.34], jersey, "shoulderL"),
+        part("chest", "box", [0.3, 0.26, 0], [0.14, 0.14, 0.34], jersey, "shoulderR"),
+        part("chest", "box", [0, 0.16, 0.165], [0.14, 0.14, 0.01], "#ffffff", "number"),
+        part("head", "cylinder", [0, 0.32, 0], [0.44, 0.06, 0.44], "#ffffff", "sweatband", sides=10),
+        part("head", "ball", [0, 0.36, -0.02], [0.4, 0.12, 0.4], "#1a1a1a", "hair", detail=1),
+    ] + limbs(RUNNER, jersey, skin, shorts, "#ffffff", "#1a1a1a", "#c8102e")
+
+
+def parkour_parts():
+    """Aiko: a parkour runner in a black hoodie with red trim, grey cargo trousers, a bob with a fringe
+    and a paper crane pinned to her hood."""
+    skin, hoodie, cargo = "#f0c8a0", "#1d1d24", "#8a8f99"
+    return torso_parts(hoodie, cargo, "#e63946") + head_parts(skin, mouth="#b04a4a") + [
+        part("chest", "box", [0, 0.2, -0.22], [0.44, 0.3, 0.12], hoodie, "hood"),
+        part("chest", "wedge", [0.22, 0.34, -0.2], [0.16, 0.1, 0.18], "#ffffff", "crane"),
+        part("hips", "box", [-0.25, -0.08, 0.02], [0.06, 0.16, 0.16], "#6d727c", "pocketL"),
+        part("hips", "box", [0.25, -0.08, 0.02], [0.06, 0.16, 0.16], "#6d727c", "pocketR"),
+        part("head", "ball", [0, 0.3, -0.04], [0.48, 0.34, 0.46], "#101018", "bob", detail=2),
+        part("head", "box", [0, 0.34, 0.18], [0.36, 0.1, 0.08], "#101018", "fringe"),
+    ] + limbs(RUNNER, hoodie, skin, cargo, cargo, "#e63946", "#ffffff")
+
+
+def samba_parts():
+    """Rafael: a skater in an open flowered teal shirt over a white tee, yellow shorts and a cap
+    worn backwards."""
+    skin, shirt, shorts = "#b97a4f", "#14a3a3", "#ffd23f"
+    return torso_parts(shirt, shorts, "#ff6f91") + head_parts(skin, mouth="#5a2a1a") + [
+        part("chest", "box", [0, 0.15, 0.14], [0.2, 0.36, 0.06], "#ffffff", "tee"),
+        part("chest", "box", [-0.18, 0.2, 0.166], [0.08, 0.08, 0.01], "#ff6f91", "flowerL"),
+        part("chest", "box", [0.2, 0.05, 0.166], [0.08, 0.08, 0.01], "#ff6f91", "flowerR"),
+        part("head", "cylinder", [0, 0.37, -0.01], [0.45, 0.12, 0.45], "#2a9d3f", "cap", sides=10),
+        part("head", "box", [0, 0.33, -0.25], [0.36, 0.04, 0.22], "#2a9d3f", "visor"),
+        part("head", "box", [0, 0.1, 0.2], [0.2, 0.06, 0.04], "#3a2418", "goatee"),
+    ] + limbs(RUNNER, "#ffffff", skin, shorts, skin, "#333333", "#ffd23f")
+
+
+def climber_parts():
+    """Lenka: a rock climber with a helmet, a harness over a purple fleece, a chalk bag and a coiled rope."""
+    skin, fleece, trousers = "#f3d2be", "#7b3fa0", "#ff8c1a"
+    return torso_parts(fleece, trousers, "#ffd23f") + head_parts(skin, eyes="#3b2a1a", mouth="#b05060") + [
+        part("hips", "box", [0, 0.02, 0], [0.5, 0.08, 0.34], "#2b2b2b", "harness"),
+        part("hips", "box", [0, -0.04, -0.2], [0.14, 0.14, 0.12], "#ffffff", "chalkBag"),
+        part("chest", "cylinder", [0, 0.16, -0.2], [0.44, 0.1, 0.44], "#e63946", "rope", rotation=[90, 0, 0], sides=12),
+        part("head", "ball", [0, 0.32, 0], [0.48, 0.3, 0.48], "#ffd23f", "helmet", detail=2),
+        part("head", "box", [0, 0.05, -0.22], [0.14, 0.3, 0.06], "#8a4b22", "ponytail"),
+    ] + limbs(RUNNER, fleece, skin, trousers, trousers, "#4a4a4a", "#ffd23f")
+
+
+# code, comment, parts, running style
+CAST = [
+    ("N02", "Vavad, the street drummer: bomber jacket, curls, a snare drum on his back.", drummer_parts,
+     {"stride": 40.0, "arm": 46.0, "lean": 12.0, "sway": 1.4}),
+    ("N03", "Mika, the ice skater: parka with a fur rim, pom-pom beanie, braids, a camera.", skater_parts,
+     {"stride": 34.0, "arm": 36.0, "lean": 8.0, "sway": 0.8}),
+    ("N04", "Kofi, the freestyle footballer: kente jersey, shorts, long socks, a sweatband.", footballer_parts,
+     {"stride": 44.0, "arm": 40.0, "lean": 13.0, "sway": 1.2}),
+    ("N05", "Aiko, the parkour runner: black hoodie, cargo trousers, a bob, a paper crane.", parkour_parts,
+     {"stride": 42.0, "arm": 50.0, "lean": 16.0, "sway": 0.6}),
+    ("N06", "Rafael, the skater: open flowered shirt, yellow shorts, a cap worn backwards.", samba_parts,
+     {"stride": 36.0, "arm": 44.0, "lean": 6.0, "sway": 1.8}),
+    ("N07", "Lenka, the climber: helmet, harness, chalk bag and a coiled rope.", climber_parts,
+     {"stride": 37.0, "arm": 38.0, "lean": 11.0, "sway": 1.0}),
+]
+BODIES = ["N01"] + [code for code, _, _, _ in CAST]
+
+
+def renamed_clips(code):
+    """The clips just written for N01, renamed for body `code` (names and the clip folder)."""
+    clips = CLIPS.pop("clips/N01")
+    for c in clips:
+        c["name"] = code + c["name"][3:]
+    CLIPS["clips/" + code] = clips
+
+
+def renamed_roles(code):
+    out = {}
+    for field, clips in runner_roles().items():
+        out[field] = [code + c[3:] for c in clips] if isinstance(clips, list) else code + clips[3:]
+    return out
+
+
+# ----------------------------------------------------------------------------------------- boards
+# The ten boards after the first ("Skis", "Kareta"): each its own deck shape, colours and glow, and
+# a length and width from its sheet (cm); the first is 75 x 40 and 1.7 x 0.7 units.
+
+def board_parts(length, width, deck, stripe, glow, nose="wedge", extras=()):
+    l, w = 1.7 * length / 75.0, 0.7 * width / 40.0
+    body = l - 0.48
+    parts = [part("", "box", [0, 0, 0], [w, 0.08, body], deck, "deck"),
+             part("", "box", [0, 0.045, 0], [w * 0.26, 0.01, body * 0.9], stripe, "stripe")]
+    if nose == "wedge":
+        parts += [part("", "wedge", [0, 0.03, body / 2 + 0.12], [w, 0.08, 0.24], deck, "nose", rotation=[0, 180, 0]),
+                  part("", "wedge", [0, 0.03, -body / 2 - 0.12], [w, 0.08, 0.24], deck, "tail")]
+    elif nose == "round":
+        parts += [part("", "cylinder", [0, 0, body / 2], [w, 0.08, 0.48], deck, "nose", sides=12),
+                  part("", "cylinder", [0, 0, -body / 2], [w, 0.08, 0.48], deck, "tail", sides=12)]
+    else:  # pointed
+        parts += [part("", "cone", [0, 0, body / 2 + 0.16], [w, 0.32, 0.08], deck, "nose", rotation=[90, 0, 0], sides=4),
+                  part("", "wedge", [0, 0.03, -body / 2 - 0.12], [w, 0.08, 0.24], deck, "tail")]
+    parts.append(part("", "quad", [0, -0.05, 0], [w * 0.86, 1, l * 0.88], glow, "glow", rotation=[180, 0, 0], unlit=True))
+    for e in extras:
+        parts.append(e(l, w))
+    return parts
+
+
+def fins(colour):
+    return lambda l, w: part("", "wedge", [0, 0.12, -l * 0.36], [0.06, 0.18, 0.3], colour, "fin")
+
+
+def wings(colour):
+    return lambda l, w: part("", "box", [0, 0.05, -l * 0.2], [w * 1.5, 0.03, 0.22], colour, "wings")
+
+
+def jets(colour):
+    return lambda l, w: part("", "cone", [0, 0.02, -l * 0.52], [0.16, 0.3, 0.16], colour, "jet",
+                             rotation=[-90, 0, 0], unlit=True, sides=8)
+
+
+def rails(colour):
+    return lambda l, w: part("", "box", [0, 0.0, 0], [w * 1.04, 0.05, l * 0.6], colour, "rails")
+
+
+# code, comment, (length cm, width cm), deck, stripe, glow, nose shape, extras
+BOARDS = [
+    ("Skis002", "Ruviruvi DU: a ruby deck with gold rails and a warm glow", (82, 42), "#c81d4a", "#ffd23f", "#ffb3c7",
+     "wedge", (rails("#ffd23f"),)),
+    ("Skis003", "Zephyra: a pale wind-blue deck with white wings", (78, 38), "#a8dadc", "#ffffff", "#e0fbff",
+     "pointed", (wings("#ffffff"),)),
+    ("Skis004", "Blitz Tomo: a yellow lightning deck with a black stripe and a jet", (80, 41), "#ffdd00", "#111111",
+     "#fff59d", "wedge", (jets("#ff7a00"),)),
+    ("Skis005", "Nebulon: a deep violet deck with a magenta stripe and a purple glow", (85, 44), "#3a0ca3", "#f72585",
+     "#b388ff", "round", ()),
+    ("Skis006", "Koru Wave: a sea-green deck with a white stripe and a fin", (76, 39), "#2a9d8f", "#ffffff", "#a7ffeb",
+     "round", (fins("#264653"),)),
+    ("Skis007", "Tundra X: a broad ice-white deck with a steel stripe and steel rails", (88, 45), "#f1faee", "#457b9d",
+     "#cfe8ff", "wedge", (rails("#8d99ae"),)),
+    ("Skis008", "Sparrowtail: a short brown and cream deck with small wings", (72, 36), "#8d5524", "#f3e9d2",
+     "#ffe0b2", "pointed", (wings("#f3e9d2"),)),
+    ("Skis009", "Magmar: a black deck with a lava stripe, a fin and a flame jet", (84, 43), "#1b1b1b", "#ff4d00",
+     "#ff9e40", "wedge", (fins("#ff4d00"), jets("#ffb020"))),
+    ("Skis010", "Solstice: a long orange-gold deck with a sun-white stripe and wings", (90, 46), "#ff9f1c", "#fff3b0",
+     "#ffe066", "round", (wings("#fff3b0"), jets("#fff3b0"))),
+]
+
+
+def board_items():
+    out = {}
+    for code, comment, (length, width), deck, stripe, glow, nose, extras in BOARDS:
+        out[code] = {"comment": comment, "parts": board_parts(length, width, deck, stripe, glow, nose, extras),
+                     "attachments": [{"codeBody": "N01", "bone": "board", "localPoint": [0, 0.06, 0]}],
+                     "pickupScale": 0.9}
+    return out
+
+
+def for_every_body(item):
+    """An item's attachment rules copied from body N01 to every runner body (same bones)."""
+    rules = [r for r in item["attachments"] if r["codeBody"] == "N01"]
+    others = [r for r in item["attachments"] if r["codeBody"] != "N01"]
+    item["attachments"] = [dict(r, codeBody=body) for body in BODIES for r in rules] + others
+    return item
+
 # ------------------------------------------------------------------------------------------ write
 
 MODELS = []  # the model descriptions, in the order written
@@ -935,6 +1166,20 @@ def main():
         "clipFolders": ["clips/N01"], "roles": runner_roles(), "defaultClip": "N01IdleMenu",
         "tunables": RUNNER_TUNABLES})
 
+    own_clips = CLIPS.pop("clips/N01")
+    for code, comment, parts_of, style in CAST:
+        STYLE.update(style)
+        runner_clips()
+        renamed_clips(code)
+        write_model({
+            "comment": comment + " Feet at the root; the collider's bottom on the root.",
+            "code": code, "kind": "runner", "nodes": runner_nodes, "parts": parts_of(),
+            "collider": {"position": [0, 1.2, 0], "scale": [0.8, 2.4, 0.6]}, "probe": [0, 1.2, 0],
+            "clipFolders": ["clips/" + code], "roles": renamed_roles(code), "defaultClip": code + "IdleMenu",
+            "tunables": RUNNER_TUNABLES})
+    STYLE.update({"stride": 38.0, "arm": 42.0, "lean": 10.0, "sway": 1.0})
+    CLIPS["clips/N01"] = own_clips
+
     inspector_nodes = skeleton(INSPECTOR)
     set_body(inspector_nodes)
     include_board = False
@@ -956,8 +1201,8 @@ def main():
         "comment": "The main camera's menu view, the play animation to the run view, and the run view held.",
         "code": "MainCamera", "kind": "camera", "clipFolders": ["clips/MainCamera"], "animator": CAMERA_ANIMATOR})
 
-    for code, item in items().items():
-        write_model({"code": code, "kind": "item", **item})
+    for code, item in {**items(), **board_items()}.items():
+        write_model({"code": code, "kind": "item", **for_every_body(item)})
 
     for old in glob.glob(os.path.join(ROOT, "*.glb")):
         os.remove(old)

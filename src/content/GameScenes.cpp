@@ -8,8 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "content/CharacterCatalogue.h"
 #include "content/CharacterContentLoader.h"
 #include "content/CharacterContentValidator.h"
+#include "content/MissionContent.h"
 #include "content/MainPageScene.h"
 #include "content/SceneWidgets.h"
 #include "content/SoundBank.h"
@@ -45,6 +47,7 @@
 #include "platform/RectMask.h"
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
+#include "ui/progression/ListCharacterUse.h"
 #include "ui/progression/SkisController.h"
 #include "world/rivals/EnemyController.h"
 #include "world/rivals/LoadListEnemy.h"
@@ -140,8 +143,39 @@ void GiveRunnerAShadow(GameObject& runner) {
   shadow->colliderAllow = (1u << kLayerTerrain) | (1u << kLayerBarrier);
 }
 
+// The character and board lists in catalogue order: each runner and board model of the table
+// gets its code, price and description; a model the table lacks is not sold.
+void PublishCatalogue(const CharacterTemplates& templates) {
+  Modules::listHeroUse.clear();
+  Modules::listSkisUse.clear();
+  for (const HeroEntry& entry : HeroCatalogue()) {
+    GameObject* templ = templates.Find(entry.model);
+    auto* hero = templ != nullptr ? templ->GetComponent<HeroController>() : nullptr;
+    if (hero == nullptr) {
+      Log().warn("character catalogue: no runner model '{}' for character {}", entry.model, entry.id);
+      continue;
+    }
+    hero->idHero = entry.id;
+    hero->costHero = entry.cost;
+    hero->noteHero = std::to_string(entry.note);
+    Modules::listHeroUse.emplace_back(templ);
+  }
+  for (const BoardEntry& entry : BoardCatalogue()) {
+    GameObject* templ = templates.Find(entry.model);
+    if (templ == nullptr) {
+      Log().warn("character catalogue: no board model '{}' for board {}", entry.model, entry.id);
+      continue;
+    }
+    auto* board = templ->AddComponent<SkisController>();
+    board->idSkis = entry.id;
+    board->costSkis = entry.cost;
+    board->noteSkis = entry.note;
+    Modules::listSkisUse.emplace_back(templ);
+  }
+}
+
 // Builds every character template and gives the runner and the pursuer their controllers, the
-// board its catalogue entry; publishes the character and board lists.
+// boards their catalogue entries; publishes the character and board lists.
 void LoadCharacters() {
   CharacterContentReadResult result = ReadCharacterContent(ContentFolder() / "characters");
   if (!result.problems.empty()) {
@@ -151,8 +185,6 @@ void LoadCharacters() {
   LoadedCharacters& loaded = Characters();
   loaded.content = std::move(result.content);
   loaded.templates = BuildCharacterTemplates(loaded.content);
-  Modules::listHeroUse.clear();
-  Modules::listSkisUse.clear();
   for (const ModelDesign& model : loaded.content.models) {
     GameObject* templ = loaded.templates.Find(model.code);
     if (templ == nullptr) continue;
@@ -160,7 +192,6 @@ void LoadCharacters() {
       ConfigureHero(model, *templ->AddComponent<HeroController>());
       GiveRunnerAShadow(*templ);
       templ->GetComponent<HeroController>()->codeBody = model.code;
-      Modules::listHeroUse.emplace_back(templ);
     } else if (model.kind == ModelKind::pursuer) {
       auto* enemy = templ->AddComponent<EnemyController>();
       const PursuerClips clips = PursuerClipNames(model);
@@ -171,11 +202,9 @@ void LoadCharacters() {
       enemy->aniStan = clips.aniStan;
       enemy->aniAttack = clips.aniAttack;
       enemy->aniIdleStart = clips.aniIdleStart;
-    } else if (model.code == "Skis") {
-      templ->AddComponent<SkisController>()->idSkis = "001";
-      Modules::listSkisUse.emplace_back(templ);
     }
   }
+  PublishCatalogue(loaded.templates);
 }
 
 // A persistent root object: it survives the switch to the game scene.
@@ -311,6 +340,8 @@ void FillStandInResources(ListResourcesGame& resources) {
   resources.listIconItem = PanelIcons();
   for (const char* bonus : {"IconCoin", "IconKey", "IconHoverboard", "IconHeadStart", "IconScoreBooster"})
     resources.listIconBonus.push_back(AtlasIcon(bonus));
+  resources.listMissions = MissionItemCatalogue();
+  resources.listChallenge = ChallengeLetterCatalogue();
   resources.iconHeadStart = AtlasIcon("IconHeadStart");
   resources.iconScoreBooster = AtlasIcon("IconScoreBooster");
   resources.iconAvatarNull = AtlasIcon("IconAvatarNull");
@@ -366,6 +397,11 @@ void BuildMainGameScene() {
   canvas->AddComponent<Canvas>();
   canvas->AddComponent<RectTransform>();
   auto* waitText = widgets::Label(canvas, "TextWaitAMoment", Vec2(0.5f, 1.0f), Vec2(300.0f, 30.0f), Vec2(0.0f, -180.0f), 18);
+
+  // The catalogue of characters and boards, published at its start (before the main page's).
+  auto* catalogue = GameObject::Create("ListCharacterUse")->AddComponent<ListCharacterUse>();
+  catalogue->listHero = Modules::listHeroUse;
+  catalogue->listSkis = Modules::listSkisUse;
 
   // 1. The start-up data, switched on once its reference is set: its creation loads everything.
   GameObject* startUp = GameObject::Create("LoadDataGame");

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "content/FreeRewardDialogs.h"
 #include "content/MainPageParts.h"
+#include "content/MissionContent.h"
 #include "content/SceneWidgets.h"
 #include "content/SpriteAtlas.h"
 #include "state/Modules.h"
@@ -13,6 +15,7 @@
 #include "ui/frontend/MessageSaveMe.h"
 #include "ui/frontend/PageMainGame.h"
 #include "ui/frontend/RunDialogs.h"
+#include "world/track/CurvedController.h"
 #include "ui/localisation/LocalisedText.h"
 #include "ui/localisation/AllLanguages.h"
 #include "ui/localisation/ButtonLanguage.h"
@@ -27,6 +30,7 @@
 #include "platform/RectMask.h"
 #include "platform/RectTransform.h"
 #include "platform/ScrollView.h"
+#include "platform/Slider.h"
 #include "platform/VerticalLayoutGroup.h"
 
 namespace content::main_page {
@@ -35,22 +39,6 @@ using namespace platform;
 using namespace widgets;
 
 namespace {
-
-// The flag of the current language, changed with it.
-class CurrentLanguageFlag : public ComponentT<CurrentLanguageFlag> {
- public:
-  std::array<SpriteRef, localisation::kLanguageCount> flags;
-
-  static void RegisterMethods(MethodTable& table) {
-    table.Add(localisation::kLanguageChangedNotice, &CurrentLanguageFlag::Refresh);
-  }
-  void OnEnable() override { Refresh(); }
-  void Refresh() {
-    if (auto* image = gameObject()->GetComponent<Image>())
-      image->sprite = flags[static_cast<std::size_t>(localisation::LanguageOrEnglish(Modules::indexLanguage))];
-  }
-  const char* TypeName() const override { return "CurrentLanguageFlag"; }
-};
 
 // A language row of the list: marked (a check, a brighter face) while its language is current.
 class LanguageRowMark : public ComponentT<LanguageRowMark> {
@@ -140,35 +128,89 @@ GameObject* LanguageListDialog(GameObject* dialogs) {
   return dialog;
 }
 
-// The settings dialog: a title and the language button (its icon, label and the current flag),
-// which opens the language list.
-GameObject* SettingsDialog(GameObject* dialogs) {
-  GameObject* settings = Dialog(dialogs, "MesSetting", Vec2(420.0f, 360.0f), palette::kSky);
-  settings->AddComponent<MessageSetting>();
+// One line of the settings dialog: its label on the left, at row `row` from the top.
+Text* SettingLabel(GameObject* panel, const char* name, int row) {
+  Text* label = Label(panel, name, kTop, Vec2(200.0f, 48.0f), Vec2(-92.0f, -112.0f - 60.0f * static_cast<float>(row)), 20);
+  label->alignment = UiAnchor::middleLeft;
+  AddShadow(*label, Vec2(1.0f, -1.5f));
+  return label;
+}
+
+// The value of a line: a button on the right showing the value, calling `method` of the dialog.
+Text* SettingValue(GameObject* panel, GameObject* dialog, const char* name, int row, const char* method, Vec4 colour) {
+  Button* button = ButtonTo(panel, name, kTop, Vec2(150.0f, 48.0f), Vec2(108.0f, -112.0f - 60.0f * static_cast<float>(row)),
+                            method != nullptr ? dialog : nullptr, method != nullptr ? method : "", colour);
+  if (method == nullptr) button->SetInteractable(false);
+  return Caption(button, Vec2(130.0f, 38.0f), Vec2(0.0f, 2.0f), 22, method != nullptr ? palette::kInk : palette::kPaper);
+}
+
+// The settings dialog: a line per setting (language with its flag, music, sound, effect level,
+// the sky effect shown only, the sensitivity slider, the rivals' source, world bending), then the
+// privacy policy and quit buttons.
+GameObject* SettingsDialog(GameObject* dialogs, GameObject* bending) {
+  GameObject* settings = Dialog(dialogs, "MesSetting", Vec2(440.0f, 720.0f), palette::kSky);
+  auto* dialog = settings->AddComponent<MessageSetting>();
+  dialog->curvedWorld = bending;
   GameObject* panel = settings->FindChild("Panel");
-  localisation::Localise(*Title(panel, "TextTitle", 300.0f, 32), &localisation::AllLanguages::menuSetting);
-  CloseButton(panel, settings);
-  Picture(panel, "IconSettings", kMiddle, Vec2(84.0f), Vec2(0.0f, 44.0f), "IconSettings");
-  Button* language = ButtonTo(panel, "ButtonLanguage", kBottom, Vec2(340.0f, 76.0f), Vec2(0.0f, 70.0f), nullptr, "",
-                              palette::kGrape);
-  Picture(language->gameObject(), "Icon", kLeft, Vec2(50.0f), Vec2(38.0f, 2.0f), "IconLanguage");
-  Text* label = Caption(language, Vec2(180.0f, 44.0f), Vec2(-6.0f, 2.0f), 26);
-  localisation::Localise(*label, &localisation::AllLanguages::menuLanguage);
-  Image* flag = Picture(language->gameObject(), "Flag", kRight, Vec2(54.0f, 38.0f), Vec2(-44.0f, 2.0f), "FlagEN");
-  auto* current = flag->gameObject()->AddComponent<CurrentLanguageFlag>();
-  current->flags = FlagSprites();
-  current->Refresh();
+  dialog->textTitle = Title(panel, "TextTitle", 300.0f, 32);
+  CloseButton(panel, settings, settings, "ButtonCloseMessage");
+
+  dialog->textLanguage = SettingLabel(panel, "TextLanguage", 0);
+  Button* language = ButtonTo(panel, "ButtonLanguage", kTop, Vec2(150.0f, 48.0f), Vec2(108.0f, -112.0f), settings,
+                              "ButtonLanguageClick", palette::kGrape);
+  dialog->iconFlag = Picture(language->gameObject(), "Flag", kLeft, Vec2(44.0f, 30.0f), Vec2(34.0f, 2.0f), "FlagEN");
+  const auto flags = FlagSprites();
+  dialog->flagSprites.assign(flags.begin(), flags.end());
+  dialog->valueLanguage = Caption(language, Vec2(70.0f, 38.0f), Vec2(30.0f, 2.0f), 22);
+  dialog->textBGMusic = SettingLabel(panel, "TextBGMusic", 1);
+  dialog->valueVolumeBG = SettingValue(panel, settings, "ButtonVolumeBG", 1, "ButtonVolumeBGClick", palette::kMint);
+  dialog->textAGMusic = SettingLabel(panel, "TextAGMusic", 2);
+  dialog->valueVolumeAT = SettingValue(panel, settings, "ButtonVolumeAT", 2, "ButtonVolumeATClick", palette::kMint);
+  dialog->textLevelEffect = SettingLabel(panel, "TextLevelEffect", 3);
+  dialog->valueReducedEffect = SettingValue(panel, settings, "ButtonReducedEffects", 3, "ButtonReducedEffects", palette::kSun);
+  dialog->textSkyEffect = SettingLabel(panel, "TextSkyEffect", 4);
+  dialog->valueSkyEffect = SettingValue(panel, settings, "ValueSkyEffect", 4, nullptr, palette::kPanelDeep);
+  dialog->textSensitivity = SettingLabel(panel, "TextSensitivity", 5);
+  GameObject* track = Rect(panel, "SliderSensitivity", kTop, Vec2(150.0f, 16.0f), Vec2(108.0f, -412.0f));
+  AddImage(*track, Vec4(0.05f, 0.07f, 0.18f, 1.0f), "BarBack")->raycastTarget = true;
+  auto* slider = track->AddComponent<Slider>();
+  GameObject* fill = Fill(track, "Fill");
+  AddImage(*fill, palette::kSky, "BarBack");
+  GameObject* handle = Rect(track, "Handle", kLeft, Vec2(30.0f));
+  handle->GetComponent<RectTransform>()->sizeDelta = Vec2(30.0f, 14.0f);
+  AddImage(*handle, palette::kPaper, "Circle");
+  slider->fillRect = fill->GetComponent<RectTransform>();
+  slider->handleRect = handle->GetComponent<RectTransform>();
+  slider->valueListeners.AddListener([dialog](float value) { dialog->SliderSensitivity(value); });
+  dialog->sliderSensitivity = slider;
+  dialog->textCompetitor = SettingLabel(panel, "TextCompetitor", 6);
+  dialog->valueCountryEnemy = SettingValue(panel, settings, "ButtonCountryEnemy", 6, "ButtonCountryEnemy", palette::kSky);
+  dialog->textCurvedWorld = SettingLabel(panel, "TextCurvedWorld", 7);
+  dialog->valueCurvedWorld = SettingValue(panel, settings, "ButtonCurvedWorld", 7, "ButtonCurvedWorld", palette::kMint);
+
+  Button* privacy = ButtonTo(panel, "ButtonPrivacyPolicy", kBottom, Vec2(190.0f, 58.0f), Vec2(-100.0f, 50.0f), settings,
+                             "ButtonPrivacyPolicy", palette::kGrape);
+  dialog->textButtonPrivacyPolicy = Caption(privacy, Vec2(170.0f, 44.0f), Vec2(0.0f, 2.0f), 20);
+  Button* quit = ButtonTo(panel, "ButtonQuitGame", kBottom, Vec2(190.0f, 58.0f), Vec2(100.0f, 50.0f), settings,
+                          "ButtonQuitGame", palette::kCoral);
+  dialog->textButtonQuitGame = Caption(quit, Vec2(170.0f, 44.0f), Vec2(0.0f, 2.0f), 20);
   return settings;
 }
 
-// Opens the language list over the settings dialog, built afresh in the current language.
-void OpenLanguageListFrom(Button& button, GameObject* list) {
-  button.clickListeners.AddListener([list] {
-    Modules::PlayAudioClipFree(Modules::audioButton, false);
-    list->SetActive(true);
-    if (auto* animator = list->GetComponent<Animator>()) animator->SetTrigger("TriOpen");
-    list->GetComponent<MessageListLanguage>()->StartShowMessage();
-  });
+// The object that carries the world bending, on the camera: the bend drifts within small limits
+// while the runner plays; the settings switch it off and on.
+GameObject* BuildCurvedWorld(GameObject& camera) {
+  GameObject* object = GameObject::Create("CurvedWorld", &camera);
+  auto* curved = object->AddComponent<CurvedController>();
+  curved->minXBend = -0.0012f;
+  curved->maxXBend = 0.0012f;
+  curved->minYBend = -0.0012f;
+  curved->maxYBend = -0.0003f;
+  curved->minXBias = curved->maxXBias = 0.0f;
+  curved->minYBias = curved->maxYBias = 0.0f;
+  const Vec2 drift(-0.000004f, 0.000004f);  // per physics step, times the game speed
+  curved->speedXBend = curved->speedYBend = curved->speedXBias = curved->speedYBias = drift;
+  return object;
 }
 
 // The countdown number: it shows 3, 2, 1 and then resumes, one step a second on unscaled time.
@@ -306,7 +348,8 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
   CloseButton(ratePanel, rate, rate, "ButtonCloseClick");
   page.rateBox = rate;
 
-  page.mesSetting = SettingsDialog(dialogs);
+  page.mesSetting = SettingsDialog(dialogs, BuildCurvedWorld(*camera));
+  BuildMissionDialogs(page, *dialogs, *camera);
 
   // Dialogs whose pages come later: present, hidden, and counted by the open-dialog check. Each
   // shows its title and icon already.
@@ -319,10 +362,6 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
     Vec4 accent;
   };
   const Later later[] = {
-      {"GetSkisBox", &page.getSkisBox, &Tables::menuGetHoverboard, "IconHoverboard", palette::kMint},
-      {"GetKeysBox", &page.getKeysBox, &Tables::menuGetKeys, "IconKey", palette::kGrape},
-      {"MissionsBox", &page.missionsBox, &Tables::menuMissions, "IconMissions", palette::kSky},
-      {"ChallengeBox", &page.challengeBox, &Tables::menuChallenge, "IconChallenge", palette::kCoral},
       {"ShareFBBox", &page.shareFBBox, &Tables::menuShare, "IconShare", palette::kSky},
       {"InviteFBBox", &page.inviteFBBox, &Tables::menuInvite, "IconInvite", palette::kMint},
       {"NetworkBox", &page.networkBox, &Tables::menuOnline, "IconOnline", palette::kSky},
@@ -339,9 +378,10 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
     CloseButton(panel, dialog);
     *entry.ref = dialog;
   }
+  page.getSkisBox = GetSkisDialog(dialogs, page.textTotalSkis.Get());
+  page.getKeysBox = GetKeysDialog(dialogs, page.textTotalKeys.Get());
   page.listLanguageBox = LanguageListDialog(dialogs);
-  OpenLanguageListFrom(*page.mesSetting->FindDescendant("ButtonLanguage")->GetComponent<Button>(),
-                       page.listLanguageBox.Get());
+  page.mesSetting->GetComponent<MessageSetting>()->listLanguages = page.listLanguageBox.Get();
   page.textFindOpponents = Title(page.findOpponentsBox->FindChild("Panel"), "TextFindOpponents", 300.0f, 28);
 }
 

@@ -14,8 +14,11 @@
 #include "content/Backdrop.h"
 #include "content/GameScenes.h"
 #include "content/MainPageParts.h"
+#include "content/MissionContent.h"
 #include "content/RivalPassedEffect.h"
 #include "content/SceneWidgets.h"
+#include "content/ShopPageScene.h"
+#include "content/HeroPageScene.h"
 #include "content/SpriteAtlas.h"
 #include "state/Modules.h"
 #include "world/cosmetic/Gradient.h"
@@ -328,8 +331,8 @@ void BuildMenuLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
       {"ButtonMissions", "ButtonMissionsClick", &PageMainGame::textButMission, "IconMissions", palette::kSky},
       {"ButtonChallenge", "ButtonChallengeClick", &PageMainGame::textButChallenge, "IconChallenge", palette::kCoral},
       {"ButtonTopRun", "ButtonRankingClick", &PageMainGame::textButTopRun, "IconTopRun", palette::kSun},
-      {"ButtonHero", "", &PageMainGame::textButHero, "IconHero", palette::kGrape},
-      {"ButtonShop", "", &PageMainGame::textButShop, "IconShop", palette::kMint},
+      {"ButtonHero", "ButtonHeroClick", &PageMainGame::textButHero, "IconHero", palette::kGrape},
+      {"ButtonShop", "ButtonShopClick", &PageMainGame::textButShop, "IconShop", palette::kMint},
       {"ButtonOnline", "ButtonOnlineClick", &PageMainGame::textButOnline, "IconOnline", palette::kSky}};
   for (int i = 0; i < 6; ++i) {
     const Entry& entry = bottom[i];
@@ -369,21 +372,6 @@ GameObject* RewardPanel(GameObject* parent) {
   Text* title = Label(holder, "Title", kTop, Vec2(280.0f, 34.0f), Vec2(0.0f, -10.0f), 22);
   AddOutline(*title, 1.5f);
   AddPanelAnimator(*panel);
-  panel->SetActive(false);
-  return panel;
-}
-
-// The mission or challenge panel of a run: a dark rounded panel, its icon and its text.
-GameObject* RunTaskPanel(GameObject* play, const char* name, float y, const char* icon, Vec4 accent) {
-  GameObject* panel = Rect(play, name, kTop, Vec2(320.0f, 56.0f), Vec2(0.0f, y));
-  AddImage(*panel, accent, "PanelRound");
-  GameObject* body = Fill(panel, "Body");
-  body->GetComponent<RectTransform>()->Stretch(3.0f);
-  AddImage(*body, Vec4(0.08f, 0.10f, 0.24f, 0.92f), "PanelRound");
-  AddImage(*Rect(panel, "IconBack", kLeft, Vec2(44.0f), Vec2(28.0f, 0.0f)), accent, "Circle");
-  Picture(panel, "Icon", kLeft, Vec2(34.0f), Vec2(28.0f, 0.0f), icon);
-  Text* text = Label(panel, "Text", kMiddle, Vec2(250.0f, 44.0f), Vec2(24.0f, 0.0f), 18);
-  AddShadow(*text, Vec2(1.0f, -1.5f));
   panel->SetActive(false);
   return panel;
 }
@@ -480,8 +468,8 @@ void BuildPlayLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
   Modules::containButtonBuy = Fill(play, "ContainButtonBuy");
   Modules::containEffectAddPoint = Rect(play, "ContainEffectAddPoint", kTopRight, Vec2(10.0f), Vec2(-108.0f, -120.0f));
 
-  Modules::panelMissions = RunTaskPanel(play, "PanelMissions", -170.0f, "IconMissions", palette::kSky);
-  Modules::panelChallenge = RunTaskPanel(play, "PanelChallenge", -232.0f, "IconChallenge", palette::kCoral);
+  Modules::panelMissions = BuildMissionPanel(*play, -170.0f);
+  Modules::panelChallenge = BuildChallengePanel(*play, -232.0f);
   Modules::panelGameGuide = GameGuidePanel(play);
 
   GameObject* crack = Fill(play, "PanelCrackGlass");
@@ -514,6 +502,8 @@ void BuildPageContainers(GameObject& canvas) {
   // Each page's own camera carries its page component, as on the main page.
   GameObject::Create("MainCamera", Modules::containAchievement.Get())->AddComponent<PageAchievement>();
   GameObject::Create("MainCamera", Modules::containHighScore.Get())->AddComponent<PageHighScore>();
+  BuildShopPage(*Modules::containShopItem);
+  BuildHeroPage(*Modules::containHeroConstruct);
 }
 
 GameObject* Particles(GameObject* parent, const char* name, float rate, float lifetime) {

@@ -557,6 +557,9 @@ constexpr SoundRecipe kRecipes[] = {
     {"heroVoice2", "character voice, middle: the same 'hey!' at 190 Hz", false, [] { return Voice(190.0f); }},
     {"heroVoice3", "character voice, high: the same 'hey!' at 260 Hz", false, [] { return Voice(260.0f); }},
     {"heroVoice4", "character voice, bright: the same 'hey!' at 340 Hz", false, [] { return Voice(340.0f); }},
+    {"heroVoice5", "character voice, low: the same 'hey!' at 110 Hz", false, [] { return Voice(110.0f); }},
+    {"heroVoice6", "character voice, warm: the same 'hey!' at 160 Hz", false, [] { return Voice(160.0f); }},
+    {"heroVoice7", "character voice, clear: the same 'hey!' at 225 Hz", false, [] { return Voice(225.0f); }},
 };
 
 }  // namespace

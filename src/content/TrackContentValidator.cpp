@@ -592,4 +592,10 @@ std::vector<ContentProblem> ValidateTrackContent(const std::filesystem::path& tr
   return ReadTrackContent(trackDir).problems;
 }
 
+std::optional<TypeItems> TypeItemFromName(std::string_view name) {
+  for (const auto& [itemName, kind] : ItemNames())
+    if (itemName == name) return kind;
+  return std::nullopt;
+}
+
 }  // namespace content

@@ -2,6 +2,11 @@
 // its file, the JSON path inside it and the reason, never only the first one.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "state/TypeItems.h"
+
 #include <filesystem>
 #include <vector>
 
@@ -20,5 +25,8 @@ TrackContentReadResult ReadTrackContent(const std::filesystem::path& trackDir);
 
 // The problems of the track content under trackDir; empty when it is valid.
 std::vector<ContentProblem> ValidateTrackContent(const std::filesystem::path& trackDir);
+
+// The pickup kind of a content name ("magnet", "scoreBooster" ...), as segment files name them.
+std::optional<TypeItems> TypeItemFromName(std::string_view name);
 
 }  // namespace content

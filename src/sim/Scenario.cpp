@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "content/TrackContentValidator.h"
 #include "state/ModulesRegistry.h"
 #include "platform/BoundedFile.h"
 #include "platform/JsonText.h"
@@ -23,7 +25,8 @@ using json = nlohmann::ordered_json;
 const std::vector<std::pair<std::string, InputKind>> kInputKinds = {
     {"tap", InputKind::tap},         {"swipe", InputKind::swipe},   {"doubleTap", InputKind::doubleTap},
     {"press", InputKind::press},     {"back", InputKind::back},     {"button", InputKind::button},
-    {"call", InputKind::call},       {"modules", InputKind::modules}};
+    {"call", InputKind::call},       {"modules", InputKind::modules}, {"set", InputKind::set},
+    {"drag", InputKind::drag},       {"give", InputKind::give}};
 
 class Reader {
  public:
@@ -129,6 +132,51 @@ void ReadPoint(const json& input, const std::string& path, ScheduledInput& out, 
   out.point = platform::Vec2(static_cast<float>(x), static_cast<float>(y));
 }
 
+// "set": a Modules field the registry reaches and a scalar value.
+bool ReadSet(const json& input, const std::string& path, ScheduledInput& out, Reader& reader) {
+  if (!input.contains("field")) return reader.Fault(path + ".field", "is missing"), false;
+  if (!reader.Text(input["field"], path + ".field", out.field)) return false;
+  if (!Modules::FindField(out.field)) return reader.Fault(path + ".field", "'" + out.field + "' is not a Modules field"), false;
+  if (!input.contains("value")) return reader.Fault(path + ".value", "is missing"), false;
+  const json& value = input["value"];
+  if (!value.is_string() && !value.is_number() && !value.is_boolean())
+    return reader.Fault(path + ".value", "must be a string, a number or true or false"), false;
+  out.value = ScalarText(value);
+  return true;
+}
+
+// "drag": a direction by name or an angle, a length of 1 to 2000 pixels and a duration of up to
+// 10 s.
+bool ReadDrag(const json& input, const std::string& path, ScheduledInput& out, Reader& reader) {
+  if (input.contains("direction") && input.contains("angle"))
+    return reader.Fault(path + ".angle", "give a direction or an angle, not both"), false;
+  if (input.contains("direction")) {
+    std::string direction;
+    if (!reader.Text(input["direction"], path + ".direction", direction)) return false;
+    const std::pair<const char*, double> named[] = {{"right", 0.0}, {"up", 90.0}, {"left", 180.0}, {"down", 270.0}};
+    const auto found = std::find_if(std::begin(named), std::end(named), [&](const auto& n) { return direction == n.first; });
+    if (found == std::end(named)) return reader.Fault(path + ".direction", "must be left, right, up or down"), false;
+    out.angle = found->second;
+  } else if (input.contains("angle")) {
+    if (!reader.Number(input["angle"], path + ".angle", out.angle)) return false;
+  } else {
+    return reader.Fault(path + ".direction", "is missing (or give an angle)"), false;
+  }
+  if (input.contains("length") && !reader.Number(input["length"], path + ".length", out.length)) return false;
+  if (out.length < 1.0 || out.length > 2000.0) return reader.Fault(path + ".length", "must be 1 to 2000 pixels"), false;
+  if (input.contains("duration") && !reader.Number(input["duration"], path + ".duration", out.duration)) return false;
+  if (out.duration < 0.0 || out.duration > 10.0) return reader.Fault(path + ".duration", "must be 0 to 10 seconds"), false;
+  return true;
+}
+
+// "give": the content name of a pickup kind.
+bool ReadGive(const json& input, const std::string& path, ScheduledInput& out, Reader& reader) {
+  if (!input.contains("item")) return reader.Fault(path + ".item", "is missing"), false;
+  if (!reader.Text(input["item"], path + ".item", out.field)) return false;
+  if (!content::TypeItemFromName(out.field)) return reader.Fault(path + ".item", "'" + out.field + "' is not a pickup kind"), false;
+  return true;
+}
+
 void ReadInput(const json& input, const std::string& path, Scenario& out, Reader& reader) {
   if (!input.is_object()) return reader.Fault(path, "must be an object");
   ScheduledInput scheduled;
@@ -173,6 +221,15 @@ void ReadInput(const json& input, const std::string& path, Scenario& out, Reader
         for (const auto& arg : input["args"]) scheduled.args.push_back(ScalarText(arg));
       }
       break;
+    case InputKind::set:
+      if (!ReadSet(input, path, scheduled, reader)) return;
+      break;
+    case InputKind::drag:
+      if (!ReadDrag(input, path, scheduled, reader)) return;
+      break;
+    case InputKind::give:
+      if (!ReadGive(input, path, scheduled, reader)) return;
+      break;
     default:
       break;
   }
@@ -188,9 +245,12 @@ void ReadTrace(const json& node, Scenario& out, Reader& reader) {
       const std::string path = "trace.fields[" + std::to_string(i) + "]";
       std::string name;
       if (!reader.Text(node["fields"][i], path, name)) continue;
-      const bool known = Modules::FindField(name).has_value() ||
-                         std::find(values.begin(), values.end(), name) != values.end();
-      if (!known) reader.Fault(path, "'" + name + "' is neither a Modules field nor a hero or pursuer value");
+      const auto& run = RunTraceValues();
+      const bool known = Modules::FindField(name).has_value() || IsTextOrSettingTrace(name) ||
+                         std::find(values.begin(), values.end(), name) != values.end() ||
+                         std::find(run.begin(), run.end(), name) != run.end();
+      if (!known)
+        reader.Fault(path, "'" + name + "' is neither a Modules field, a hero, pursuer or run value, text.<object> nor setting.<key>");
       else out.trace.fields.push_back(name);
     }
   }
@@ -217,6 +277,17 @@ const std::vector<std::string>& TraceableValues() {
   static const std::vector<std::string> values = {"hero.statusHero", "hero.position", "hero.lane",
                                                   "hero.mesAniRunNow", "pursuer.position"};
   return values;
+}
+
+const std::vector<std::string>& RunTraceValues() {
+  static const std::vector<std::string> values = {"powerUpPanels", "terrain.shown", "terrain.pending"};
+  return values;
+}
+
+bool IsTextOrSettingTrace(const std::string& name) {
+  for (std::string_view prefix : {kTraceTextPrefix, kTraceSettingPrefix})
+    if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) return true;
+  return false;
 }
 
 ScenarioReadResult ParseScenario(const std::string& text) {

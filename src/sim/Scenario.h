@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -26,6 +27,9 @@ enum class InputKind : std::uint8_t {
   button,      // click the Button on the named object
   call,        // send `method` (with `arg`) to the named object
   modules,     // a Modules operation by name, with its arguments
+  set,         // set the Modules field `field` to `value`, at any moment of a run
+  drag,        // a drag from `point` in `direction` (or at `angle`), `length` pixels over `duration` s
+  give,        // the runner takes the pickup or power-up `item` where it is
 };
 
 struct ScheduledInput {
@@ -38,6 +42,11 @@ struct ScheduledInput {
   std::string method;                    // call; modules: the operation
   platform::MessageArg arg;              // call
   std::vector<std::string> args;         // modules: the operation's arguments as text
+  std::string field;                     // set: the Modules field; give: the item's content name
+  std::string value;                     // set: the value as text
+  double angle = 0.0;                    // drag: degrees from the right, counter-clockwise (up is 90)
+  double length = 100.0;                 // drag: reference pixels
+  double duration = 0.1;                 // drag: seconds from press to release
 };
 
 struct TraceRequest {
@@ -71,7 +80,19 @@ struct ScenarioReadResult {
 ScenarioReadResult ParseScenario(const std::string& json);
 ScenarioReadResult ReadScenario(const std::filesystem::path& file);
 
-// Names of the hero and pursuer values a trace may ask for.
+// Names of the hero and pursuer values a trace may ask for, and of the run's panels and track
+// (see RunTraceValues).
 const std::vector<std::string>& TraceableValues();
+// The power-up panels ("powerUpPanels": each panel's item, slot and position) and the track
+// scheduler's segments ("terrain.shown": the shown codes in laying order, "terrain.pending":
+// the codes waiting to be laid).
+const std::vector<std::string>& RunTraceValues();
+
+// Trace names that read the page's state: "text.<object>" is the text of the first object of that
+// name with a Text (shown or not), "setting.<key>" a settings-store entry (a string or a number;
+// null when the object, its Text or the entry is missing).
+inline constexpr std::string_view kTraceTextPrefix = "text.";
+inline constexpr std::string_view kTraceSettingPrefix = "setting.";
+bool IsTextOrSettingTrace(const std::string& name);
 
 }  // namespace sim

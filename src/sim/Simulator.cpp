@@ -19,6 +19,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
+#include "platform/Text.h"
 #include "platform/UiEventSystem.h"
 #include "world/rivals/EnemyController.h"
 #include "world/runner/HeroController.h"
@@ -228,6 +229,9 @@ void Simulator::Run(const ScheduledInput& input) {
       if (!found->second(input.args)) ++failedInputs_;
       return;
     }
+    case InputKind::set: SetField(input); return;
+    case InputKind::drag: Drag(input.point, input.angle, input.length, input.duration); return;
+    case InputKind::give: Give(input); return;
   }
 }
 
@@ -356,10 +360,50 @@ std::string Simulator::ValueOf(const std::string& name) const {
     AppendVector(out, pursuer->transform().position());
     return out;
   }
+  if (RunTraceValue(name, out)) return out;
+  if (IsTextOrSettingTrace(name)) return TextOrSettingValue(name);
   const auto text = Modules::GetFieldText(name);
   if (!text) return "null";
   AppendJsonString(out, *text);
   return out;
+}
+
+namespace {
+
+// The first object of that name that shows text, looked for among the shown objects first and
+// then among every object of the scene.
+const platform::Text* NamedText(std::string_view name) {
+  if (const GameObject* shown = GameObject::Find(name))
+    if (const auto* text = shown->GetComponent<platform::Text>()) return text;
+  for (const auto& root : platform::Engine::Get().roots(platform::RootList::scene)) {
+    GameObject* found = root->name() == name ? root.get() : root->FindDescendant(name, true);
+    if (found != nullptr)
+      if (const auto* text = found->GetComponent<platform::Text>()) return text;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string Simulator::TextOrSettingValue(const std::string& name) {
+  std::string out;
+  if (name.compare(0, kTraceTextPrefix.size(), kTraceTextPrefix) == 0) {
+    const platform::Text* text = NamedText(std::string_view(name).substr(kTraceTextPrefix.size()));
+    if (text == nullptr) return "null";
+    AppendJsonString(out, text->text());
+    return out;
+  }
+  const std::string_view key = std::string_view(name).substr(kTraceSettingPrefix.size());
+  const auto* store = platform::Engine::Get().FindSystem<platform::SettingsStore>();
+  if (store == nullptr || !store->HasKey(key)) return "null";
+  // An integer entry reads as the fallback when asked for a string.
+  constexpr std::string_view kNotText = "\x01";
+  const std::string value = store->GetString(key, kNotText);
+  if (value != kNotText) {
+    AppendJsonString(out, value);
+    return out;
+  }
+  return std::to_string(store->GetInt(key));
 }
 
 }  // namespace sim

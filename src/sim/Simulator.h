@@ -39,6 +39,9 @@ class Simulator : public platform::EngineSystem {
   void Swipe(const std::string& direction);
   void Press(platform::Vec2 point, double holdSeconds);
   void Back();
+  // A drag from `from` at `angleDegrees` (0 right, 90 up), `length` reference pixels long: it
+  // moves every frame for `duration` seconds and is released on the next frame.
+  void Drag(platform::Vec2 from, double angleDegrees, double length, double duration);
   bool GestureRunning() const { return !pointerQueue_.empty(); }
 
   double clock() const { return clock_; }
@@ -56,10 +59,18 @@ class Simulator : public platform::EngineSystem {
   void ApplyFields();
   void RunDueInputs();
   void Run(const ScheduledInput& input);
+  // The inputs that act on a running game (ScenarioActions.cpp): a Modules field set, a pickup
+  // given to the runner.
+  void SetField(const ScheduledInput& input);
+  void Give(const ScheduledInput& input);
+  // The run's panels and track as trace values (RunTraceValues); false for another name.
+  bool RunTraceValue(const std::string& name, std::string& out) const;
   void FeedPointer();
   void TraceFrame();
   void WriteLine(const char* event);
   std::string ValueOf(const std::string& name) const;
+  // The JSON value of a "text.<object>" or "setting.<key>" trace name.
+  static std::string TextOrSettingValue(const std::string& name);
   platform::Vec2 ToScreen(platform::Vec2 reference) const;
   platform::InputSystem* Input() const;
 

@@ -28,7 +28,7 @@
   X(int, distanceEnemy, 1, restored, "distance of the pursuer: 2 far, 1 near, 0 caught") /* state/RunState.cpp */ \
   X(bool, startBonusRoad, false, restored, "the track has turned the bonus flight into the bonus road") /* state/RunState.cpp */ \
   X(bool, showScorePlay, false, restored, "set at game over; the results page shows this run's score") /* session/ModulesLifecycle.cpp */ \
-  X(bool, autoTapPlay, false, kept, "a result page's Play button asks the main page to start a run by itself") /* ui/frontend/PageMainGame.cpp */ \
+  X(bool, autoTapPlay, false, kept, "a result page's Play button asks the main page to start a run by itself") /* state/RunState.cpp */ \
   X(bool, runGameOverEffect, false, restored, "the game-over knock-back of the track is running") /* world/track/TerrainController.cpp */ \
   X(bool, getPointFirst, false, restored, "progress of the game-over knock-back of the track") /* world/track/TerrainController.cpp */ \
   X(bool, runAffterDownBonus, false, kept, "the runner is coming down from the bonus road") /* world/runner/HeroBalloon.cpp */ \
@@ -51,14 +51,14 @@
   X(StringList, listTextColect, {}, byOwner, "challenge letters collected in this run") /* ui/progression/ModulesMissions.cpp */ \
   X(int, indexBonusChallenge, 0, byOwner, "running challenge: reward kind") /* ui/progression/ModulesMissions.cpp */ \
   X(int, totalBonusChallenge, 0, byOwner, "running challenge: reward amount for this run") /* ui/progression/ModulesMissions.cpp */ \
-  X(bool, newMissions, false, kept, "a new day has begun, so a new mission is offered") /* ui/progression/ModulesMissions.cpp +load */ \
-  X(bool, newChallenge, false, kept, "a new day has begun, so a new challenge is offered") /* ui/progression/ModulesMissions.cpp +load */ \
-  X(std::string, dataMissionsNew, "", kept, "offered mission record not yet accepted") /* - */                  \
-  X(std::string, dataChallengeNew, "", kept, "offered challenge record not yet accepted") /* - */               \
+  X(bool, newMissions, false, kept, "a new day has begun, so a new mission is offered") /* ui/progression/ModulesMissions.cpp +load +shared ui/progression/MissionsController.cpp */ \
+  X(bool, newChallenge, false, kept, "a new day has begun, so a new challenge is offered") /* ui/progression/ModulesMissions.cpp +load +shared ui/progression/ChallengeController.cpp */ \
+  X(std::string, dataMissionsNew, "", kept, "offered mission record not yet accepted") /* ui/progression/MissionsController.cpp */                  \
+  X(std::string, dataChallengeNew, "", kept, "offered challenge record not yet accepted") /* ui/progression/ChallengeController.cpp */               \
   X(bool, autoGetMissions, true, kept, "fetch a mission automatically when the dialog opens") /* - */           \
   X(bool, autoGetChallenge, true, kept, "fetch a challenge automatically when the dialog opens") /* - */        \
   X(int, runTimeShowInterstitial, 0, kept, "advertising moments since the last full-screen advert") /* ui/online/ModulesAds.cpp */ \
-  X(std::string, itemBonusViewAds, "Skis", kept, "what the next rewarded video pays") /* - */
+  X(std::string, itemBonusViewAds, "Skis", kept, "what the next rewarded video pays") /* ui/progression/CooldownReward.cpp */
 
 namespace Modules {
 TRUNDELO_MODULES_RUN(TRUNDELO_MODULES_DECLARE_RUN)

@@ -56,6 +56,14 @@ void SetInForce(TypeItems kind, bool inForce) {
 
 void EndAllPowerUps() { useSkis = usePower = useMagnet = useRocket = useJumper = useXPoint = useCable = useBonus = false; }
 
+void AskForAutoPlay() { autoTapPlay = true; }
+
+bool TakeAutoPlay() {
+  const bool asked = autoTapPlay;
+  autoTapPlay = false;
+  return asked;
+}
+
 void OfferBonusRoad() { startBonusRoad = true; }
 void TakeBonusRoad() { startBonusRoad = false; }
 void ClearRaceView() { startViewOnline = false; }

@@ -5,7 +5,8 @@
 // - the power-up flags `useSkis` ... `useBonus`: a power-up comes into force or ends;
 // - `startBonusRoad`: the track has turned the bonus flight into the bonus road, until the runner
 //   takes it;
-// - `startViewOnline`: the race-view flag (nothing sets it; the run reset and a fall clear it).
+// - `startViewOnline`: the race-view flag (nothing sets it; the run reset and a fall clear it);
+// - `autoTapPlay`: a result page's Play button asks the main page to start a run by itself.
 // The return to the main page puts them back to their start values (Modules::RestoreRunResetFields).
 #pragma once
 
@@ -35,6 +36,10 @@ void PursuerDropsBack();
 void SetInForce(TypeItems kind, bool inForce);
 // Every power-up ends (a revive).
 void EndAllPowerUps();
+
+// ---- a run asked for by another page (autoTapPlay): its Play button asks, the main page takes it
+void AskForAutoPlay();
+bool TakeAutoPlay();  // true once after an ask
 
 // ---- the bonus road and the race view
 void OfferBonusRoad();

@@ -24,8 +24,33 @@ const fs::path kCharactersDir = fs::path(TRUNDELO_CONTENT_DIR) / "characters";
 
 class CharacterContentProblems : public testing::Test {
  protected:
+  // A small copy of the content: the first runner, the pursuer and every other model, with the
+  // items' attachment rules for that runner only. Each case validates the whole folder, so the
+  // further runners (the same skeleton and clips in other clothes) would only slow it down.
   CharacterContentProblems() {
-    fs::copy(kCharactersDir, folder.Path() / "characters", fs::copy_options::recursive);
+    fs::create_directories(Dir());
+    for (const auto& entry : fs::directory_iterator(kCharactersDir)) {
+      const std::string name = entry.path().filename().string();
+      if (IsFurtherRunner(name)) continue;
+      fs::copy(entry.path(), Dir() / name, fs::copy_options::recursive);
+    }
+    for (const auto& entry : fs::directory_iterator(Dir())) {
+      const std::string name = entry.path().filename().string();
+      if (entry.path().extension() != ".glb") continue;
+      EditDocument(name, [&](json& d) {
+        json& extras = d["scenes"][0]["extras"];
+        if (!extras.is_object() || extras.value("kind", "") != "item") return;
+        json kept = json::array();
+        for (const json& rule : extras["attachments"])
+          if (rule.value("codeBody", "") == "N01") kept.push_back(rule);
+        extras["attachments"] = kept;
+      });
+    }
+  }
+
+  // N02.glb ... N09.glb: the runners after the first.
+  static bool IsFurtherRunner(const std::string& name) {
+    return name.size() == 7 && name[0] == 'N' && name.substr(3) == ".glb" && name.substr(1, 2) != "01";
   }
 
   fs::path Dir() const { return folder.Path() / "characters"; }

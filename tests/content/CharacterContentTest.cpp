@@ -390,6 +390,54 @@ TEST_F(CharacterContent, PowerUpModelsAttachToTheirBonesOnTheRunner) {
   EXPECT_EQ(templates.Find("MainCamera"), nullptr) << "the camera's states go onto the scene's camera";
 }
 
+// Every power-up model and every board fits every runner body, on the bone its rule names.
+TEST_F(CharacterContent, EveryPowerUpModelAndBoardFitsEveryRunnerBody) {
+  content::CharacterTemplates templates = content::BuildCharacterTemplates(characters);
+  std::vector<const ModelDesign*> runners, items;
+  for (const ModelDesign& model : characters.models) {
+    if (model.kind == content::ModelKind::runner) runners.push_back(&model);
+    if (model.kind == content::ModelKind::item) items.push_back(&model);
+  }
+  EXPECT_EQ(runners.size(), 7u);
+  EXPECT_EQ(items.size(), 7u + 9u) << "the power-up models and the ten boards";
+  for (const ModelDesign* body : runners) {
+    GameObject* runner = GameObject::Instantiate(*templates.Find(body->code));
+    for (const ModelDesign* item : items) {
+      GameObject* attached = Modules::SetModelUseItem(*runner, body->code, *templates.Find(item->code), item->code, true);
+      ASSERT_NE(attached, nullptr) << item->code << " on " << body->code;
+      const auto rule = std::find_if(item->attachments.begin(), item->attachments.end(),
+                                     [&](const content::ModelAttachment& a) { return a.codeBody == body->code; });
+      ASSERT_NE(rule, item->attachments.end());
+      EXPECT_EQ(attached->parent()->name(), rule->bone) << item->code << " on " << body->code;
+    }
+    GameObject::DestroyImmediate(runner);
+  }
+}
+
+// The runners share a skeleton but not a look or a run: their bodies differ and so do their strides.
+TEST_F(CharacterContent, EachRunnerHasItsOwnClothesAndItsOwnRun) {
+  std::set<std::pair<std::size_t, int>> looks;  // vertex count and the summed colours
+  std::set<float> strides;
+  content::CharacterTemplates templates = content::BuildCharacterTemplates(characters);
+  for (const ModelDesign& model : characters.models) {
+    if (model.kind != content::ModelKind::runner) continue;
+    std::size_t vertices = 0;
+    float colours = 0.0f;
+    std::vector<platform::SkinnedMeshRenderer*> bodies;
+    templates.Find(model.code)->GetComponentsInChildren(bodies, true);
+    for (const auto* skinned : bodies) {
+      if (!skinned->mesh) continue;
+      vertices += skinned->mesh->vertices.size();
+      for (const auto& vertex : skinned->mesh->vertices) colours += vertex.colour.r + vertex.colour.g + vertex.colour.b;
+    }
+    looks.insert({vertices, static_cast<int>(std::lround(colours))});
+    strides.insert(std::round(Angles(Clip(model, "aniRunNormal"), "hips/upperLeg.L", 0.0f).x));
+    EXPECT_EQ(Clip(model, "aniRunNormal").name(), model.code + "RunNormal");
+  }
+  EXPECT_EQ(looks.size(), 7u) << "seven different bodies";
+  EXPECT_GE(strides.size(), 6u) << "nearly every runner strides its own way";
+}
+
 TEST_F(CharacterContent, PoliceCarLightsFlashWhileItStands) {
   GameObject* car = GameObject::Instantiate(*content::BuildModelTemplate(Model("PoliceCar")));
   GameObject* red = car->FindChild("body/lightBar/lightRedOn");

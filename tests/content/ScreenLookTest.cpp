@@ -272,8 +272,10 @@ TEST_F(ScreenLookTest, ARowOfTheListSwitchesTheLanguageAndEveryScreenFollows) {
   EXPECT_EQ(Page().textTapToPlay->text(), localisation::Text(tables.menuTapToPlay, kJapanese));
   // The settings dialog's own labels and flag follow the language.
   GameObject* language = Page().mesSetting->FindDescendant("ButtonLanguage");
-  EXPECT_EQ(language->FindChild("Text")->GetComponent<platform::Text>()->text(),
+  EXPECT_EQ(Page().mesSetting->FindDescendant("TextLanguage")->GetComponent<platform::Text>()->text(),
             localisation::Text(tables.menuLanguage, kJapanese));
+  EXPECT_EQ(language->FindChild("Text")->GetComponent<platform::Text>()->text(),
+            localisation::Text(tables.listLangShort, kJapanese));
   EXPECT_EQ(SpriteName(language->FindChild("Flag")), "FlagJA");
   EXPECT_EQ(Page().mesSetting->FindDescendant("TextTitle")->GetComponent<platform::Text>()->text(),
             localisation::Text(tables.menuSetting, kJapanese));

@@ -99,6 +99,7 @@ class LanguageDialogFixture : public testing::Test {
     animator->AddState("Close", std::make_shared<AnimationClip>("Close", 0.5f));
     animator->AddTransition({"Shown", "Close", "TriClose"});
     list = dialog->AddComponent<MessageListLanguage>();
+    setting->listLanguages = dialog;  // as the game wires it: Escape is the list's while it is open
 
     title = GameObject::Create("Title", dialog)->AddComponent<Text>();
     content = GameObject::Create("Content", dialog);

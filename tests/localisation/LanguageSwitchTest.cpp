@@ -173,6 +173,7 @@ TEST_F(LanguageSwitchTest, BackKeyClosesTheDialogOnlyWhileItIsShown) {
   animator->ResetTrigger("TriClose");
   players[0]->Stop();
   dialog->SetActive(false);
+  settingBox->SetActive(false);  // with the list gone, Escape is the settings dialog's: closed too
   input.KeyDown(Key::escape);
   engine.Frame(0.02f);
   EXPECT_FALSE(animator->IsTriggerSet("TriClose"));

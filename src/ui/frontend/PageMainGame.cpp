@@ -22,8 +22,13 @@
 #include "ui/localisation/LanguageResources.h"
 #include "ui/localisation/LocalisedText.h"
 #include "ui/localisation/MessageSetting.h"
+#include "ui/progression/ChallengeController.h"
+#include "ui/progression/MissionsController.h"
 #include "ui/online/ModulesAds.h"
 #include "ui/online/PageAchievement.h"
+#include "ui/progression/CooldownReward.h"
+#include "ui/progression/PageConstructHero.h"
+#include "ui/progression/PageShopItems.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/ContentError.h"
@@ -107,6 +112,8 @@ void PageMainGame::RegisterMethods(platform::MethodTable& table) {
   table.Add("ButtonPauseGameClick", &PageMainGame::ButtonPauseGameClick);
   table.Add("ButtonSettingClick", &PageMainGame::ButtonSettingClick);
   table.Add("ButtonRankingClick", &PageMainGame::ButtonRankingClick);
+  table.Add("ButtonHeroClick", &PageMainGame::ButtonHeroClick);
+  table.Add("ButtonShopClick", &PageMainGame::ButtonShopClick);
   table.Add("ButtonOnlineClick", &PageMainGame::ButtonOnlineClick);
   table.Add("ButtonSkisMenuClick", &PageMainGame::ButtonSkisMenuClick);
   table.Add("ButtonKeyMenuClick", &PageMainGame::ButtonKeyMenuClick);
@@ -175,6 +182,8 @@ void PageMainGame::ResetGame() {
     fog->SetEnabled(false);
   }
   CreateCharacters();
+  RequiredComponent<MissionsController>(*gameObject(), "MissionsController").StartShowMessage(false);
+  RequiredComponent<ChallengeController>(*gameObject(), "ChallengeController").StartShowMessage(false);
   CheckTapNow();
 }
 
@@ -219,8 +228,7 @@ void PageMainGame::CreateCharacters() {
 }
 
 void PageMainGame::CheckTapNow() {
-  if (Modules::autoTapPlay) {
-    Modules::autoTapPlay = false;
+  if (Modules::RunState::TakeAutoPlay()) {
     ClickPlayGame(false);
     return;
   }
@@ -398,25 +406,53 @@ void PageMainGame::ButtonRankingClick() {
   RequiredComponent<PageAchievement>(*camera, "PageAchievement").CallStart();
 }
 
+void PageMainGame::ButtonHeroClick() {
+  Modules::PlayButtonSound();
+  Modules::containMainGame->SetActive(false);
+  GameObject& page = *Modules::containHeroConstruct;
+  page.SetActive(true);
+  GameObject* camera = page.FindDescendant("MainCamera");
+  if (camera == nullptr) throw platform::ContentError("the character page has no 'MainCamera'");
+  RequiredComponent<PageConstructHero>(*camera, "PageConstructHero").CallStart();
+}
+
+void PageMainGame::ButtonShopClick() {
+  Modules::PlayButtonSound();
+  Modules::containMainGame->SetActive(false);
+  GameObject& page = *Modules::containShopItem;
+  page.SetActive(true);
+  GameObject* camera = page.FindDescendant("MainCamera");
+  if (camera == nullptr) throw platform::ContentError("the shop has no 'MainCamera'");
+  RequiredComponent<PageShopItems>(*camera, "PageShopItems").CallStart();
+}
+
 void PageMainGame::ButtonOnlineClick() { Modules::PlayButtonSound(); }
 
 void PageMainGame::ButtonSkisMenuClick() {
   Modules::PlayButtonSound();
-  OpenDialog(*getSkisBox);
+  GameObject& dialog = *getSkisBox;
+  dialog.SetActive(true);
+  RequiredComponent<CooldownSkis>(dialog, "CooldownSkis").ShowMessageBox();
+  OpenDialog(dialog);
 }
 
 void PageMainGame::ButtonKeyMenuClick() {
   Modules::PlayButtonSound();
-  OpenDialog(*getKeysBox);
+  GameObject& dialog = *getKeysBox;
+  dialog.SetActive(true);
+  RequiredComponent<CooldownKey>(dialog, "CooldownKey").ShowMessageBox();
+  OpenDialog(dialog);
 }
 
 void PageMainGame::ButtonMissionsClick() {
   Modules::PlayButtonSound();
+  RequiredComponent<MissionsController>(*gameObject(), "MissionsController").UpdateLanguage();
   OpenDialog(*missionsBox);
 }
 
 void PageMainGame::ButtonChallengeClick() {
   Modules::PlayButtonSound();
+  RequiredComponent<ChallengeController>(*gameObject(), "ChallengeController").UpdateLanguage();
   OpenDialog(*challengeBox);
 }
 

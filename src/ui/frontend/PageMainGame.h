@@ -117,6 +117,8 @@ class PageMainGame : public platform::ComponentT<PageMainGame> {
   void ButtonPauseGameClick();
   void ButtonSettingClick();
   void ButtonRankingClick();
+  void ButtonHeroClick();
+  void ButtonShopClick();
   void ButtonOnlineClick();
   void ButtonSkisMenuClick();
   void ButtonKeyMenuClick();

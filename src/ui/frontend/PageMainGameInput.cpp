@@ -15,6 +15,7 @@
 #include "platform/Text.h"
 #include "ui/progression/ButtonItemBuy.h"
 #include "ui/progression/ButtonStatus.h"
+#include "ui/progression/ModulesMissions.h"
 #include "ui/progression/SkisController.h"
 #include "world/rivals/EnemyController.h"
 #include "world/runner/HeroController.h"
@@ -132,9 +133,12 @@ void PageMainGame::EnablePauseButton() {
 // ---- Missions, challenge and the tutorial at the start of a run ----
 
 void PageMainGame::ShowMissionsChallenge() {
-  if (!Modules::dataMissionsUse.empty())
+  if (!Modules::dataMissionsUse.empty()) {
+    Modules::UpdateValueMissions();
     if (GameObject* missions = Modules::panelMissions.Get()) missions->SetActive(true);
+  }
   if (!Modules::dataChallengeUse.empty()) {
+    Modules::UpdateValueChallenge();
     if (GameObject* challenge = Modules::panelChallenge.Get()) challenge->SetActive(true);
     Invoke("AudoHideChallenge", 2.0f);
   }

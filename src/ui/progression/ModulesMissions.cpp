@@ -19,6 +19,7 @@
 #include "state/ModulesSettings.h"
 #include "state/ModulesTunables.h"
 #include "ui/localisation/LanguageResources.h"
+#include "ui/progression/OfferRecords.h"
 #include "platform/ContentError.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -32,16 +33,7 @@ namespace {
 constexpr std::size_t kMissionFields = 6;
 constexpr std::size_t kChallengeFields = 5;
 
-std::vector<std::string_view> SplitFields(std::string_view text, char separator) {
-  std::vector<std::string_view> fields;
-  std::size_t begin = 0;
-  for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, begin)) {
-    fields.push_back(text.substr(begin, at - begin));
-    begin = at + 1;
-  }
-  fields.push_back(text.substr(begin));
-  return fields;
-}
+using offers::SplitFields;
 
 // The amount of a challenge's reward, drawn from "min,max" at every reset.
 int DrawChallengeAmount(std::string_view range) {
@@ -55,6 +47,8 @@ constexpr std::size_t kRewardKinds = 5;
 constexpr int kCoinStep = 100;
 const platform::Vec4 kLetterCollected{1.0f, 0.92f, 0.016f, 1.0f};  // yellow
 const platform::Vec4 kLetterMissing{0.0f, 40.0f / 255.0f, 70.0f / 255.0f, 1.0f};
+const platform::Vec4 kOutlineCollected{0.06f, 0.07f, 0.16f, 0.9f};
+const platform::Vec4 kOutlineMissing{1.0f, 1.0f, 1.0f, 0.9f};
 
 platform::GameObject& RequireChild(platform::GameObject& parent, std::string_view name) {
   if (platform::GameObject* child = parent.FindChild(name)) return *child;
@@ -119,7 +113,10 @@ void UpdateValueChallenge() {
     }
     auto& text = RequireText(*letter);
     text.SetText(listTextRequire[i]);
-    text.SetColor(i < listTextColect.size() ? kLetterCollected : kLetterMissing);
+    const bool collected = i < listTextColect.size();
+    text.SetColor(collected ? kLetterCollected : kLetterMissing);
+    // The outline keeps either colour readable: dark around yellow, light around dark blue.
+    text.outlineColor = collected ? kOutlineCollected : kOutlineMissing;
   }
 }
 
@@ -135,6 +132,12 @@ void BonusMissionsChallenge(int indexBonus, std::string_view title, int valueBon
     auto& titleText = RequireText(titleObject);
     titleText.fontSlot = localisation::FontSlotA(indexLanguage);
     titleText.SetText(title);
+  }
+  // A negative amount (a damaged record) would take away keys or stocks: none are granted
+  // instead. Coins are raised to their minimum anyway.
+  if (valueBonus < 0 && indexBonus != 0) {
+    platform::Log().warn("a reward of {} is negative; nothing is granted", valueBonus);
+    valueBonus = 0;
   }
   int amount = valueBonus;
   switch (indexBonus) {
