@@ -1,5 +1,5 @@
 // The run's state owner: the transitions of the game state, the pursuer's distance between caught
-// and far, the power-up flags by kind, the bonus road's offer and the race view.
+// and far, the power-up flags by kind, the bonus road's offer, the race view and the Play request.
 #include <gtest/gtest.h>
 
 #include "core/ModulesFixture.h"
@@ -72,6 +72,14 @@ TEST_F(RunStateTest, TheBonusRoadIsOfferedUntilTakenAndTheRaceViewClears) {
   Modules::startViewOnline = true;
   run::ClearRaceView();
   EXPECT_FALSE(Modules::startViewOnline);
+}
+
+TEST_F(RunStateTest, APlayRequestIsTakenOnce) {
+  EXPECT_FALSE(run::TakeAutoPlay());
+  run::AskForAutoPlay();
+  EXPECT_TRUE(Modules::autoTapPlay);
+  EXPECT_TRUE(run::TakeAutoPlay());
+  EXPECT_FALSE(run::TakeAutoPlay()) << "the request is used up";
 }
 
 }  // namespace
