@@ -27,8 +27,10 @@ void BM_CharacterContentLoad(benchmark::State& state) {
   {
     const double before = HeapInUse();
     auto result = content::ReadCharacterContent(kCharactersDir);
+    const double read = HeapInUse();
     auto templates = content::BuildCharacterTemplates(result.content);
     state.counters["kept MB"] = (HeapInUse() - before) / 1e6;
+    state.counters["templates MB"] = (HeapInUse() - read) / 1e6;
     for (platform::GameObject* model : templates.models) platform::GameObject::DestroyImmediate(model);
     for (platform::GameObject* pickup : templates.pickups) platform::GameObject::DestroyImmediate(pickup);
   }

@@ -114,7 +114,7 @@ class ModelReader {
         const std::string at = "/curves/" + std::to_string(i);
         const std::string clip = "/animations/" + model.clips[c]->name();
         if (!paths.count(curves[i].path))
-          r_.Problem(clip + at + "/path", "unknown bone \"" + curves[i].path + "\" in model " + model.code);
+          r_.Problem(clip + at + "/path", "unknown bone \"" + curves[i].path.str() + "\" in model " + model.code);
         if (curves[i].property == platform::CurveProperty::color ||
             curves[i].property == platform::CurveProperty::alpha)
           r_.Problem(clip + at + "/property", "model parts have no colour to animate; switch parts with \"active\"");

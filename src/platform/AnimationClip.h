@@ -56,22 +56,49 @@ struct Keyframe {
   Keyframe(float t, Quat q) : time(t), value(q.x, q.y, q.z, q.w) {}
 };
 
+// What key lists point into: a list's own float keys, or the pool of packed keys a model's clips
+// are kept in: every list's times (lists with the same times share them) and values, rotations
+// in 64 bits each (the three smaller components in 20 bits, the largest's place in 2: within
+// 0.0002 degree, so a camera's clips still show the picture they did), anything else as floats.
+// One pool a model instead of allocations a list.
+struct KeyStore {
+  std::vector<Keyframe> keys;           // the float form
+  std::vector<float> times;             // the packed form
+  std::vector<std::uint64_t> rotations;  // one per key
+  std::vector<float> values;
+
+  // A unit quaternion (x, y, z, w) packed at the end of `rotations`, and one unpacked (of unit
+  // length within float rounding).
+  void AppendRotation(Vec4 rotation);
+  static Vec4 UnpackRotation(std::uint64_t packed);
+};
+
 // A curve's keys, which curves with the same keys share (a model's clips repeat many poses):
-// read like a vector; a change while shared gives the changed list its own copy.
+// read by index; a change while shared gives the changed list its own copy (in the float form).
 class KeyList {
  public:
   KeyList() = default;
-  KeyList(std::vector<Keyframe> keys) : keys_(std::make_shared<std::vector<Keyframe>>(std::move(keys))) {}  // NOLINT
+  KeyList(std::vector<Keyframe> keys);  // NOLINT: a list of keys is a key list
   KeyList(std::initializer_list<Keyframe> keys) : KeyList(std::vector<Keyframe>(keys)) {}
+  // `count` packed keys of `pool`: their times from `timesAt`, their values from `valuesAt`
+  // (`width` floats a key, or with width 0 a rotation's four components a key). The pool must hold them.
+  KeyList(std::shared_ptr<KeyStore> pool, std::uint32_t timesAt, std::uint32_t valuesAt, std::uint32_t count,
+          std::uint8_t width);
 
-  std::size_t size() const { return keys_ ? keys_->size() : 0; }
+  std::size_t size() const { return packed_ ? count_ : (store_ ? store_->keys.size() : 0); }
   bool empty() const { return size() == 0; }
-  const Keyframe& operator[](std::size_t k) const { return (*keys_)[k]; }
-  const Keyframe& front() const { return keys_->front(); }
-  const Keyframe& back() const { return keys_->back(); }
-  const Keyframe* begin() const { return keys_ ? keys_->data() : nullptr; }
-  const Keyframe* end() const { return keys_ ? keys_->data() + keys_->size() : nullptr; }
-  bool SharesWith(const KeyList& other) const { return keys_ && keys_ == other.keys_; }
+  float Time(std::size_t k) const { return packed_ ? store_->times[timesAt_ + k] : store_->keys[k].time; }
+  // A rotation key's value is of unit length.
+  Vec4 Value(std::size_t k) const;
+  Keyframe operator[](std::size_t k) const { return Keyframe(Time(k), Value(k)); }
+  Keyframe front() const { return (*this)[0]; }
+  Keyframe back() const { return (*this)[size() - 1]; }
+  // The first key later than `time` (size() when there is none).
+  std::size_t FirstAfter(float time) const;
+  bool SharesWith(const KeyList& other) const;
+  bool IsPacked() const { return packed_; }
+  // Which list this is, for counting the lists curves share (null for none).
+  const void* Identity() const;
 
   void push_back(const Keyframe& key) { Own().push_back(key); }
   void reserve(std::size_t count) { Own().reserve(count); }
@@ -79,11 +106,32 @@ class KeyList {
   std::vector<Keyframe>& Own();
 
  private:
-  std::shared_ptr<std::vector<Keyframe>> keys_;
+  std::shared_ptr<KeyStore> store_;
+  std::uint32_t timesAt_ = 0, valuesAt_ = 0, count_ = 0;  // the packed form's place in the pool
+  std::uint8_t width_ = 0;
+  bool packed_ = false;
+};
+
+// The object a curve drives, as a path from the animated object: "" for the object itself, else
+// child names separated by '/'. Copies share the text: a model's clips name every bone in every
+// clip, so the curves on one bone share one path.
+class CurvePath {
+ public:
+  CurvePath() = default;
+  CurvePath(std::string path);  // NOLINT: a path is given as its text
+  CurvePath(const char* path) : CurvePath(std::string(path)) {}  // NOLINT
+
+  const std::string& str() const;
+  operator const std::string&() const { return str(); }  // NOLINT: reads as the text it is
+  bool empty() const { return !text_; }
+  friend bool operator==(const CurvePath& path, std::string_view text) { return path.str() == text; }
+
+ private:
+  std::shared_ptr<const std::string> text_;  // null for ""
 };
 
 struct AnimationCurve {
-  std::string path;  // "" = the animated object itself, else child names separated by '/'
+  CurvePath path;
   CurveProperty property = CurveProperty::localPosition;
   Interpolation interpolation = Interpolation::linear;
   KeyList keys;  // in time order

@@ -29,10 +29,10 @@ void AnimationPose::Bind(const AnimationClip& clip, GameObject& root, std::vecto
   curveChannels.assign(clip.curves().size(), -1);
   for (std::size_t i = 0; i < clip.curves().size(); ++i) {
     const AnimationCurve& curve = clip.curves()[i];
-    GameObject* target = curve.path.empty() ? &root : root.FindChild(curve.path);
+    GameObject* target = curve.path.empty() ? &root : root.FindChild(curve.path.str());
     if (!target) {
       Log().warn("clip '{}': '{}' has no child '{}'; its {} curve is ignored", clip.name(), root.name(),
-                 curve.path, PropertyName(curve.property));
+                 curve.path.str(), PropertyName(curve.property));
       continue;
     }
     Handle component;

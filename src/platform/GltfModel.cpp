@@ -15,6 +15,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -214,40 +215,47 @@ MeshRef ReadPrimitive(const tinygltf::Model& in, const tinygltf::Primitive& prim
     if (factor.size() == 4) base = Vec4(factor[0], factor[1], factor[2], factor[3]);
     unlit = material.extensions.count("KHR_materials_unlit") > 0;
   }
+  std::optional<AccessorReader> colours;
+  if (const int colourAccessor = attribute("COLOR_0"); colourAccessor >= 0) {
+    colours.emplace(in, colourAccessor, where.c_str());
+    if (colours->type() != TINYGLTF_TYPE_VEC3 && colours->type() != TINYGLTF_TYPE_VEC4)
+      Fail(fmt::format("{}: COLOR_0 takes 3 or 4 numbers", where));
+    colours->Expect(colours->type(), {kFloat, kUByte, kUShort});
+    if (colours->count() != count) Fail(fmt::format("{}: COLOR_0 and POSITION counts differ", where));
+  }
   auto built = std::make_shared<Mesh>();
   built->name = meshName;
-  built->vertices.resize(count);
+  built->packed.reserve(count);  // kept: no slack
   for (std::size_t i = 0; i < count; ++i) {
-    MeshVertex& v = built->vertices[i];
-    v.position = Vec3(positions.Float(i, 0), positions.Float(i, 1), positions.Float(i, 2));
+    const Vec3 position(positions.Float(i, 0), positions.Float(i, 1), positions.Float(i, 2));
     const Vec3 normal(normals.Float(i, 0), normals.Float(i, 1), normals.Float(i, 2));
-    v.normal = glm::length(normal) > 0.0f ? glm::normalize(normal) : Vec3(0.0f, 1.0f, 0.0f);
-    v.colour = base;
+    Vec4 colour = base;
+    if (colours)
+      colour *= Vec4(colours->Float(i, 0), colours->Float(i, 1), colours->Float(i, 2),
+                     colours->components() == 4 ? colours->Float(i, 3) : 1.0f);
+    built->packed.push_back(
+        PackedVertex::From(position, glm::length(normal) > 0.0f ? glm::normalize(normal) : Vec3(0.0f, 1.0f, 0.0f), colour));
   }
-  if (const int colours = attribute("COLOR_0"); colours >= 0) {
-    AccessorReader reader(in, colours, where.c_str());
-    if (reader.type() != TINYGLTF_TYPE_VEC3 && reader.type() != TINYGLTF_TYPE_VEC4)
-      Fail(fmt::format("{}: COLOR_0 takes 3 or 4 numbers", where));
-    reader.Expect(reader.type(), {kFloat, kUByte, kUShort});
-    if (reader.count() != count) Fail(fmt::format("{}: COLOR_0 and POSITION counts differ", where));
-    for (std::size_t i = 0; i < count; ++i)
-      built->vertices[i].colour *= Vec4(reader.Float(i, 0), reader.Float(i, 1), reader.Float(i, 2),
-                                        reader.components() == 4 ? reader.Float(i, 3) : 1.0f);
-  }
+  std::vector<std::uint32_t> triangles;
   if (primitive.indices >= 0) {
     AccessorReader indices(in, primitive.indices, where.c_str());
     indices.Expect(TINYGLTF_TYPE_SCALAR, {kUByte, kUShort, kUInt});
     if (indices.count() % 3 != 0) Fail(fmt::format("{}: the indices are not whole triangles", where));
-    built->indices.resize(indices.count());
+    triangles.resize(indices.count());
     for (std::size_t i = 0; i < indices.count(); ++i) {
       const std::uint32_t index = indices.Unsigned(i, 0);
       if (index >= count) Fail(fmt::format("{}: index {} is past the {} vertices", where, index, count));
-      built->indices[i] = index;
+      triangles[i] = index;
     }
   } else {
     if (count % 3 != 0) Fail(fmt::format("{}: the vertices are not whole triangles", where));
-    built->indices.resize(count);
-    for (std::size_t i = 0; i < count; ++i) built->indices[i] = static_cast<std::uint32_t>(i);
+    triangles.resize(count);
+    for (std::size_t i = 0; i < count; ++i) triangles[i] = static_cast<std::uint32_t>(i);
+  }
+  if (count <= 65536) {
+    built->shortIndices.assign(triangles.begin(), triangles.end());
+  } else {
+    built->indices = std::move(triangles);
   }
   if (skinned) {
     if (attribute("JOINTS_0") < 0 || attribute("WEIGHTS_0") < 0)
@@ -258,7 +266,6 @@ MeshRef ReadPrimitive(const tinygltf::Model& in, const tinygltf::Primitive& prim
     weights.Expect(TINYGLTF_TYPE_VEC4, {kFloat, kUByte, kUShort});
     if (joints.count() != count || weights.count() != count)
       Fail(fmt::format("{}: JOINTS_0, WEIGHTS_0 and POSITION counts differ", where));
-    built->skin.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
       float weight[4];
       std::uint32_t joint[4];
@@ -271,8 +278,9 @@ MeshRef ReadPrimitive(const tinygltf::Model& in, const tinygltf::Primitive& prim
         total += weight[k];
       }
       if (!(total > 0.0f)) Fail(fmt::format("{}: vertex {} has no weight", where, i));
-      built->skin[i] = QuantisedJoints(joint, weight, total);
+      built->AddJoints(QuantisedJoints(joint, weight, total));
     }
+    built->skin.shrink_to_fit();  // kept: no slack
   }
   return built;
 }
@@ -350,9 +358,26 @@ ClipPtr ExtrasClip(const std::string& extras, const std::string& name, float len
   return AnimationClipLoader::FromJson(clip.dump(), "animation '" + name + "' extras");
 }
 
+// A sampler's key times (their order is checked as the clip is built) in the model's key pool:
+// where they start there, shared with the samplers that have the same times.
+std::uint32_t PoolTimes(const AccessorReader& times, KeyStore& pool, std::map<std::vector<float>, std::uint32_t>& read) {
+  std::vector<float> made;
+  made.reserve(times.count());
+  for (std::size_t k = 0; k < times.count(); ++k) made.push_back(times.Float(k, 0));
+  if (const auto known = read.find(made); known != read.end()) return known->second;
+  const auto at = static_cast<std::uint32_t>(pool.times.size());
+  pool.times.insert(pool.times.end(), made.begin(), made.end());
+  read.emplace(std::move(made), at);
+  return at;
+}
+
 void ReadAnimations(const tinygltf::Model& in, const std::vector<int>& ours, GltfModel& out) {
   std::set<std::string> names;
-  std::map<std::tuple<int, int, std::size_t>, KeyList> readKeys;  // by times, values and keys' width
+  std::map<std::tuple<int, int, std::size_t>, KeyList> readKeys;  // by times, values, keys' width and packing
+  std::map<std::vector<float>, std::uint32_t> readTimes;  // where in the pool, by their times
+  auto pool = std::make_shared<KeyStore>();               // every clip's keys
+  std::vector<CurvePath> paths(out.nodes.size());  // by node: one text for every curve on it
+  for (std::size_t node = 1; node < out.nodes.size(); ++node) paths[node] = out.PathOf(static_cast<int>(node));
   for (const tinygltf::Animation& animation : in.animations) {
     if (animation.name.empty()) Fail("an animation has no name; clips are played by name");
     if (!names.insert(animation.name).second) Fail(fmt::format("two animations are named '{}'", animation.name));
@@ -366,7 +391,7 @@ void ReadAnimations(const tinygltf::Model& in, const std::vector<int>& ours, Glt
         Fail(fmt::format("{}: a channel's node is not in the scene", where));
       const tinygltf::AnimationSampler& sampler = animation.samplers[channel.sampler];
       AnimationCurve curve;
-      curve.path = out.PathOf(ours[channel.target_node]);
+      curve.path = paths[static_cast<std::size_t>(ours[channel.target_node])];
       int components = 3;
       if (channel.target_path == "translation") {
         curve.property = CurveProperty::localPosition;
@@ -389,26 +414,34 @@ void ReadAnimations(const tinygltf::Model& in, const std::vector<int>& ours, Glt
       if (times.count() == 0 || values.count() != times.count() * perKey)
         Fail(fmt::format("{}: a sampler's times and values do not match", where));
       // The generator writes a sampler's times and values once for every curve that has them; those
-      // curves share one key list.
-      const std::tuple<int, int, std::size_t> source{sampler.input, sampler.output, perKey};
+      // curves share one key list, and lists with the same times share them.
+      // Rotations are packed but on the model's root: turning a whole model (a camera's clips turn the
+      // view) moves far pixels by the smallest error, where a bone's error stays within its body.
+      const bool packRotation = components == 4 && ours[channel.target_node] != 0;
+      const std::tuple<int, int, std::size_t> source{sampler.input, sampler.output, perKey * 2 + (packRotation ? 1 : 0)};
       if (const auto known = readKeys.find(source); known != readKeys.end()) {
         curve.keys = known->second;
       } else {
-        std::vector<Keyframe> keys;
-        keys.reserve(times.count());  // the clips are kept: no slack in them
-        for (std::size_t k = 0; k < times.count(); ++k) {
-          Keyframe key;
-          key.time = times.Float(k, 0);
-          for (int c = 0; c < components; ++c) key.value[c] = values.Float(k * perKey + offset, c);
+        const std::uint32_t timesAt = PoolTimes(times, *pool, readTimes);
+        const std::size_t count = times.count();
+        const auto valuesAt = static_cast<std::uint32_t>(packRotation ? pool->rotations.size() : pool->values.size());
+        for (std::size_t k = 0; k < count; ++k) {
+          Vec4 value(0.0f);
+          for (int c = 0; c < components; ++c) value[c] = values.Float(k * perKey + offset, c);
           if (components == 4) {
-            const Vec4 q = key.value;
-            const float size = glm::length(q);
+            const float size = glm::length(value);
             if (!(size > 0.0f)) Fail(fmt::format("{}: a rotation key is zero", where));
-            key.value = q / size;
+            value /= size;
           }
-          keys.push_back(key);
+          if (packRotation) {
+            pool->AppendRotation(value);
+          } else {
+            pool->values.insert(pool->values.end(), &value[0], &value[0] + components);
+          }
         }
-        curve.keys = KeyList(std::move(keys));
+        // The counts fit: the file's size is bounded far below 2^32 keys.
+        curve.keys = KeyList(pool, timesAt, valuesAt, static_cast<std::uint32_t>(count),
+                             static_cast<std::uint8_t>(packRotation ? 0 : components));
         readKeys.emplace(source, curve.keys);
       }
       length = std::max(length, curve.keys.back().time);
@@ -422,6 +455,10 @@ void ReadAnimations(const tinygltf::Model& in, const std::vector<int>& ours, Glt
     for (const AnimationEvent& event : extras->events()) clip->AddEvent(event.time, event.method, event.arg);
     out.clips.push_back(std::move(clip));
   }
+  // Kept: no slack (the lists index into the pool, so moving its storage is safe).
+  pool->times.shrink_to_fit();
+  pool->rotations.shrink_to_fit();
+  pool->values.shrink_to_fit();
 }
 
 // A node whose extras say {"active": false} starts switched off (a light a clip switches on).

@@ -10,17 +10,67 @@
 
 namespace platform {
 
+namespace {
+
+// Octahedral coordinates of a unit vector: it projected onto the octahedron |x| + |y| + |z| = 1,
+// the lower half folded over the upper, in 32767ths.
+std::int16_t Snorm16(float v) { return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)); }
+float SignNotZero(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+std::uint8_t Unorm8(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+PackedVertex PackedVertex::From(Vec3 position, Vec3 normal, Vec4 colour) {
+  PackedVertex packed;
+  packed.position = position;
+  const float sum = std::abs(normal.x) + std::abs(normal.y) + std::abs(normal.z);
+  Vec2 p = sum > 0.0f ? Vec2(normal.x, normal.y) / sum : Vec2(0.0f);
+  if (sum > 0.0f && normal.z < 0.0f)
+    p = Vec2((1.0f - std::abs(p.y)) * SignNotZero(p.x), (1.0f - std::abs(p.x)) * SignNotZero(p.y));
+  if (sum == 0.0f) p = Vec2(0.0f, 1.0f);  // no direction: up, like a MeshVertex's default
+  packed.normal[0] = Snorm16(p.x);
+  packed.normal[1] = Snorm16(p.y);
+  for (int c = 0; c < 4; ++c) packed.colour[c] = Unorm8(colour[c]);
+  return packed;
+}
+
+void Mesh::AddJoints(const VertexJoints& joints) {
+  if (skin.empty() || !(skin.back().joints == joints)) skin.push_back({0, joints});
+  ++skin.back().count;
+}
+
+std::size_t Mesh::SkinnedCount() const {
+  std::size_t count = 0;
+  for (const SkinRun& run : skin) count += run.count;
+  return count;
+}
+
+VertexJoints Mesh::JointsOf(std::size_t vertex) const {
+  for (const SkinRun& run : skin) {
+    if (vertex < run.count) return run.joints;
+    vertex -= run.count;
+  }
+  return {};
+}
+
+MeshVertex Mesh::Vertex(std::size_t i) const {
+  if (!vertices.empty()) return vertices[i];
+  const PackedVertex& p = packed[i];
+  return MeshVertex{p.position, p.Normal(), p.Colour(), Vec2(0.0f)};
+}
+
 void Mesh::Append(const Mesh& other, const Mat4& transform) {
   const auto base = static_cast<std::uint32_t>(vertices.size());
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
-  vertices.reserve(vertices.size() + other.vertices.size());
-  for (MeshVertex v : other.vertices) {
+  vertices.reserve(vertices.size() + other.VertexCount());
+  for (std::size_t i = 0; i < other.VertexCount(); ++i) {
+    MeshVertex v = other.Vertex(i);
     v.position = Vec3(transform * Vec4(v.position, 1.0f));
     v.normal = glm::normalize(normalMatrix * v.normal);
     vertices.push_back(v);
   }
-  indices.reserve(indices.size() + other.indices.size());
-  for (std::uint32_t i : other.indices) indices.push_back(base + i);
+  indices.reserve(indices.size() + other.IndexCount());
+  for (std::size_t i = 0; i < other.IndexCount(); ++i) indices.push_back(base + other.Index(i));
 }
 
 namespace {

@@ -116,27 +116,74 @@ Mat4 ViewMatrix(const Transform& camera) {
   return view;
 }
 
-// A skinned mesh's vertices in world space: each by its bones' matrices, blended by weight (a
-// vertex on one bone, the common case, takes that bone's matrix as it is). Bones are not scaled,
-// so the blended matrix turns normals too.
-void AppendSkinned(const Mesh& mesh, const std::vector<Mat4>& bones, Vec4 colour, std::vector<MeshVertex>& out) {
+// A vertex's parts in either form a mesh keeps.
+Vec3 NormalOf(const MeshVertex& v) { return v.normal; }
+Vec3 NormalOf(const PackedVertex& v) { return v.Normal(); }
+Vec4 ColourOf(const MeshVertex& v) { return v.colour; }
+Vec4 ColourOf(const PackedVertex& v) { return v.Colour(); }
+Vec2 UvOf(const MeshVertex& v) { return v.uv; }
+Vec2 UvOf(const PackedVertex&) { return Vec2(0.0f); }
+
+// A skinned mesh's vertices in world space: each run of vertices by its bones' matrices, blended
+// by weight (a run on one bone, the common case, takes that bone's matrix as it is). Bones are
+// not scaled, so the blended matrix turns normals too.
+// Both loops run over every drawn vertex every frame: flattened, so that the matrix and vector
+// operations are inlined (as calls they made the drawn run's main thread about a tenth slower).
+template <class Vertex>
+[[gnu::flatten]] void AppendSkinned(const std::vector<Vertex>& vertices, const std::vector<SkinRun>& skin,
+                                    const std::vector<Mat4>& bones, Vec4 colour, std::vector<MeshVertex>& out) {
   const std::size_t boneCount = bones.size();
-  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-    const MeshVertex& v = mesh.vertices[i];
-    const VertexJoints& joints = mesh.skin[i];
-    Mat4 blended(0.0f);
-    const Mat4* matrix = &blended;
+  std::size_t i = 0;
+  for (const SkinRun& run : skin) {
+    const VertexJoints& joints = run.joints;
+    Mat4 matrix(0.0f);
     if (joints.OnOneBone()) {
-      matrix = &bones[joints.joints[0] < boneCount ? joints.joints[0] : 0];
+      matrix = bones[joints.joints[0] < boneCount ? joints.joints[0] : 0];
     } else {
       for (int k = 0; k < 4; ++k)
-        if (joints.weights[k] > 0 && joints.joints[k] < boneCount) blended += bones[joints.joints[k]] * joints.Weight(k);
+        if (joints.weights[k] > 0 && joints.joints[k] < boneCount) matrix += bones[joints.joints[k]] * joints.Weight(k);
     }
-    MeshVertex& skinnedVertex = out.emplace_back();
-    skinnedVertex.position = Vec3(*matrix * Vec4(v.position, 1.0f));
-    skinnedVertex.normal = glm::normalize(glm::mat3(*matrix) * v.normal);
-    skinnedVertex.colour = v.colour * colour;
-    skinnedVertex.uv = v.uv;
+    const glm::mat3 turn(matrix);
+    for (const std::size_t end = i + run.count; i < end; ++i) {
+      const Vertex& v = vertices[i];
+      MeshVertex& skinnedVertex = out.emplace_back();
+      skinnedVertex.position = Vec3(matrix * Vec4(v.position, 1.0f));
+      skinnedVertex.normal = glm::normalize(turn * NormalOf(v));
+      skinnedVertex.colour = ColourOf(v) * colour;
+      skinnedVertex.uv = UvOf(v);
+    }
+  }
+}
+
+// A rigid mesh's vertices in world space.
+template <class Vertex>
+[[gnu::flatten]] void AppendRigid(const std::vector<Vertex>& vertices, const Mat4& model, Vec4 colour, std::vector<MeshVertex>& out) {
+  const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
+  for (const Vertex& v : vertices) {
+    MeshVertex& moved = out.emplace_back();
+    moved.position = Vec3(model * Vec4(v.position, 1.0f));
+    moved.normal = glm::normalize(normalMatrix * NormalOf(v));
+    moved.colour = ColourOf(v) * colour;
+    moved.uv = UvOf(v);
+  }
+}
+
+void AppendMesh(const MeshRenderer& r, std::vector<Mat4>& skinning, Vec4 colour, std::vector<MeshVertex>& out) {
+  const Mesh& mesh = *r.mesh;
+  const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&r);
+  if (skinned && !mesh.skin.empty() && mesh.SkinnedCount() == mesh.VertexCount() && skinned->SkinningMatrices(skinning)) {
+    if (mesh.vertices.empty()) {
+      AppendSkinned(mesh.packed, mesh.skin, skinning, colour, out);
+    } else {
+      AppendSkinned(mesh.vertices, mesh.skin, skinning, colour, out);
+    }
+    return;
+  }
+  const Mat4 model = r.gameObject()->transform().LocalToWorld();
+  if (mesh.vertices.empty()) {
+    AppendRigid(mesh.packed, model, colour, out);
+  } else {
+    AppendRigid(mesh.vertices, model, colour, out);
   }
 }
 
@@ -306,21 +353,12 @@ void Renderer::Impl::DrawScene(const Renderer& renderer) {
     }
     batch->uvShift = material ? materials->GetFloat(r->material, Materials::kRotation) / 360.0f : 0.0f;
     const auto base = static_cast<std::uint32_t>(batch->vertices.size());
-    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(r);
-    if (skinned && r->mesh->skin.size() == r->mesh->vertices.size() && skinned->SkinningMatrices(skinning)) {
-      AppendSkinned(*r->mesh, skinning, colour, batch->vertices);
+    AppendMesh(*r, skinning, colour, batch->vertices);
+    if (r->mesh->indices.empty()) {
+      for (std::uint16_t index : r->mesh->shortIndices) batch->indices.push_back(base + index);
     } else {
-      const Mat4 model = r->gameObject()->transform().LocalToWorld();
-      const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-      for (const MeshVertex& v : r->mesh->vertices) {
-        MeshVertex& out = batch->vertices.emplace_back();
-        out.position = Vec3(model * Vec4(v.position, 1.0f));
-        out.normal = glm::normalize(normalMatrix * v.normal);
-        out.colour = v.colour * colour;
-        out.uv = v.uv;
-      }
+      for (std::uint32_t index : r->mesh->indices) batch->indices.push_back(base + index);
     }
-    for (std::uint32_t index : r->mesh->indices) batch->indices.push_back(base + index);
     ++stats.meshes;
   }
 

@@ -189,11 +189,11 @@ TEST_F(CharacterContent, EveryClipOfABodyKeysEveryBoneItCanMove) {
 // file are one list in memory.
 TEST_F(CharacterContent, CurvesWithTheSameKeysShareThem) {
   std::size_t curves = 0, shared = 0;
-  std::set<const platform::Keyframe*> lists;
+  std::set<const void*> lists;
   for (const auto& clip : Model("N01").clips)
     for (const auto& curve : clip->curves()) {
       ++curves;
-      if (!lists.insert(curve.keys.begin()).second) ++shared;
+      if (!lists.insert(curve.keys.Identity()).second) ++shared;
     }
   EXPECT_GT(shared, curves / 3) << shared << " of " << curves << " curves share their keys";
 }
@@ -427,8 +427,11 @@ TEST_F(CharacterContent, EachRunnerHasItsOwnClothesAndItsOwnRun) {
     templates.Find(model.code)->GetComponentsInChildren(bodies, true);
     for (const auto* skinned : bodies) {
       if (!skinned->mesh) continue;
-      vertices += skinned->mesh->vertices.size();
-      for (const auto& vertex : skinned->mesh->vertices) colours += vertex.colour.r + vertex.colour.g + vertex.colour.b;
+      vertices += skinned->mesh->VertexCount();
+      for (std::size_t i = 0; i < skinned->mesh->VertexCount(); ++i) {
+        const auto vertex = skinned->mesh->Vertex(i);
+        colours += vertex.colour.r + vertex.colour.g + vertex.colour.b;
+      }
     }
     looks.insert({vertices, static_cast<int>(std::lround(colours))});
     strides.insert(std::round(Angles(Clip(model, "aniRunNormal"), "hips/upperLeg.L", 0.0f).x));

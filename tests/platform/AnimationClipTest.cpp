@@ -34,7 +34,7 @@ TEST(AnimationCurveTest, CopiedKeysAreSharedUntilOneCopyChanges) {
   EXPECT_EQ(second.Evaluate(1.0f).x, 7.0f);
   AnimationCurve empty;
   EXPECT_TRUE(empty.keys.empty());
-  EXPECT_EQ(empty.keys.begin(), empty.keys.end());
+  EXPECT_EQ(empty.keys.Identity(), nullptr);
   empty.keys.push_back({0.5f, 2.0f});
   EXPECT_EQ(empty.Evaluate(0.0f).x, 2.0f);
 }
@@ -142,6 +142,55 @@ TEST(AnimationClipTest, MalformedContentIsRejectedWithTheReason) {
     }
   }
   EXPECT_THROW(AnimationClip("negative", -1.0f), ContentError);
+}
+
+// A model's keys as they are kept: shared times, rotations in 64 bits. They sample within 0.0002
+// degree of the float keys, are shared by copies and clips, and unpack when changed.
+TEST(AnimationCurveTest, PackedKeysSampleLikeTheFloatKeysTheyWereMadeFrom) {
+  const std::vector<Keyframe> floats{{0.0f, glm::angleAxis(0.3f, glm::normalize(Vec3(1, 2, 0)))},
+                                     {0.4f, glm::angleAxis(-1.2f, Vec3(0, 1, 0))},
+                                     {1.0f, glm::angleAxis(2.5f, glm::normalize(Vec3(0.2f, -1, 0.7f)))}};
+  auto pool = std::make_shared<KeyStore>();
+  pool->times = {9.0f, 0.0f, 0.4f, 1.0f};  // another list's time first
+  pool->values = {0, 0, 0, 2, 4, 6, 2, 4, 6};
+  pool->AppendRotation(Vec4(0, 0, 0, 1));
+  for (const Keyframe& key : floats) pool->AppendRotation(key.value);
+  const AnimationCurve exact{"bone", CurveProperty::localRotation, Interpolation::linear, floats};
+  const AnimationCurve compact{"bone", CurveProperty::localRotation, Interpolation::linear, KeyList(pool, 1, 1, 3, 0)};
+  ASSERT_TRUE(compact.keys.IsPacked());
+  ASSERT_EQ(compact.keys.size(), 3u);
+  for (float t : {-1.0f, 0.0f, 0.1f, 0.4f, 0.55f, 0.99f, 1.0f, 3.0f}) {
+    const Quat a = ToQuat(exact.Evaluate(t)), b = ToQuat(compact.Evaluate(t));
+    // The angle between them by its sine: a cosine this close to 1 is lost in float rounding.
+    const Quat between = glm::normalize(a * glm::inverse(b));
+    EXPECT_LT(glm::degrees(2.0f * std::asin(std::min(glm::length(Vec3(between.x, between.y, between.z)), 1.0f))), 0.0002f) << t;
+    EXPECT_NEAR(glm::length(compact.Evaluate(t)), 1.0f, 1e-6f) << t;
+  }
+  // Every component can be the largest, of either sign.
+  for (int i = 0; i < 200; ++i) {
+    const float f = static_cast<float>(i);
+    const Vec4 q = glm::normalize(Vec4(std::sin(f * 1.3f), std::cos(f * 0.7f), std::sin(f * 2.9f + 1.0f), std::cos(f * 0.31f)));
+    KeyStore one;
+    one.AppendRotation(q);
+    const Vec4 back = KeyStore::UnpackRotation(one.rotations[0]);
+    // q and -q are the same turn; each component within 2e-6 (about 0.0002 degree).
+    EXPECT_LT(glm::length(back - q * (glm::dot(q, back) < 0.0f ? -1.0f : 1.0f)), 2e-6f) << i;
+  }
+  const AnimationCurve position{"", CurveProperty::localPosition, Interpolation::linear, KeyList(pool, 1, 0, 3, 3)};
+  EXPECT_EQ(position.Evaluate(0.2f), Vec4(1, 2, 3, 0));
+  EXPECT_EQ(position.keys.back().time, 1.0f);
+
+  AnimationClip clip("turn", 1.0f);
+  clip.AddCurve(compact);
+  EXPECT_TRUE(clip.curves()[0].keys.SharesWith(compact.keys)) << "packed rotations are kept as they are";
+  AnimationCurve changed = compact;
+  changed.keys.Own()[0].value = Vec4(0, 0, 0, 1);
+  EXPECT_FALSE(changed.keys.IsPacked());
+  EXPECT_FALSE(changed.keys.SharesWith(compact.keys));
+  EXPECT_EQ(changed.keys.size(), 3u);
+  EXPECT_EQ(changed.keys[1].time, 0.4f);
+  EXPECT_EQ(ToQuat(changed.Evaluate(0.0f)), Quat(1, 0, 0, 0));
+  EXPECT_EQ(compact.keys[0].value, clip.curves()[0].keys[0].value) << "the other copy keeps its keys";
 }
 
 }  // namespace

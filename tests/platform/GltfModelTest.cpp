@@ -34,12 +34,19 @@ TEST(GltfModel, TheTreeMeshesSkinsAndClipsAreRead) {
   const GltfMesh& strip = model.meshes[model.nodes[model.FindNode("Body")].mesh];
   ASSERT_EQ(strip.primitives.size(), 1u);
   const Mesh& mesh = *strip.primitives[0].mesh;
-  ASSERT_EQ(mesh.vertices.size(), 4u);
-  EXPECT_EQ(mesh.indices, (std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3}));
-  EXPECT_EQ(mesh.vertices[0].colour, Vec4(0.5f, 0.0f, 0.0f, 1.0f)) << "vertex colour times base colour";
-  ASSERT_EQ(mesh.skin.size(), 4u);
-  EXPECT_EQ(mesh.skin[2].joints[1], 1);
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(mesh.skin[2].Weight(k), k == 1 ? 1.0f : 0.0f);
+  EXPECT_TRUE(mesh.vertices.empty()) << "a model keeps the packed form";
+  ASSERT_EQ(mesh.VertexCount(), 4u);
+  EXPECT_TRUE(mesh.indices.empty()) << "a model of few vertices keeps 16-bit indices";
+  EXPECT_EQ(mesh.shortIndices, (std::vector<std::uint16_t>{0, 1, 2, 0, 2, 3}));
+  const MeshVertex corner = mesh.Vertex(2);
+  EXPECT_EQ(corner.position, Vec3(0.5f, 2.0f, 0.0f));
+  EXPECT_EQ(corner.normal, Vec3(0.0f, 0.0f, 1.0f));
+  for (int c = 0; c < 4; ++c)
+    EXPECT_NEAR(mesh.Vertex(0).colour[c], Vec4(0.5f, 0.0f, 0.0f, 1.0f)[c], 0.5f / 255.0f + 1e-6f) << "vertex colour times base colour, in bytes";
+  ASSERT_EQ(mesh.SkinnedCount(), 4u);
+  EXPECT_EQ(mesh.skin.size(), 2u) << "the near vertices on one bone, the far on the other: two runs";
+  EXPECT_EQ(mesh.JointsOf(2).joints[1], 1);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(mesh.JointsOf(2).Weight(k), k == 1 ? 1.0f : 0.0f);
   EXPECT_FALSE(strip.primitives[0].unlit);
   const GltfMesh& marker = model.meshes[model.nodes[model.FindNode("Marker")].mesh];
   EXPECT_TRUE(marker.primitives[0].unlit);

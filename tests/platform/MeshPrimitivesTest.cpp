@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -74,6 +77,47 @@ TEST(MeshPrimitives, AppendMovesVerticesAndOffsetsIndices) {
   ASSERT_EQ(merged.vertices.size(), boxVertices + quad.vertices.size());
   EXPECT_FLOAT_EQ(merged.vertices[boxVertices].position.y, 2.0f);
   EXPECT_EQ(merged.indices.back(), quad.indices.back() + boxVertices);
+}
+
+// The packed vertex a model keeps: byte colours exact for colours in 255ths (the content's), and
+// every direction of normal within 0.01 degree, the axes exactly.
+TEST(PackedVertexTest, KeepsColoursInBytesAndNormalsWithinAHundredthOfADegree) {
+  using platform::PackedVertex;
+  for (int k = 0; k <= 255; ++k) {
+    const Vec4 colour(static_cast<float>(k) / 255.0f, static_cast<float>(255 - k) / 255.0f, 0.0f, 1.0f);
+    EXPECT_EQ(PackedVertex::From(Vec3(0.0f), Vec3(0, 1, 0), colour).Colour(), colour) << k;
+  }
+  EXPECT_EQ(PackedVertex::From(Vec3(0.0f), Vec3(0, 1, 0), Vec4(-1.0f, 2.0f, 0.5f, 1.0f)).Colour().r, 0.0f) << "clamped";
+  for (const Vec3 axis : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(0, -1, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)})
+    EXPECT_EQ(PackedVertex::From(Vec3(0.0f), axis, Vec4(1.0f)).Normal(), axis);
+  float worst = 0.0f;
+  for (int i = 0; i < 64; ++i)
+    for (int j = 0; j <= 32; ++j) {
+      const float around = static_cast<float>(i) * 0.0981748f, up = static_cast<float>(j) * 0.0981748f - 1.5707963f;
+      const Vec3 normal(std::cos(up) * std::cos(around), std::sin(up), std::cos(up) * std::sin(around));
+      const PackedVertex packed = PackedVertex::From(Vec3(1.5f, -2.0f, 0.25f), normal, Vec4(1.0f));
+      EXPECT_EQ(packed.position, Vec3(1.5f, -2.0f, 0.25f));
+      // The angle by its sine: a cosine this close to 1 is lost in float rounding.
+      worst = std::max(worst, std::asin(std::min(glm::length(glm::cross(packed.Normal(), glm::normalize(normal))), 1.0f)));
+    }
+  EXPECT_LT(glm::degrees(worst), 0.01f);
+  EXPECT_EQ(sizeof(PackedVertex), 20u);
+}
+
+TEST(PackedVertexTest, AMeshReadsEitherFormAsFloatsAndAppendsAPackedOne) {
+  Mesh packed;
+  packed.packed.push_back(platform::PackedVertex::From(Vec3(1, 2, 3), Vec3(0, 0, -1), Vec4(1, 0, 0, 1)));
+  packed.shortIndices = {0, 0, 0};
+  ASSERT_EQ(packed.VertexCount(), 1u);
+  EXPECT_EQ(packed.Vertex(0).normal, Vec3(0, 0, -1));
+  EXPECT_EQ(packed.Vertex(0).uv, platform::Vec2(0.0f)) << "models have no texture coordinates";
+  Mesh merged = platform::MeshPrimitives::Quad(Vec4(1.0f));
+  const std::size_t before = merged.VertexCount();
+  merged.Append(packed, glm::translate(platform::Mat4(1.0f), Vec3(0, 1, 0)));
+  ASSERT_EQ(merged.vertices.size(), before + 1);
+  EXPECT_EQ(merged.vertices.back().position, Vec3(1, 3, 3));
+  EXPECT_EQ(merged.vertices.back().colour, Vec4(1, 0, 0, 1));
+  EXPECT_EQ(merged.indices.back(), before) << "16-bit indices appended as the merged mesh's";
 }
 
 }  // namespace
