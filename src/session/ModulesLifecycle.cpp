@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "state/RunSpeed.h"
+#include "state/RunState.h"
 #include "state/Modules.h"
 #include "state/ModulesEffects.h"
 #include "state/ModulesSave.h"
@@ -140,7 +141,7 @@ void ResetGame() {
   DestroyChildren(*containButtonBuy);
   DestroyChildren(*containMesItems);
   RequiredComponent<HighItemsController>(*poolOthers, "HighItemsController").ResetAllItems();
-  startViewOnline = false;
+  RunState::ClearRaceView();
 }
 
 bool HandleReborn() {
@@ -158,14 +159,13 @@ bool HandleReborn() {
 }
 
 void RebornGame() {
-  statusGame = StatusGame::play;
+  RunState::EnterPlay();
   RunSpeed::ResetFactor();
-  useSkis = usePower = useMagnet = useRocket = useJumper = useXPoint = useCable = useBonus = false;
-  distanceEnemy = 2;
+  RunState::EndAllPowerUps();
+  RunState::PursuerFar();
   timeSaveMe = wallet::SaturatingSum(timeSaveMe, 1);
   if (panelCrackGlass) panelCrackGlass->SetActive(false);
-  runGameOverEffect = false;
-  getPointFirst = false;
+  TerrainController::ForgetKnockBack();
 }
 
 void ShowBonusFirst() {
@@ -187,9 +187,7 @@ void HandleGameOver() {
   showScorePlay = true;
   wallet::Add(totalCoin, coinPlayer);
   SaveCoin();
-  if (scorePlayer > totalScore) {
-    totalScore = scorePlayer;
-    SaveScore();
+  if (KeepBestScore()) {
     SwitchToPage<PageHighScore>(containHighScore, "PageHighScore");
   } else if (totalMysteryBox >= 1) {
     nextPageOpenBox = "ShowAchievement";

@@ -66,8 +66,10 @@ class Events final : public Modules::RunEvents {
     if (Modules::InTutorial()) TutorialGuide::Current().OnAction(action);
   }
 
-  void MissionsChanged() override { Modules::UpdateValueMissions(); }
-  void ChallengeChanged() override { Modules::UpdateValueChallenge(); }
+  void MissionItemTaken() override { Modules::TakeMissionItem(); }
+  bool ChallengeLetterTaken(const std::string& letter, int index) override {
+    return Modules::TakeChallengeLetter(letter, index);
+  }
 
   void GrantBonus(int indexBonus, std::string_view title, int valueBonus, platform::Vec3 location) override {
     Modules::BonusMissionsChallenge(indexBonus, title, valueBonus, location);

@@ -27,30 +27,30 @@ inline constexpr std::string_view kPromotionServerBaseKey = "PromotionServerBase
 
 }  // namespace Modules
 
-// X(type, name, program-start value, meaning)
+// X(type, name, program-start value, meaning) /* owner: the one file that writes it */
 #define TRUNDELO_MODULES_SERVER_BASES(X)                                                         \
-  X(std::string, scoreServerBase, std::string(DefaultScoreServerBase()), "base address of the score server")     \
-  X(std::string, missionServerBase, std::string(DefaultMissionServerBase()), "base address of the mission server") \
+  X(std::string, scoreServerBase, std::string(DefaultScoreServerBase()), "base address of the score server") /* state/ModulesAddresses.cpp */ \
+  X(std::string, missionServerBase, std::string(DefaultMissionServerBase()), "base address of the mission server") /* state/ModulesAddresses.cpp */ \
   X(std::string, promotionServerBase, std::string(DefaultPromotionServerBase()),                  \
-    "base address of the promotion server (store link, shared picture)")
+    "base address of the promotion server (store link, shared picture)") /* state/ModulesAddresses.cpp */
 
 // The addresses built on a base; their program-start value is their value for the current bases.
 #define TRUNDELO_MODULES_LINKS(X)                                                                 \
-  X(std::string, linkPost, JoinAddress(scoreServerBase, "PostScoreTrundelo.php"), "score post")   \
-  X(std::string, linkGet, JoinAddress(scoreServerBase, "GetScoreTrundelo.php"), "world list")     \
-  X(std::string, linkGetCountry, JoinAddress(scoreServerBase, "GetScoreCountryTrundelo.php"), "country list") \
+  X(std::string, linkPost, JoinAddress(scoreServerBase, "PostScoreTrundelo.php"), "score post") /* state/ModulesAddresses.cpp */ \
+  X(std::string, linkGet, JoinAddress(scoreServerBase, "GetScoreTrundelo.php"), "world list") /* state/ModulesAddresses.cpp */ \
+  X(std::string, linkGetCountry, JoinAddress(scoreServerBase, "GetScoreCountryTrundelo.php"), "country list") /* state/ModulesAddresses.cpp */ \
   X(std::string, linkGetDataMultiplayer, JoinAddress(scoreServerBase, "GetDataMultiplayerTrundelo.php"),      \
-    "race board")                                                                                 \
-  X(std::string, linkGetMissions, JoinAddress(missionServerBase, "GetMissions.php"), "daily mission")         \
-  X(std::string, linkGetChallenge, JoinAddress(missionServerBase, "GetChallenge.php"), "daily challenge")     \
+    "race board") /* state/ModulesAddresses.cpp */ \
+  X(std::string, linkGetMissions, JoinAddress(missionServerBase, "GetMissions.php"), "daily mission") /* state/ModulesAddresses.cpp */ \
+  X(std::string, linkGetChallenge, JoinAddress(missionServerBase, "GetChallenge.php"), "daily challenge") /* state/ModulesAddresses.cpp */ \
   X(std::string, linkChange, JoinAddress(promotionServerBase, "Others/ChangeLink.php"),          \
-    "link to the store page, completed by linkStoreGame")                                         \
+    "link to the store page, completed by linkStoreGame") /* state/ModulesAddresses.cpp */ \
   X(std::string, linkIconGame, JoinAddress(promotionServerBase, "Others/Icons/IconPelloquin.png"), \
-    "picture of shared posts")
+    "picture of shared posts") /* state/ModulesAddresses.cpp */
 
 // Address parts that stand as they are.
 #define TRUNDELO_MODULES_ADDRESS_PARTS(X) \
-  X(std::string, linkStoreGame, "?index=0", "query appended to linkChange")
+  X(std::string, linkStoreGame, "?index=0", "query appended to linkChange") /* - */
 
 // Bases first: the links' values are built from them, at program start and at a reset.
 #define TRUNDELO_MODULES_ADDRESSES(X) \

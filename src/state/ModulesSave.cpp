@@ -51,6 +51,13 @@ using stored::SaveText;
 using stored::ThousandthsText;
 
 void SaveScore() { SaveText("SaveScore", RoundedText(totalScore)); }
+
+bool KeepBestScore() {
+  if (!(scorePlayer > totalScore)) return false;
+  totalScore = scorePlayer;
+  SaveScore();
+  return true;
+}
 void SaveCoin() { SaveNumber("SaveCoin", totalCoin); }
 void SaveKey() { SaveNumber("SaveKey", totalKey); }
 void SaveSkis() { SaveNumber("SaveSkis", totalSkis); }

@@ -11,6 +11,8 @@ namespace Modules {
 
 // "SaveScore": totalScore rounded to an integer, halves to even.
 void SaveScore();
+// A run's score above the best becomes the best and is saved; true when it did.
+bool KeepBestScore();
 // "SaveCoin": totalCoin.
 void SaveCoin();
 // "SaveKey": totalKey.

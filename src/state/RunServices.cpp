@@ -34,8 +34,11 @@ class NullEvents final : public RunEvents {
   void OfferSaveMe() override { NoteMissing("run event handler"); }
   void BonusRoadStarted() override {}
   void GuideActionDone(GuideAction) override {}
-  void MissionsChanged() override {}
-  void ChallengeChanged() override {}
+  void MissionItemTaken() override { NoteMissing("run event handler"); }
+  bool ChallengeLetterTaken(const std::string&, int) override {
+    NoteMissing("run event handler");
+    return false;
+  }
   void GrantBonus(int, std::string_view, int, platform::Vec3) override { NoteMissing("run event handler"); }
   std::string_view PassedOwnBestLabel() const override { return {}; }
 };

@@ -8,6 +8,7 @@
 // world runs without the pages.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/Math.h"
@@ -53,9 +54,10 @@ class RunEvents {
   virtual void BonusRoadStarted() = 0;
   // The player carried out the move a tutorial lesson asks for.
   virtual void GuideActionDone(GuideAction action) = 0;
-  // A mission or challenge counter moved: its in-run panel shows the new value.
-  virtual void MissionsChanged() = 0;
-  virtual void ChallengeChanged() = 0;
+  // The runner picked up a mission item; a challenge letter (`letter` at `index` of the word),
+  // true when its panel shows the new letters for a while.
+  virtual void MissionItemTaken() = 0;
+  virtual bool ChallengeLetterTaken(const std::string& letter, int index) = 0;
   // A reward of a mission, a challenge or a mystery box is granted, saved and shown.
   virtual void GrantBonus(int indexBonus, std::string_view title, int valueBonus, platform::Vec3 location) = 0;
   // The label of the target-passed effect when the target was the player's own best.

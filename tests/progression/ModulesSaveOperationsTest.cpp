@@ -131,3 +131,24 @@ TEST_F(SaveSettingValueTest, ALanguageIndexOutsideTheTableIsStoredAsEnglish) {
 }
 
 }  // namespace
+
+namespace {
+
+using BestScoreTest = PersistenceFixture;
+
+TEST_F(BestScoreTest, OnlyAScoreAboveTheBestIsKeptAndSaved) {
+  SaveLoadData::khoaBiMat = DeviceKey();
+  Modules::totalScore = 500.0f;
+  Modules::scorePlayer = 500.0f;
+  EXPECT_FALSE(Modules::KeepBestScore()) << "equal is no new best";
+  EXPECT_EQ(store.Size(), 0u);
+  Modules::scorePlayer = 640.5f;
+  EXPECT_TRUE(Modules::KeepBestScore());
+  EXPECT_FLOAT_EQ(Modules::totalScore, 640.5f);
+  EXPECT_EQ(Plain("SaveScore"), "640");
+  Modules::scorePlayer = 10.0f;
+  EXPECT_FALSE(Modules::KeepBestScore());
+  EXPECT_FLOAT_EQ(Modules::totalScore, 640.5f);
+}
+
+}  // namespace

@@ -375,3 +375,79 @@ TEST_F(CameraRequestTest, TheTiltTowardLevelStopsAtLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+using Follow = CameraController::FollowRequest;
+
+class CameraMomentTest : public CameraScene {};
+
+// Each moment of the runner, as the camera turns it into smoothing, offset and tilt.
+TEST_F(CameraMomentTest, EachMomentSetsItsSmoothing) {
+  camera->timeFollow = 0.25f;
+  engine.Frame(0.0f);
+  struct Case {
+    const char* moment;
+    Follow request;
+    float smoothing;
+  } cases[] = {
+      {"runner", Follow::Runner(), 0.25f},
+      {"jump", Follow::Jump(1.0f), 1.0f},
+      {"ride rise at height 8", Follow::RideRise(0.05f, 8.0f, false), 0.4f},
+      {"ride rise below the ground's top", Follow::RideRise(0.05f, -1.0f, false), 0.0f},
+      {"crash into the scenery behind", Follow::CrashBehind(), 0.01f},
+  };
+  for (const Case& c : cases) {
+    camera->timeFollow = 3.0f;
+    camera->Request(c.request);
+    EXPECT_FLOAT_EQ(camera->timeFollow, c.smoothing) << c.moment;
+  }
+}
+
+TEST_F(CameraMomentTest, TheGateHoldsItsPointAndTheRunnerComesBack) {
+  camera->timeFollow = 0.25f;
+  engine.Frame(0.0f);
+  platform::GameObject* point = platform::GameObject::Create("GatePoint");
+  platform::GameObject* runner = platform::GameObject::Create("Runner");
+  camera->Request(Follow::Gate(*point));
+  EXPECT_EQ(camera->objectFollow.Get(), point);
+  EXPECT_FLOAT_EQ(camera->timeFollow, 0.5f);
+  camera->Request(Follow::Runner(runner));
+  EXPECT_EQ(camera->objectFollow.Get(), runner);
+  EXPECT_FLOAT_EQ(camera->timeFollow, 0.25f);
+}
+
+TEST_F(CameraMomentTest, TheBalloonRaisesTheOffsetAndBringsItBackKeepingTheSmoothing) {
+  camera->originDeltaPoint = camera->deltaPoint = Vec3(0.0f, 6.0f, -8.0f);
+  camera->timeFollow = 0.7f;
+  camera->Request(Follow::BalloonTakeOff());
+  EXPECT_EQ(camera->deltaPoint, Vec3(0.0f, 9.0f, -8.0f));
+  EXPECT_FLOAT_EQ(camera->timeFollow, 0.7f);
+  camera->Request(Follow::BalloonDescent());
+  EXPECT_EQ(camera->deltaPoint, Vec3(0.0f, 6.0f, -8.0f));
+  EXPECT_FLOAT_EQ(camera->timeFollow, 0.7f);
+}
+
+TEST_F(CameraMomentTest, TheClimbsTiltTheViewAtTheRideRate) {
+  cameraObject->transform().SetEulerAngles({10.0f, 0.0f, 0.0f});
+  engine.Frame(0.1f);
+  camera->timeFollow = 0.7f;
+  camera->Request(Follow::BalloonClimb());  // 7 degrees in this frame's 0.1 s
+  EXPECT_NEAR(cameraObject->transform().eulerAngles().x, 3.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(camera->timeFollow, 0.7f);
+  camera->rideTiltPerSecond = 10.0f;
+  camera->Request(Follow::RideRise(0.05f, 8.0f, true));
+  EXPECT_NEAR(cameraObject->transform().eulerAngles().x, 2.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(camera->timeFollow, 0.4f);
+}
+
+TEST_F(CameraMomentTest, TheBonusVantageParksTheCameraThenFollowsAgain) {
+  camera->ParkAtBonusVantage(1.0f);
+  EXPECT_FALSE(camera->allowFollow);
+  EXPECT_EQ(cameraObject->transform().position(), Vec3(0.0f, 19.5f, -5.5f));
+  EXPECT_FLOAT_EQ(camera->timeFollow, 1.0f);
+  for (int i = 0; i < 60; ++i) engine.Frame(0.02f);
+  EXPECT_TRUE(camera->allowFollow);
+}
+
+}  // namespace

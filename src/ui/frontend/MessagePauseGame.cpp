@@ -57,10 +57,7 @@ void MessagePauseGame::ButtonHomeClick() {
   Modules::CheckShowAds();
   platform::Time::SetTimeScale(1.0f);
   Modules::Lifecycle().UpdateIndexRunTerrain();
-  if (Modules::scorePlayer > Modules::totalScore) {
-    Modules::totalScore = Modules::scorePlayer;
-    Modules::SaveScore();
-  }
+  Modules::KeepBestScore();
   wallet::Add(Modules::totalCoin, Modules::coinPlayer);
   Modules::SaveCoin();
   gameObject()->SetActive(false);

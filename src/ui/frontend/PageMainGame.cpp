@@ -9,6 +9,7 @@
 #include <string>
 
 #include "state/Modules.h"
+#include "state/RunState.h"
 #include "state/ModulesEffects.h"
 #include "state/RunServices.h"
 #include "world/cosmetic/ChangeHeightFog.h"
@@ -164,7 +165,7 @@ void PageMainGame::ResetGame() {
   // The page's camera comes back with its container first: after a result page it is still
   // off, and a loop asked of an inactive object would never sound.
   Modules::containMainGame->SetActive(true);
-  for (ObjectRef* page : {&Modules::containHeroConstruct, &Modules::containAchievement, &Modules::containShopItem, &Modules::containHighScore,
+  for (const ObjectRef* page : {&Modules::containHeroConstruct, &Modules::containAchievement, &Modules::containShopItem, &Modules::containHighScore,
                           &Modules::containOpenBox})
     if (GameObject* other = page->Get()) other->SetActive(false);
   Modules::PlayAudioClipLoop(Modules::audioBackgrond, *gameObject());
@@ -229,8 +230,7 @@ void PageMainGame::CreateCharacters() {
 }
 
 void PageMainGame::CheckTapNow() {
-  if (Modules::autoTapPlay) {
-    Modules::autoTapPlay = false;
+  if (Modules::RunState::TakeAutoPlay()) {
     ClickPlayGame(false);
     return;
   }
@@ -255,7 +255,7 @@ void PageMainGame::ClickPlayGame(bool playAudio) {
 }
 
 void PageMainGame::StartMainGame() {
-  Modules::statusGame = StatusGame::start;
+  Modules::RunState::EnterStart();
   SetupCharacterStart();
 }
 
@@ -336,7 +336,7 @@ void PageMainGame::StepStartAnimation() {
 }
 
 void PageMainGame::StartPlay() {
-  Modules::statusGame = StatusGame::play;
+  Modules::RunState::EnterPlay();
   containUIPlay->SetActive(true);
   EnablePauseButton();
   CreateButtonItemBuys();
@@ -480,7 +480,7 @@ void PageMainGame::CheckAvatarEnemy() {
 void PageMainGame::UpdateAvatarEnemy() {
   GameObject& panel = *Modules::panelHighScoreNow;
   panel.SetActive(true);
-  Modules::totalScoreNow = static_cast<float>(Modules::totalScore);
+  TerrainController::AimAtScore(static_cast<float>(Modules::totalScore));
   auto* avatar = panel.FindDescendant("Avatar") ? panel.FindDescendant("Avatar")->GetComponent<platform::Image>() : nullptr;
   auto* name = panel.FindDescendant("TextHighScore") ? panel.FindDescendant("TextHighScore")->GetComponent<platform::Text>()
                                                       : nullptr;
@@ -498,7 +498,7 @@ void PageMainGame::UpdateAvatarEnemy() {
   }
   // The rival lists come from the server: a short or mismatched list shows the name it has.
   name->SetText(Modules::fbNameEnemy.empty() ? std::string() : UpperCase(Modules::fbNameEnemy.back()));
-  Modules::totalScoreNow = Modules::fbHighScore.back();
+  TerrainController::AimAtScore(Modules::fbHighScore.back());
   if (!Modules::fbAvatarEnemy.empty()) StartRoutine(LoadImage(Modules::fbAvatarEnemy.back()));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/RequiredParts.h"
 #include "platform/Text.h"
 #include "state/Modules.h"
+#include "state/RunState.h"
 #include "state/ModulesSave.h"
 #include "ui/frontend/PageMainGame.h"
 #include "ui/localisation/LanguageResources.h"
@@ -46,7 +47,7 @@ void TutorialGuide::Begin() {
   if (GameObject* text = gameObject()->FindDescendant("TextGuide"))
     if (auto* label = text->GetComponent<platform::Text>())
       label->SetText(localisation::Text(localisation::AllLanguages::Get().playSwipeLeft, Modules::indexLanguage));
-  Modules::distanceEnemy = 2;
+  Modules::RunState::PursuerFar();
 }
 
 void TutorialGuide::Restart() {

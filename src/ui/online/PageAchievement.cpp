@@ -7,6 +7,7 @@
 
 #include "state/Modules.h"
 #include "state/ModulesEffects.h"
+#include "state/RunState.h"
 #include "state/Wallet.h"
 #include "platform/ContentError.h"
 #include "platform/Button.h"
@@ -388,7 +389,7 @@ void PageAchievement::ButtonTopMultiplayerClick() {
 
 void PageAchievement::ButtonPlayClick() {
   Modules::PlayAudioClipFree(Modules::audioTapPlay, false);
-  Modules::autoTapPlay = true;
+  Modules::RunState::AskForAutoPlay();
   pages::SwitchContainer(*Modules::containAchievement, *Modules::containMainGame);
   PageMainGame* main = PageMainGame::OnMainCamera();
   if (main == nullptr) throw platform::ContentError("the main page has no 'MainCamera' with PageMainGame");

@@ -1,6 +1,8 @@
 // The challenge dialog's records, texts and content.
 #include "ui/progression/ChallengeController.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "state/Modules.h"
@@ -25,9 +27,9 @@ void ChallengeController::RegisterMethods(platform::MethodTable& t) {
 }
 
 const DailyOfferDialog::OfferKind& ChallengeController::Kind() const {
-  static const OfferKind kind{&Modules::dataChallengeUse, &Modules::dataChallengeNew, &Modules::dataChallengeOld,
+  static const OfferKind kind{&Modules::dataChallengeUse, &Modules::dataChallengeNew, &std::as_const(Modules::dataChallengeOld),
                               &Modules::newChallenge, Modules::SaveDataChallenge, Modules::ResetChallenge, kTable,
-                              &Modules::linkGetChallenge, &Tables::menuChallenge, &Tables::menuTitleChallenge,
+                              &std::as_const(Modules::linkGetChallenge), &Tables::menuChallenge, &Tables::menuTitleChallenge,
                               &Tables::menuNoteChallenge, &Tables::menuNoChallenge, "challenge"};
   return kind;
 }

@@ -1,6 +1,8 @@
 // The mission dialog's records, texts and content.
 #include "ui/progression/MissionsController.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "state/Modules.h"
@@ -14,9 +16,9 @@ void MissionsController::RegisterMethods(platform::MethodTable& t) {
 }
 
 const DailyOfferDialog::OfferKind& MissionsController::Kind() const {
-  static const OfferKind kind{&Modules::dataMissionsUse, &Modules::dataMissionsNew, &Modules::dataMissionsOld,
+  static const OfferKind kind{&Modules::dataMissionsUse, &Modules::dataMissionsNew, &std::as_const(Modules::dataMissionsOld),
                               &Modules::newMissions, Modules::SaveDataMissions, Modules::ResetMissions, kTable,
-                              &Modules::linkGetMissions, &Tables::menuMissions, &Tables::menuTitleMissions,
+                              &std::as_const(Modules::linkGetMissions), &Tables::menuMissions, &Tables::menuTitleMissions,
                               &Tables::menuNoteMissions, &Tables::menuNoMissions, "mission"};
   return kind;
 }

@@ -217,4 +217,39 @@ void ResetChallenge() {
   totalBonusChallenge = DrawChallengeAmount(fields[4]);
 }
 
+void TakeMissionItem() {
+  ++runItemMissions;
+  if (runItemMissions == totalItemMissions) {
+    newMissions = false;
+    dataMissionsOld = dataMissionsUse;
+    SaveDataMissionsOld();
+    dataMissionsUse.clear();
+    SaveDataMissions();
+    if (platform::GameObject* panel = panelMissions.Get()) panel->SetActive(false);
+    BonusMissionsChallenge(indexBonusMissions, "", totalBonusMissions, platform::Vec3(0.0f));
+  } else if (!dataMissionsUse.empty()) {
+    UpdateValueMissions();
+    if (platform::GameObject* panel = panelMissions.Get()) panel->SetActive(true);
+  }
+}
+
+bool TakeChallengeLetter(const std::string& letter, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) != listTextColect.size()) return false;
+  listTextColect.push_back(letter);
+  if (listTextColect.size() == listTextRequire.size()) {
+    newChallenge = false;
+    dataChallengeOld = dataChallengeUse;
+    SaveDataChallengeOld();
+    dataChallengeUse.clear();
+    SaveDataChallenge();
+    if (platform::GameObject* panel = panelChallenge.Get()) panel->SetActive(false);
+    BonusMissionsChallenge(indexBonusChallenge, "", totalBonusChallenge, platform::Vec3(0.0f));
+    return false;
+  }
+  if (dataChallengeUse.empty()) return false;
+  UpdateValueChallenge();
+  if (platform::GameObject* panel = panelChallenge.Get()) panel->SetActive(true);
+  return true;
+}
+
 }  // namespace Modules

@@ -39,6 +39,16 @@ void UpdateValueChallenge();
 // `location` is not used.
 void BonusMissionsChallenge(int indexBonus, std::string_view title, int valueBonus, platform::Vec3 location);
 
+// A mission item picked up in the run: the running mission counts it; the last one completes the
+// mission (the record becomes the old one, both saved, the panel hides, the reward is granted),
+// another shows the panel with the new count.
+void TakeMissionItem();
+// A challenge letter picked up: `letter`, at `index` of the word, counts only when it is the next
+// one missing. The last one completes the challenge as a mission's last item does; another shows
+// the panel with the new letters, and the function returns true (the runner hides the panel again
+// a little later).
+bool TakeChallengeLetter(const std::string& letter, int index);
+
 // The letters of a word, one UTF-8 character each (a character of several bytes stays whole).
 std::vector<std::string> SplitLetters(std::string_view word);
 

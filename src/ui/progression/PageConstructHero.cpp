@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "platform/MethodRegistry.h"
 #include "state/Modules.h"
+#include "state/RunState.h"
 #include "state/ModulesEffects.h"
 #include "state/ModulesHelpers.h"
 #include "state/ModulesSave.h"
@@ -339,7 +340,7 @@ void PageConstructHero::BuyOrSelect(bool heroes) {
     Modules::codeSkisUse = code;
     Modules::SaveSkisHero();
   }
-  Modules::statusGame = StatusGame::over;  // the next Play rebuilds the run with the new choice
+  Modules::RunState::EnterOver();  // the next Play rebuilds the run with the new choice
 }
 
 void PageConstructHero::ReturnValueHero() {

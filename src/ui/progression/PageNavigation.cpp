@@ -3,6 +3,7 @@
 #include "platform/ContentError.h"
 #include "platform/RequiredParts.h"
 #include "state/Modules.h"
+#include "state/RunState.h"
 #include "state/ModulesEffects.h"
 #include "ui/frontend/PageMainGame.h"
 #include "ui/online/PageAchievement.h"
@@ -26,7 +27,7 @@ void ShowMainInsteadOf(platform::GameObject& page) {
 
 void Play(platform::GameObject& page) {
   Modules::PlayAudioClipFree(Modules::audioTapPlay, false);
-  Modules::autoTapPlay = true;
+  Modules::RunState::AskForAutoPlay();
   ShowMainInsteadOf(page);
   if (Modules::statusGame == StatusGame::over)
     MainPage().ResetGame();

@@ -77,3 +77,9 @@ void LoadListEnemy::GetScoreFBNew() {
   social.RequestFriendScores();
   social.postDone = false;
 }
+
+void LoadListEnemy::DropCurrentRival() {
+  if (!Modules::fbAvatarEnemy.empty()) Modules::fbAvatarEnemy.pop_back();
+  if (!Modules::fbNameEnemy.empty()) Modules::fbNameEnemy.pop_back();
+  if (!Modules::fbHighScore.empty()) Modules::fbHighScore.pop_back();
+}

@@ -26,4 +26,6 @@ class LoadListEnemy : public platform::ComponentT<LoadListEnemy> {
   // Appends the rows of a country-list reply at or above the player's best, in the order
   // received; a row whose score is not a whole number ends the reading.
   static void AddCountryRivals(const std::string& body);
+  // The current target (the last entry of each list) has been passed.
+  static void DropCurrentRival();
 };

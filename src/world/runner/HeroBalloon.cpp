@@ -6,6 +6,7 @@
 
 #include "state/RunServices.h"
 #include "state/Modules.h"
+#include "state/RunState.h"
 #include "state/ModulesEffects.h"
 #include "world/cosmetic/ChangeHeightFog.h"
 #include "world/cosmetic/ShadowFixed.h"
@@ -22,12 +23,10 @@
 
 namespace {
 
-constexpr float kBalloonCameraRise = 3.0f;
+using Follow = CameraController::FollowRequest;
+
 constexpr float kEffectPollSeconds = 0.1f;
 constexpr const char* kEffectCovers = "BGEffectBonusRoadShow";
-// The bonus flight's parked camera.
-constexpr platform::Vec3 kBonusCameraPoint{0.0f, 19.5f, -5.5f};
-constexpr platform::Vec3 kBonusCameraAngle{25.0f, 0.0f, 0.0f};
 // The bonus box: reward kinds 1 to 4 (keys, hoverboards, head starts, score boosters) and amounts.
 constexpr std::array<int, 4> kBoxAmounts{15, 15, 10, 7};
 
@@ -60,10 +59,10 @@ void HeroController::StartBalloonFlight(float pointX) {
   doneJumpHero = true;
   mesStartBack = false;
   doneBackHero = true;
-  Modules::distanceEnemy = 2;
-  Modules::statusGame = StatusGame::flyScene;
+  Modules::RunState::PursuerFar();
+  Modules::RunState::EnterFlyScene();
   SetAniAddBalloon();
-  if (auto* camera = OnMainCamera<CameraController>()) camera->UpdateDeltaPoint(platform::Vec3(0.0f, kBalloonCameraRise, 0.0f));
+  RequestFollow(Follow::BalloonTakeOff());
   if (HighItemsController* stream = HighItemsController::Find()) stream->ResetAllItems();
 }
 
@@ -71,18 +70,18 @@ void HeroController::SetAniAddBalloon() {
   RemoveProgress(TypeItems::jetpack);
   RemoveProgress(TypeItems::hoverbike);
   HideBoardForRide();
-  Modules::useCable = false;
+  Modules::RunState::SetInForce(TypeItems::hoverbike, false);
   Modules::RemoveModelUseItem(*gameObject(), "Cable");
-  Modules::useRocket = false;
+  Modules::RunState::SetInForce(TypeItems::jetpack, false);
   Modules::RemoveModelUseItem(*gameObject(), "Rocket");
-  Modules::useJumper = false;
+  Modules::RunState::SetInForce(TypeItems::trampoline, false);
   SetAniAfterFall();
   CallAniNew(aniMoveUp, TypeAniRun::balloonUp, false, 1.0f, 0.0f, -1.0f);
 }
 
 void HeroController::FlyBalloon() {
   checkFalling = false;
-  if (auto* camera = OnMainCamera<CameraController>()) camera->Request({});
+  RequestFollow(Follow::Runner());
   speedFlying = numSpeedAct * speedBalloonFly;
   if (auto* body = gameObject()->GetComponent<platform::Rigidbody>()) {
     body->isKinematic = true;
@@ -104,7 +103,7 @@ void HeroController::RunFlyBalloon() {
   place.z = 0.0f;
   self.SetPosition(place);
   if (place.y < balloonHeight) {
-    LowerCameraPitch();
+    RequestFollow(Follow::BalloonClimb());
     return;
   }
   if (place.y > balloonHeight) return;  // still coming down to the top height
@@ -122,7 +121,7 @@ void HeroController::SetFallBalloon() {
   isFlying = false;
   mesFlyBalloon = false;
   SetRigibodyNormal();
-  if (auto* camera = OnMainCamera<CameraController>()) camera->ResetDeltaPoint();
+  RequestFollow(Follow::BalloonDescent());
 }
 
 // The balloon left behind at the landing (the contacts re-parent it to the floor landed on and
@@ -139,10 +138,10 @@ void HeroController::DestroyBalloon() {
 
 void HeroController::StartBonusRoad(float pointX) {
   SetLaneFollowItem(pointX);
-  Modules::distanceEnemy = 2;
-  Modules::useBonus = true;
+  Modules::RunState::PursuerFar();
+  Modules::RunState::SetInForce(TypeItems::roadBonus, true);
   Modules::SetAllowHoverbike(false);
-  Modules::statusGame = StatusGame::bonusEffect;
+  Modules::RunState::EnterBonusEffect();
   Modules::runAffterDownBonus = false;
   SetAniAddBonus();
   JumpHero();
@@ -167,8 +166,8 @@ void HeroController::SetAniAddBonus() {
 // held at the top (waiting for the effect, or hidden during the bonus flight).
 bool HeroController::HoldBonusRoadTop() {
   if (Modules::startBonusRoad) {
-    Modules::statusGame = StatusGame::play;
-    Modules::startBonusRoad = false;
+    Modules::RunState::EnterPlay();
+    Modules::RunState::TakeBonusRoad();
     mesStartMove = false;
     doneMoveLeftRight = true;
     mesStartBack = false;
@@ -177,7 +176,7 @@ bool HeroController::HoldBonusRoadTop() {
     if (auto* shadow = gameObject()->GetComponent<ShadowFixed>()) shadow->SetActiveShadow(true);
     SetRunnerChildrenActive(true);
     SetAniFalling();
-    if (auto* camera = OnMainCamera<CameraController>()) camera->Request({});
+    RequestFollow(Follow::Runner());
     return true;
   }
   if (!hideMeshBonus && EffectAnimator().IsInState(kEffectCovers)) {
@@ -192,7 +191,7 @@ bool HeroController::HoldBonusRoadTop() {
     if (auto* terrain = OnMainCamera<TerrainController>()) terrain->SetBonusScene();
     if (platform::GameObject* camera = FindMainCameraObject()) {
       if (auto* follow = camera->GetComponent<CameraController>())
-        follow->SetPointAngle(kBonusCameraPoint, kBonusCameraAngle, Modules::timeShowChest, 1.0f);
+        follow->ParkAtBonusVantage(Modules::timeShowChest);
       Modules::PlayAudioClipLoop(Modules::audioRoadBonus, *camera);
     }
     EffectAnimator().SetTrigger("TriClose");
@@ -212,7 +211,7 @@ void HeroController::TakeBonusBox() {
 void HeroController::SetDownBonusRoad(int typeAni) {
   if (Modules::statusGame == StatusGame::bonusEffect) return;
   overBonusRoad = true;
-  Modules::statusGame = StatusGame::bonusEffect;
+  Modules::RunState::EnterBonusEffect();
   if (typeAni == 1) {
     CallAniNew(aniDieBack, TypeAniRun::dieBack, false, 1.0f, 0.0f, -1.0f);
   } else if (typeAni == 0) {
@@ -230,7 +229,7 @@ void HeroController::CheckEffectBonusDone() {
     return;
   }
   RemoveSpeedSlow();
-  Modules::useBonus = false;
+  Modules::RunState::SetInForce(TypeItems::roadBonus, false);
   Modules::SetAllowHoverbike(true);
   numberLaneOld = numberLaneNew = 0;
   transform().SetPosition(platform::Vec3(0.0f, jumpCableHeight, 0.0f));
@@ -250,13 +249,13 @@ void HeroController::CheckEffectBonusDone() {
   }
   platform::GameObject* camera = FindMainCameraObject();
   if (camera != nullptr) {
-    if (auto* follow = camera->GetComponent<CameraController>()) follow->Request({});
+    if (auto* follow = camera->GetComponent<CameraController>()) follow->Request(Follow::Runner());
     if (auto* terrain = camera->GetComponent<TerrainController>()) terrain->SetNewScene(-1);
   }
   Modules::runAffterDownBonus = true;
   if (camera != nullptr) Modules::PlayAudioClipLoop(Modules::audioBackgrond, *camera);
   EffectAnimator().SetTrigger("TriClose");
-  Modules::statusGame = StatusGame::play;
+  Modules::RunState::EnterPlay();
   overBonusRoad = false;
 }
 

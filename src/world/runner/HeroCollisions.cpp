@@ -7,6 +7,7 @@
 #include "state/RunSpeed.h"
 #include "state/RunServices.h"
 #include "state/Modules.h"
+#include "state/RunState.h"
 #include "state/ModulesEffects.h"
 #include "world/cosmetic/ChangeHeightFog.h"
 #include "platform/Animator.h"
@@ -29,20 +30,12 @@
 
 namespace {
 
+using Follow = CameraController::FollowRequest;
+
 using platform::GameObject;
 using platform::Vec3;
 
-// Contact points are read in the collider child's local space, a unit box: its bottom is -0.5.
-constexpr float kFootThreshold = -0.4f;
-constexpr float kFootThresholdRolling = -0.1f;  // the squashed collider of a roll
-constexpr float kSideThreshold = 0.05f;
-// An object this close in x to the lane the runner came from stands in that lane.
-constexpr float kSameLaneDistance = 1.5f;
-// A touch at the feet this far below a barrier's top is the runner running into its lower part.
-constexpr float kTallBarrierDepth = 1.5f;
 constexpr float kBackSearchRadius = 15.0f;
-constexpr float kCrashCameraFollow = 0.01f;
-constexpr float kGateCameraFollow = 0.5f;
 constexpr float kGateCameraSeconds = 2.0f;
 constexpr float kBalloonStaySeconds = 3.0f;
 constexpr float kForceAfterAction = 7.0f;
@@ -67,51 +60,6 @@ CrashKind CrashKindOf(TypeFalling kind) {
   // A kind outside the four (a bad number in content) crashes as a head-on hit.
   platform::Log().warn("HeroController: unknown crash kind {}; crashing head-on", static_cast<int>(kind));
   return CrashKindOf(TypeFalling::front);
-}
-
-bool SameLane(const GameObject& touched, const Vec3& oldPoint) {
-  return std::fabs(touched.transform().position().x - oldPoint.x) < kSameLaneDistance;
-}
-
-// The class by where on the body the last contact point lies, with its exceptions.
-TypeCollider ClassifyByGeometry(const HeroController& hero, Vec3 point, const GameObject& touched,
-                                const BarrierInformation* barrier) {
-  const Vec3 local = hero.myCollider->transform().InverseTransformPoint(point);
-  const Vec3 objectPosition = touched.transform().position();
-  const float footThreshold = hero.isDown ? kFootThresholdRolling : kFootThreshold;
-  if (local.y < footThreshold) {
-    const float top = objectPosition.y + touched.transform().localScale.y * 0.5f;
-    const bool tallBarrier = barrier != nullptr && barrier->typeBarrier != TypeBarrier::neverFall &&
-                             point.y < top - kTallBarrierDepth;
-    return tallBarrier ? TypeCollider::front : TypeCollider::bottom;
-  }
-  if (local.x < -kSideThreshold || local.x > kSideThreshold) {
-    if (SameLane(touched, hero.oldPointBefore)) return TypeCollider::front;
-    return local.x < 0.0f ? TypeCollider::left : TypeCollider::right;
-  }
-  if (objectPosition.z < hero.transform().position().z) return TypeCollider::bottom;
-  if (barrier != nullptr && barrier->typeBarrier == TypeBarrier::neverFall && SameLane(touched, hero.oldPointBefore))
-    return TypeCollider::bottom;
-  return TypeCollider::front;
-}
-
-// A barrier marked as a wall turns a floor or head-on contact into a side contact.
-TypeCollider WallCheck(TypeCollider kind, const BarrierInformation& barrier) {
-  if (barrier.isWallLeft) return TypeCollider::left;
-  if (barrier.isWallRight) return TypeCollider::right;
-  return kind;
-}
-
-TypeCollider ApplyBarrierRules(TypeCollider kind, const BarrierInformation* barrier) {
-  if (barrier == nullptr) return kind;
-  switch (barrier->typeBarrier) {
-    case TypeBarrier::slowSpeed: return TypeCollider::slower;
-    case TypeBarrier::alwaysFall: return WallCheck(TypeCollider::front, *barrier);
-    case TypeBarrier::normal:
-    case TypeBarrier::neverFall:
-      return kind == TypeCollider::bottom || kind == TypeCollider::front ? WallCheck(kind, *barrier) : kind;
-  }
-  return kind;
 }
 
 // Every running power-up time panel of the hoverboard closes with its end action, which ends the
@@ -156,10 +104,24 @@ void HeroController::OnCollisionExit(const platform::Collision& collision) {
 
 TypeCollider HeroController::ClassifyContact(const platform::Collision& collision) const {
   const GameObject& touched = *collision.gameObject;
-  const auto* barrier = touched.GetComponent<BarrierInformation>();
+  const auto* description = touched.GetComponent<BarrierInformation>();
+  Barrier barrier;
+  if (description != nullptr)
+    barrier = {description->typeBarrier, description->isWallLeft, description->isWallRight};
+  const Barrier* rules = description != nullptr ? &barrier : nullptr;
   TypeCollider kind = TypeCollider::front;  // also the class of a contact without points
-  if (!collision.contacts.empty()) kind = ClassifyByGeometry(*this, collision.contacts.back().point, touched, barrier);
-  return ApplyBarrierRules(kind, barrier);
+  if (!collision.contacts.empty()) {
+    Touch touch;
+    touch.point = collision.contacts.back().point;
+    touch.local = myCollider->transform().InverseTransformPoint(touch.point);
+    touch.objectPosition = touched.transform().position();
+    touch.objectScaleY = touched.transform().localScale.y;
+    touch.runnerZ = transform().position().z;
+    touch.laneX = oldPointBefore.x;
+    touch.rolling = isDown;
+    kind = ByGeometry(touch, rules);
+  }
+  return ApplyBarrierRules(kind, rules);
 }
 
 void HeroController::ReactToContact(TypeCollider kind, GameObject& touched) {
@@ -204,8 +166,7 @@ void HeroController::ReactToSide(TypeCollider side, GameObject& touched) {
   ColliderObjectSlowSpeed();
   GetCollWhenBack();
   if (doneBackHero) BackHero(1.0f);  // a catch in the stumble may have started one already
-  doneMoveLeftRight = true;
-  stopMoveLeftRight = true;
+  StopWhereItIs();
 }
 
 void HeroController::StartWallRide(TypeCollider side) {
@@ -221,8 +182,7 @@ void HeroController::StartWallRide(TypeCollider side) {
   }
   if (GameObject* board = skisNow.Get())
     if (auto* sparks = board->GetComponentInChildren<PlaySparksSkis>()) sparks->PlayParticle(wallLeft);
-  doneMoveLeftRight = true;  // the lane change stops where it is
-  stopMoveLeftRight = true;
+  StopWhereItIs();
 }
 
 // The balloon lands: it stays behind on the object landed on, which carries it away with the
@@ -242,7 +202,7 @@ void HeroController::LandBalloon(GameObject& floor) {
 
 void HeroController::ColliderObjectSlowSpeed() {
   if (Modules::statusGame != StatusGame::play || Modules::InTutorial()) return;
-  Modules::distanceEnemy -= 1;
+  Modules::RunState::PursuerCloser();
   if (Modules::distanceEnemy > 0) {
     if (!RideActive()) {
       Modules::RunSpeed::Stumble();
@@ -251,7 +211,7 @@ void HeroController::ColliderObjectSlowSpeed() {
   } else if (Modules::useSkis) {
     // Caught, but the board is lost instead of the run.
     CloseHoverboardPanels();
-    Modules::distanceEnemy = 2;
+    Modules::RunState::PursuerFar();
     statusHero = StatusHero::run;
   } else {
     ColliderWithBarrier(TypeFalling::policeCatch);
@@ -271,9 +231,9 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
   statusHero = crash.status;
   CallAniNew(this->*crash.clip, crash.role, false, 1.0f, 0.0f, -1.0f);
   if (typeDie == TypeFalling::backScene) {
-    SetCameraFollow(kCrashCameraFollow);
+    RequestFollow(Follow::CrashBehind());
   } else if (typeDie == TypeFalling::policeCatch) {
-    Modules::distanceEnemy = 0;
+    Modules::RunState::PursuerCatches();
     if (EnemyController* pursuer = Pursuer()) {
       pursuer->SetNearFarPoint(false);
     } else {
@@ -281,7 +241,7 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
     }
   }
   if (GameObject* panel = Modules::panelChallenge.Get()) panel->SetActive(false);
-  Modules::statusGame = StatusGame::over;
+  Modules::RunState::EnterOver();
   Invoke("ShowBoxSaveMe", crash.saveMeDelay);
 }
 
@@ -295,14 +255,14 @@ void HeroController::ShowPanelCrack() {
   if (panel == nullptr || panel->activeSelf()) return;
   panel->SetActive(true);
   Modules::PlayAudioClipFree(Modules::audioBrokenGlass, false);
-  RestoreCameraFollow();
+  RequestFollow(Follow::Runner());
 }
 
 void HeroController::SetStopGame() {
   SetRigibodyNormal();
   CallAniNew(aniIdleMenu, TypeAniRun::idleMenu, true, 1.0f, 0.0f, 1.0f);
   statusHero = StatusHero::fallB;
-  Modules::statusGame = StatusGame::stop;
+  Modules::RunState::EnterStop();
   CancelInvoke();
 }
 
@@ -313,7 +273,7 @@ void HeroController::RebornSkis() {
   Modules::PlayAudioClipFree(Modules::audioParColSkis, false);
   ClearWayAroundHero();
   CloseHoverboardPanels();
-  Modules::distanceEnemy = 2;
+  Modules::RunState::PursuerFar();
   statusHero = StatusHero::run;
 }
 
@@ -368,20 +328,16 @@ void HeroController::GetCollWhenBack() {
 
 void HeroController::BackHero(float timeMore) {
   RemoveForceHero(true);
-  speedBack = numSpeedAct * speedMoveBack * timeMore;
   numberLaneNew = numberLaneOld;
-  sightCheckBack = oldPointBefore.x < transform().position().x ? -1 : 1;
-  doneBackHero = false;
+  BeginPushBack(numSpeedAct * speedMoveBack * timeMore, transform().position().x, oldPointBefore.x);
   SetBodyPushBack();
-  mesStartBack = true;
   mesStartMove = false;  // the lane change is abandoned
 }
 
 void HeroController::HandleBackHero(float timeMore) {
   if (!doneBackHero) return;
   BackHero(timeMore);
-  doneMoveLeftRight = true;
-  stopMoveLeftRight = true;
+  StopWhereItIs();
 }
 
 // Pushed back: not kinematic, gravity off, interpolation on.
@@ -409,12 +365,10 @@ void HeroController::StepBackHero() {
     RebornSkis();  // the board breaks and the push-back goes on
   }
   Vec3 position = transform().position();
-  const float targetX = oldPointBefore.x;
-  const float step = speedBack * platform::Time::DeltaTime();
-  position.x = std::fabs(targetX - position.x) <= step ? targetX : position.x + std::copysign(step, targetX - position.x);
+  const bool arrived = StepPushBack(position.x, oldPointBefore.x, platform::Time::DeltaTime());
   position.z = 0.0f;
   transform().SetPosition(position);
-  if ((targetX - position.x) * static_cast<float>(sightCheckBack) <= 0.0f) SetDoneBackHero();
+  if (arrived) SetDoneBackHero();
 }
 
 // The runner's centre inside one of the barrier colliders collected at the bump; colliders
@@ -431,9 +385,7 @@ bool HeroController::TrappedInBarrier() const {
 
 void HeroController::SetDoneBackHero() {
   RemoveSpeedSlow();
-  mesStartBack = false;
-  doneBackHero = true;
-  handleJumpSkisWall = 0;
+  EndPushBack();
   const StatusGame state = Modules::statusGame;
   if (state == StatusGame::flyScene || state == StatusGame::bonusEffect || RideActive()) return;
   Vec3 position = transform().position();
@@ -516,12 +468,12 @@ void HeroController::FollowGateCamera(GameObject& object, GameObject& cameraPoin
   if (GameObject* previous = itemCamera.Get(); previous != nullptr && previous != &object) GameObject::Destroy(previous);
   object.transform().SetParent(nullptr, true);
   itemCamera = &object;
-  if (CameraController* camera = MainCamera()) camera->Request({kGateCameraFollow, &cameraPoint});
+  RequestFollow(Follow::Gate(cameraPoint));
   Invoke("SetBackObjectFollow", kGateCameraSeconds);
 }
 
 void HeroController::SetBackObjectFollow() {
-  if (CameraController* camera = MainCamera()) camera->Request({-1.0f, Modules::mainCharacter.Get()});
+  RequestFollow(Follow::Runner(Modules::mainCharacter.Get()));
   if (GameObject* gate = itemCamera.Get()) GameObject::Destroy(gate);
   itemCamera.Reset();
 }

@@ -1,13 +1,22 @@
 // The runner's controller: lanes, jumps, rolls and falls; contacts, crashes and the revive;
 // power-ups and rides; the choice of animation clips; the balloon flight and the bonus road.
-// One class, split by concern into files:
+// Its face is the fields and operations the rest of the game names (statusHero, the tunables,
+// MoveLeft ... ReStart, RunFunctionItem, the removers); the state of each concern lives in an
+// owned plain part, a base of the class with its own operations and tests, free of the engine:
+//   HeroLanes     the lanes, the lane change and the command queue
+//   HeroJumps     the kinds of rise, the hold at the top, the fall and the roll
+//   HeroContacts  a contact's class, the push-back, the wall ride, the floor stood on
+//   HeroGear      the boards, the challenge letter, the ride effect, the power-ups' rules
+//   HeroClips     the clip set and the choice of a role's clip
+// The engine work of each concern is in its file:
 //   HeroMotion.cpp      lanes, jumps, rolls, falls, ground probes, the queue, the frame step
 //   HeroGround.cpp      the floor search on the centre line
-//   HeroCollisions.cpp  contact classification and reactions, push-back, crash, save-me offer
+//   HeroCollisions.cpp  contact reactions, push-back, crash, save-me offer
 //   HeroPowerUps.cpp    pickups, timed power-ups, rides, hoverboard, multiplier
-//   HeroAnimation.cpp   clip roles, run sets, action clips, return to the run clip
+//   HeroAnimation.cpp   playing the clips, return to the run clip
 //   HeroBalloon.cpp     the balloon flight and the bonus road
-// The runner never moves forward: z stays 0 and the track slides toward it.
+// The camera follows by request (CameraController::FollowRequest). The runner never moves
+// forward: z stays 0 and the track slides toward it.
 #pragma once
 
 #include <string>
@@ -20,23 +29,19 @@
 #include "platform/Math.h"
 #include "platform/PhysicsComponents.h"
 #include "platform/Ref.h"
+#include "world/runner/HeroClips.h"
+#include "world/runner/HeroContacts.h"
+#include "world/runner/HeroGear.h"
+#include "world/runner/HeroJumps.h"
+#include "world/runner/HeroLanes.h"
 #include "world/runner/StatusHero.h"
 #include "world/runner/TypeAniRun.h"
 #include "world/runner/TypeCollider.h"
 #include "world/runner/TypeFalling.h"
+#include "world/track/CameraController.h"
 
-namespace platform {
-class Animation;
-}
-class CameraController;
-
-// A clip is named by its state in the character model's clip player (`aniHero`); an empty name
-// or a name the player lacks is a missing clip. Where a role has several clips, one is drawn at
-// every start.
-using HeroClip = std::string;
-using HeroClipList = std::vector<std::string>;
-
-class HeroController : public platform::ComponentT<HeroController> {
+class HeroController : public platform::ComponentT<HeroController>, public HeroLanes, public HeroJumps,
+                       public HeroContacts, public HeroGear, public HeroClips {
  public:
   const char* TypeName() const override { return "HeroController"; }
   static void RegisterMethods(platform::MethodTable& table);
@@ -57,21 +62,8 @@ class HeroController : public platform::ComponentT<HeroController> {
   platform::Ref<platform::GameObject> pointShowHero{"pointShowHero"};
 
   // ---------------------------------------------------------------- motion: tunables
-  float moveLeftRight = 5.0f;
-  float speedMoveLeftRight = 1.0f;
   float numSpeedAct = 2.0f;
-  float jumpNormalHeight = 5.0f;
-  float speedJumpNormal = 1.0f;
-  float jumpPowerHeight = 7.0f;
-  float speedJumpPower = 1.0f;
-  float jumpJumperHeight = 20.0f;
-  float jumpRocketHeight = 20.0f;
-  float jumpCableHeight = 20.0f;
-  float speedJumpJumper = 1.0f;
-  float speedJumpRocket = 1.0f;
-  float speedJumpCable = 1.0f;
-  float jumpBonusHeight = 10.0f;
-  float speedJumpBonus = 1.0f;
+  // (the jumps' heights and speeds: HeroJumps)
   // A point on the character from which the vertical probes are cast.
   platform::Ref<platform::GameObject> pointCheckRay{"pointCheckRay"};
   // The child object carrying the body collider, squashed for a roll.
@@ -80,31 +72,9 @@ class HeroController : public platform::ComponentT<HeroController> {
   // ---------------------------------------------------------------- motion: run-time state
   StatusHero statusHero = StatusHero::run;  // read by the pursuer every frame
   int onlyShowMenu = 0;                     // above 0: a menu-only copy, no per-frame work
-  int numberLaneOld = 0;
-  int numberLaneNew = 0;
-  platform::Vec3 oldPointBefore{0.0f};
-  bool mesStartMove = false;
-  bool doneMoveLeftRight = true;
-  bool stopMoveLeftRight = false;
-  float speedMove = 1.0f;
-  int sightCheckMove = 1;
-  int addMoreMove = 0;  // queued command: 0 none, 1 left, 2 right, 3 up, 4 down
-  bool mesStartJump = false;
-  bool doneJumpHero = true;
-  float speedJump = 1.0f;
-  float maxHeightJump = 100.0f;
-  bool rideRise = false;  // the rise in progress began as a ride's: it keeps under roofs
-  float timeBeginJump = 0.0f;
-  float timeLerpJump = 100.0f;
-  float timeFallJumper = 2.0f, countTimeFallJumper = 0.0f;
-  float timeFallPower = 0.3f, countTimeFallPower = 0.0f;
-  float timeFallNormal = 0.2f, countTimeFallNormal = 0.0f;
-  bool checkFalling = false;
-  bool isDown = false;
-  int handleJumpSkisWall = 0;  // hoverboard wall ride: 0 none, 1 wall on the left, 2 on the right
-  int checkEnterExitCol = 0;   // identity of the object last stood on
-  float originScaleY = 1.0f, originPointY = 0.5f;
-  bool doneBackHero = true, mesStartBack = false;
+  // (the lanes, the lane change and the queue: HeroLanes)
+  // (the rise, the hold at the top, the fall and the roll: HeroJumps)
+  // (the wall ride, the floor stood on and the push-back: HeroContacts)
 
   // ---------------------------------------------------------------- motion: operations
   void MoveLeft(bool checkMoreMove);
@@ -133,12 +103,7 @@ class HeroController : public platform::ComponentT<HeroController> {
   void CheckCeintBlock();
 
   // ---------------------------------------------------------------- collisions
-  float speedMoveBack = 1.0f;
-  TypeCollider typeCollider = TypeCollider::top;
-  std::vector<platform::Ref<platform::Collider>> listCollCheck;
-  float speedBack = 1.0f;
-  int sightCheckBack = 1;
-  platform::Ref<platform::GameObject> itemCamera{"itemCamera"};
+  // (the contact's class and the push-back's state: HeroContacts)
 
   void OnCollisionEnter(const platform::Collision& collision) override;
   void OnCollisionExit(const platform::Collision& collision) override;
@@ -156,11 +121,7 @@ class HeroController : public platform::ComponentT<HeroController> {
   void SetBackObjectFollow();
 
   // ---------------------------------------------------------------- power-ups
-  platform::Ref<platform::GameObject> mySkis{"mySkis"};      // the character's own board template
-  platform::Ref<platform::GameObject> skisNow{"skisNow"};    // the board attached by UseSkis
-  platform::Ref<platform::GameObject> skisHide{"skisHide"};  // the board hidden during a ride
-  std::string valueChallenge;
-  int indexChallenge = -1;
+  // (the boards, the letter being picked up and the ride effect: HeroGear)
 
   void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
   void UseSkis();
@@ -187,30 +148,7 @@ class HeroController : public platform::ComponentT<HeroController> {
   void SetAniRemoveMagnet();
   void SetAniRemoveJumperRocketCable();
 
-  // ---------------------------------------------------------------- animation
-  platform::Ref<platform::Animation> aniHero{"aniHero"};  // the model's clip player
-  float numSpeedAni = 3.0f;
-  TypeAniRun mesAniRunNow = TypeAniRun::runNormal;
-  TypeAniRun typeAniRun = TypeAniRun::runNormal;
-  HeroClip aniIdleMenu;
-  HeroClip aniActionMenu, aniOhNoMenu;
-  HeroClip aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet;
-  HeroClip aniRunRocket, aniRunRocketMagnet, aniRunCable, aniRunCableMagnet, aniRunJumper, aniRunBonus;
-  HeroClipList aniJumpNormal, aniJumpPower, aniJumpMagnet, aniJumpMagnetPower;
-  HeroClipList aniJumpSkis, aniJumpSkisPower, aniJumpSkisMagnet, aniJumpSkisMagnetPower;
-  HeroClip aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet;
-  HeroClip aniFallRocket, aniFallCable, aniFallJumper;
-  HeroClip aniLeftNormal, aniLeftMagnet, aniLeftSkis, aniLeftSkisMagnet, aniLeftRocket, aniLeftRocketMagnet;
-  HeroClipList aniLeftCable, aniLeftCableMagnet;
-  HeroClip aniRightNormal, aniRightMagnet, aniRightSkis, aniRightSkisMagnet, aniRightRocket, aniRightRocketMagnet;
-  HeroClipList aniRightCable, aniRightCableMagnet;
-  HeroClipList aniDownNormal, aniDownMagnet, aniDownSkis, aniDownSkisMagnet;
-  HeroClip aniCallSkis;
-  HeroClip aniMoveUp, aniMoveDown, aniDriver;
-  HeroClip aniSideLeft, aniSideRight;
-  HeroClip aniLeftSkisWall, aniRightSkisWall, aniLeftSkisWallMagnet, aniRightSkisWallMagnet;
-  HeroClip aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch;
-
+  // ---------------------------------------------------------------- animation (the clip set: HeroClips)
   void CallAniNew(const HeroClip& aniClip, TypeAniRun typeAni, bool loopAni, float speedMore, float speedAdd,
                   float maxSpeed);
   float CallAniMenu(const HeroClip& aniClip, float speedAni, bool loopAni);
@@ -266,9 +204,8 @@ class HeroController : public platform::ComponentT<HeroController> {
   bool RidePanelRunning() const;
   platform::Rigidbody* Body() const;
   CameraController* MainCamera();
-  void SetCameraFollow(float timeFollow);
-  void RestoreCameraFollow();
-  void LowerCameraPitch();
+  // The camera's follow is steered by naming the moment (CameraController::FollowRequest).
+  void RequestFollow(const CameraController::FollowRequest& request);
   void MoveSideways(bool moveLeft, bool checkMoreMove);
   bool MoveHero(bool moveLeft);
   void StepLaneChange();
@@ -276,11 +213,11 @@ class HeroController : public platform::ComponentT<HeroController> {
   float RideTargetHeight() const;
   float RideHeightUnderRoofs(platform::Vec3 position, float rise) const;
   bool RoofUnderRide() const;
-  float RideFollowTime(float y) const;
   void SetRiseBody(bool kinematic);
   void StartBonusRoadJump();
   bool PowerJumpHasRoom(float takeOffY) const;
   bool HoldAtTop();
+  Rise RiseKindNow(float y) const;
   void EndRideAtFall();
   void SquashCollider(bool squashed);
   void WakeBody();
@@ -340,16 +277,12 @@ class HeroController : public platform::ComponentT<HeroController> {
     platform::GameObject* camera = FindMainCameraObject();
     return camera != nullptr ? camera->GetComponent<T>() : nullptr;
   }
-  bool rideEffectOn_ = false;  // the ride effect has widened the body collider
-  float originScaleX_ = 1.0f;  // the body collider's x scale before the ride effect
 
   // animation
   void CallAniRun(const HeroClip& clip, TypeAniRun role);
   void CallAniMove(bool moveLeft);
   void CallAniJump();
   void CallAniDown();
-  const HeroClip& RunClipOf(TypeAniRun set) const;
-  static const HeroClip& DrawClip(const HeroClipList& list);
 
   // balloon and bonus road
   // (The rise calls HoldBonusRoadTop, declared with the motion's steps and defined with the

@@ -6,6 +6,7 @@
 #include "state/RunSpeed.h"
 #include "state/RunServices.h"
 #include "state/Modules.h"
+#include "state/RunState.h"
 #include "state/ModulesEffects.h"
 #include "state/ModulesSave.h"
 #include "world/cosmetic/ShadowFixed.h"
@@ -28,14 +29,12 @@ using platform::Vec3;
 
 namespace {
 
+using Follow = CameraController::FollowRequest;
+
 constexpr float kForceAfterAction = 7.0f;  // the downward push after most actions
 constexpr float kForceRoll = 20.0f;        // a roll sends the runner down at once
 constexpr float kNearGroundReach = 5.5f;   // a floor closer than this below does not start a fall
 constexpr float kPowerJumpHeadroom = 3.6f; // room a sneaker jump needs above its top
-constexpr float kRiseSlowPerFrame = 0.01f; // the rise slows per frame, not per second
-constexpr float kRiseSlowMost = 1.5f;      // ... to two thirds of its starting speed
-constexpr float kRollSquash = 0.5f;
-constexpr float kPitchDropPerSecond = 70.0f;
 constexpr float kPlayAreaHalfWidth = 10.0f;
 constexpr float kPlayAreaFloor = -50.0f;
 constexpr float kBonusRoadFloor = -5.0f;
@@ -47,13 +46,6 @@ constexpr float kRideDuckSpeed = 6.0f;  // units a second a rider sinks to get u
 constexpr float kRoofsStartAbove = 1.0f; // scenery that starts lower is the floor's (rails, kerbs)
 constexpr float kWallRideTopBack = 0.5f;   // push-back speed factor when a wall ride tops out
 constexpr float kWallRideRollBack = 1.0f;  // ... and when the runner rolls off the wall
-
-// The queued command (addMoreMove).
-constexpr int kQueueNone = 0;
-constexpr int kQueueLeft = 1;
-constexpr int kQueueRight = 2;
-constexpr int kQueueUp = 3;
-constexpr int kQueueDown = 4;
 
 bool InPlay() { return Modules::statusGame == StatusGame::play; }
 
@@ -90,7 +82,7 @@ void HeroController::MoveRight(bool checkMoreMove) { MoveSideways(false, checkMo
 void HeroController::MoveSideways(bool moveLeft, bool checkMoreMove) {
   if (!InPlay()) return;
   if (!doneBackHero || !doneMoveLeftRight) {
-    if (checkMoreMove) addMoreMove = moveLeft ? kQueueLeft : kQueueRight;
+    if (checkMoreMove) Queue(moveLeft ? kQueueLeft : kQueueRight);
     return;
   }
   // Outward from an edge lane the track content, or else the play area's edge, stops the runner;
@@ -111,22 +103,15 @@ bool HeroController::MoveHero(bool moveLeft) {
     if ((moveLeft && handleJumpSkisWall == 1) || (!moveLeft && handleJumpSkisWall == 2)) return false;
   }
   ResetDown(false, false);
-  speedMove = numSpeedAct * speedMoveLeftRight;
-  RestoreCameraFollow();
-  oldPointBefore = Vec3(static_cast<float>(numberLaneOld) * moveLeftRight, transform().position().y, 0.0f);
-  numberLaneNew = numberLaneOld + (moveLeft ? -1 : 1);
-  sightCheckMove = numberLaneNew < numberLaneOld ? -1 : 1;
-  doneMoveLeftRight = false;
-  stopMoveLeftRight = false;
-  mesStartMove = true;
-  addMoreMove = kQueueNone;
+  RequestFollow(Follow::Runner());
+  BeginLaneChange(moveLeft, numSpeedAct * speedMoveLeftRight, transform().position().y);
   return true;
 }
 
 void HeroController::MoveUp(bool checkMoreMove) {
   if (!InPlay()) return;
   if (!doneBackHero || !doneJumpHero || !CheckAniAllowJump()) {
-    if (checkMoreMove) addMoreMove = kQueueUp;
+    if (checkMoreMove) Queue(kQueueUp);
     return;
   }
   Modules::Events().GuideActionDone(Modules::GuideAction::swipeUp);
@@ -140,7 +125,7 @@ void HeroController::MoveUp(bool checkMoreMove) {
 void HeroController::MoveDown(bool checkMoreMove) {
   if (!InPlay()) return;
   if (!doneBackHero || isDown || !CheckAniAllowDown()) {
-    if (checkMoreMove) addMoreMove = kQueueDown;
+    if (checkMoreMove) Queue(kQueueDown);
     return;
   }
   Modules::Events().GuideActionDone(Modules::GuideAction::swipeDown);
@@ -159,8 +144,7 @@ void HeroController::MoveDown(bool checkMoreMove) {
 // The queue runs after a completed lane change and a return to the run clip. A queued sideways
 // move off an edge lane is dropped, unlike a live swipe.
 void HeroController::AutoControlLast() {
-  const int command = addMoreMove;
-  addMoreMove = kQueueNone;  // a command refused again queues itself again
+  const int command = TakeQueued();  // a command refused again queues itself again
   if (!InPlay()) return;
   switch (command) {
     case kQueueLeft:
@@ -180,13 +164,11 @@ void HeroController::AutoControlLast() {
 void HeroController::ReStart() {
   if (onlyShowMenu > 0) return;
   platform::Log().debug("HeroController.ReStart: back on the centre lane, running");
-  RestoreCameraFollow();
+  RequestFollow(Follow::Runner());
   ResetStatus();
   ResetDown(false, false);
-  numberLaneOld = 0;
-  numberLaneNew = 0;
+  BackToCentre();
   handleJumpSkisWall = 0;
-  addMoreMove = kQueueNone;
   transform().SetPosition(Vec3(0.0f, transform().position().y, 0.0f));
   oldPointBefore = transform().position();
   overBonusRoad = false;
@@ -227,25 +209,19 @@ void HeroController::StepLaneChange() {
     return;
   }
   if (!mesStartMove || stopMoveLeftRight) return;
-  const float target = static_cast<float>(numberLaneNew) * moveLeftRight;
   Vec3 position = transform().position();
-  position.x = platform::MoveTowards(position.x, target, speedMove * platform::Time::DeltaTime());
+  const bool arrived = StepToward(position.x, platform::Time::DeltaTime());
   position.z = 0.0f;
   transform().SetPosition(position);
-  if ((target - position.x) * static_cast<float>(sightCheckMove) <= 0.0f) SetDoneMoveLeftRight();
+  if (arrived) SetDoneMoveLeftRight();
 }
 
 void HeroController::SetDoneMoveLeftRight() {
   handleJumpSkisWall = 0;
   RemoveSpeedSlow();
-  mesStartMove = false;
-  doneMoveLeftRight = true;
   Vec3 position = transform().position();
-  position.x = static_cast<float>(numberLaneNew) * moveLeftRight;
-  position.z = 0.0f;
+  FinishLaneChange(position);
   transform().SetPosition(position);
-  numberLaneOld = numberLaneNew;
-  oldPointBefore = position;
   SetFallingAfterAction(true, true);
   AutoControlLast();
 }
@@ -258,62 +234,35 @@ void HeroController::JumpHero() {
   checkFalling = false;
   const float y = transform().position().y;
   if (doneMoveLeftRight && doneJumpHero && doneBackHero)
-    oldPointBefore = Vec3(static_cast<float>(numberLaneOld) * moveLeftRight, y, 0.0f);
-  bool kinematic = false;
-  bool ride = false;
-  countTimeFallNormal = 0.0f;
-  speedJump = numSpeedAct * speedJumpNormal;
-  timeLerpJump = 1.0f;
-  maxHeightJump = y + jumpNormalHeight;
-  if (Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad) {
-    speedJump = numSpeedAct * speedJumpBonus;
-    kinematic = true;
-    timeLerpJump = 0.02f;
-    maxHeightJump = jumpBonusHeight;
-    StartBonusRoadJump();
-  } else if (Modules::useJumper) {
-    speedJump = numSpeedAct * speedJumpJumper;
-    kinematic = ride = true;
-    timeLerpJump = 0.03f;
-    maxHeightJump = jumpJumperHeight;
-    countTimeFallJumper = 0.0f;
-    Modules::PlayAudioClipFree(Modules::audioTrapoline, false);
-  } else if (Modules::useRocket) {
-    speedJump = numSpeedAct * speedJumpRocket;
-    kinematic = ride = true;
-    timeLerpJump = 0.02f;
-    maxHeightJump = jumpRocketHeight;
-    Modules::PlayAudioClipFree(Modules::audioRocket, false);
-  } else if (Modules::useCable) {
-    speedJump = numSpeedAct * speedJumpCable;
-    kinematic = ride = true;
-    timeLerpJump = 0.02f;
-    maxHeightJump = jumpCableHeight;
-    Modules::PlayAudioClipFree(Modules::audioCable, false);
-  } else if (Modules::usePower) {
-    // Under a low ceiling the sneakers give an ordinary jump.
-    if (PowerJumpHasRoom(y)) {
-      speedJump = numSpeedAct * speedJumpPower;
-      maxHeightJump = y + jumpPowerHeight;
-    }
-    countTimeFallPower = 0.0f;
+    oldPointBefore = LanePoint(y);
+  const Rise kind = RiseKindNow(y);
+  const bool kinematic = BeginRise(kind, y, numSpeedAct);
+  switch (kind) {
+    case Rise::bonusRoad: StartBonusRoadJump(); break;
+    case Rise::trampoline: Modules::PlayAudioClipFree(Modules::audioTrapoline, false); break;
+    case Rise::jetpack: Modules::PlayAudioClipFree(Modules::audioRocket, false); break;
+    case Rise::cable: Modules::PlayAudioClipFree(Modules::audioCable, false); break;
+    default: break;
   }
-  doneJumpHero = false;
-  rideRise = ride;
   SetRiseBody(kinematic);
-  mesStartJump = true;
   addMoreMove = kQueueNone;
-  timeBeginJump = 1.0f;
-  SetCameraFollow(ride ? RideFollowTime(y) : timeLerpJump);
+  RequestFollow(rideRise ? Follow::RideRise(timeLerpJump, y, false) : Follow::Jump(timeLerpJump));
 }
 
-// The rides ease the camera more the higher the runner is; below y = 0 (the ground is at -1)
-// the product would be negative, which no smoothing time can be.
-float HeroController::RideFollowTime(float y) const { return std::max(timeLerpJump * y, 0.0f); }
+// The rise the state selects: the jump onto the bonus road, a ride's, the sneakers' (an ordinary
+// jump under a low ceiling), or an ordinary one.
+HeroJumps::Rise HeroController::RiseKindNow(float y) const {
+  if (Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad) return Rise::bonusRoad;
+  if (Modules::useJumper) return Rise::trampoline;
+  if (Modules::useRocket) return Rise::jetpack;
+  if (Modules::useCable) return Rise::cable;
+  if (Modules::usePower) return PowerJumpHasRoom(y) ? Rise::sneakers : Rise::sneakersUnderCeiling;
+  return Rise::ordinary;
+}
 
 // The bonus-road jump throws the runner into the full-screen effect.
 void HeroController::StartBonusRoadJump() {
-  Modules::startBonusRoad = false;
+  Modules::RunState::TakeBonusRoad();
   GameObject& effect = *Modules::panelBGEffectBonus;
   effect.SetActive(true);
   if (auto* animator = effect.GetComponent<platform::Animator>()) animator->SetTrigger("TriOpen");
@@ -340,17 +289,15 @@ void HeroController::StepRise() {
     return;
   }
   if (!mesStartJump) return;
-  timeBeginJump = std::min(timeBeginJump + kRiseSlowPerFrame, kRiseSlowMost);
   Vec3 position = transform().position();
-  const float rise = platform::Time::DeltaTime() * speedJump / timeBeginJump;
+  const float rise = RiseBy(platform::Time::DeltaTime());
   position.y = rideRise ? RideHeightUnderRoofs(position, rise)
                             : platform::MoveTowards(position.y, maxHeightJump, rise);
   position.z = 0.0f;
   transform().SetPosition(position);
-  if (maxHeightJump - position.y <= 0.0f) SetFallJumpHero();
+  if (ReachedTop(position.y)) SetFallJumpHero();
   if (RideActive() && position.y < RideTargetHeight()) {
-    SetCameraFollow(RideFollowTime(position.y));
-    LowerCameraPitch();
+    RequestFollow(Follow::RideRise(timeLerpJump, position.y, true));
   }
 }
 
@@ -385,8 +332,7 @@ void HeroController::SetFallJumpHero() {
   if (handleJumpSkisWall != 0) {
     handleJumpSkisWall = 0;
     PushBackFromWall(kWallRideTopBack);
-    doneMoveLeftRight = true;
-    stopMoveLeftRight = true;
+    StopWhereItIs();
     return;
   }
   RemoveSpeedSlow();
@@ -397,28 +343,14 @@ void HeroController::SetFallJumpHero() {
   mesStartJump = false;
   checkFalling = true;
   SetRigibodyNormal();
-  oldPointBefore = Vec3(static_cast<float>(numberLaneOld) * moveLeftRight, transform().position().y, 0.0f);
+  oldPointBefore = LanePoint(transform().position().y);
   AddForceHero(kForceAfterAction);
   EndRideAtFall();
 }
 
 // True while the runner still holds at the top; each counter grows on the frames it holds.
 bool HeroController::HoldAtTop() {
-  const float dt = platform::Time::DeltaTime();
-  if (Modules::useJumper) {
-    if (countTimeFallJumper < timeFallJumper) {
-      countTimeFallJumper += dt;
-      return true;
-    }
-  } else if (Modules::usePower && countTimeFallPower < timeFallPower) {
-    countTimeFallPower += dt;
-    return true;
-  }
-  if (countTimeFallNormal < timeFallNormal) {
-    countTimeFallNormal += dt;
-    return true;
-  }
-  return false;
+  return HeroJumps::HoldAtTop(Modules::useJumper, Modules::usePower, platform::Time::DeltaTime());
 }
 
 // A ride ends as its fall starts (at most one is active).
@@ -432,7 +364,7 @@ void HeroController::EndRideAtFall() {
   } else {
     return;
   }
-  RestoreCameraFollow();
+  RequestFollow(Follow::Runner());
 }
 
 bool HeroController::RidePanelRunning() const {
@@ -444,8 +376,7 @@ void HeroController::PushBackFromWall(float timeMore) {
   GetCollWhenBack();
   if (!doneBackHero) return;
   BackHero(timeMore);
-  doneMoveLeftRight = true;
-  stopMoveLeftRight = true;
+  StopWhereItIs();
 }
 
 // ---------------------------------------------------------------- roll
@@ -462,9 +393,9 @@ bool HeroController::ResetDown(bool addFore, bool checkDown) {
 void HeroController::SquashCollider(bool squashed) {
   GameObject* collider = myCollider.Get();
   if (collider == nullptr) return;  // a menu copy has none
-  const float factor = squashed ? kRollSquash : 1.0f;
-  collider->transform().localScale.y = originScaleY * factor;
-  collider->transform().localPosition.y = originPointY * factor;
+  const ColliderShape shape = RollShape(squashed);
+  collider->transform().localScale.y = shape.scaleY;
+  collider->transform().localPosition.y = shape.pointY;
 }
 
 // ---------------------------------------------------------------- ground
@@ -507,15 +438,15 @@ void HeroController::LeaveFloor(int objectIdentity) {
   if (isDown || CheckNearGround(kNearGroundReach)) return;
   checkFalling = true;
   SetAniFalling();
-  RestoreCameraFollow();
+  RequestFollow(Follow::Runner());
 }
 
 void HeroController::HandleOnTerrain() {
-  oldPointBefore = Vec3(static_cast<float>(numberLaneOld) * moveLeftRight, transform().position().y, 0.0f);
+  oldPointBefore = LanePoint(transform().position().y);
   mesStartJump = false;
   doneJumpHero = true;
   checkFalling = false;
-  RestoreCameraFollow();
+  RequestFollow(Follow::Runner());
   statusHero = StatusHero::run;
 }
 
@@ -568,8 +499,8 @@ void HeroController::CheckPlayArea() {
     return;
   }
   if (position.y >= kPlayAreaFloor && position.x <= kPlayAreaHalfWidth && position.x >= -kPlayAreaHalfWidth) return;
-  Modules::startViewOnline = false;
-  Modules::statusGame = StatusGame::over;
+  Modules::RunState::ClearRaceView();
+  Modules::RunState::EnterOver();
   Modules::Lifecycle().HandleGameOver();
 }
 
@@ -587,27 +518,18 @@ void HeroController::CheckCeintBlock() {
 }
 
 // Each stumble brings the pursuer a step closer; this brings it a step back, up to far.
-void HeroController::UpdateFarEnemy() { Modules::distanceEnemy = std::min(Modules::distanceEnemy + 1, 2); }
+void HeroController::UpdateFarEnemy() { Modules::RunState::PursuerDropsBack(); }
 
 // ---------------------------------------------------------------- camera
 
 CameraController* HeroController::MainCamera() {
   if (GameObject* camera = mainCamera_.Get()) return camera->GetComponent<CameraController>();
-  if (GameObject* page = Modules::containMainGame.Get()) mainCamera_ = page->FindChild("MainCamera");
-  GameObject* camera = mainCamera_.Get();
-  return camera != nullptr ? camera->GetComponent<CameraController>() : nullptr;
+  CameraController* camera = CameraController::OfMainPage();
+  if (camera != nullptr) mainCamera_ = camera->gameObject();
+  return camera;
 }
 
-void HeroController::SetCameraFollow(float timeFollow) {
-  if (CameraController* camera = MainCamera()) camera->Request({timeFollow});
-}
-
-void HeroController::RestoreCameraFollow() {
-  if (CameraController* camera = MainCamera()) camera->Request({});
-}
-
-// High rides tilt the view down toward level, not past it.
-void HeroController::LowerCameraPitch() {
-  if (CameraController* camera = MainCamera()) camera->TiltTowardLevel(kPitchDropPerSecond);
+void HeroController::RequestFollow(const CameraController::FollowRequest& request) {
+  if (CameraController* camera = MainCamera()) camera->Request(request);
 }
 

@@ -10,6 +10,7 @@
 #include "state/ModulesEffects.h"
 #include "state/RunServices.h"
 #include "state/Modules.h"
+#include "state/RunState.h"
 #include "state/ModulesSave.h"
 #include "state/Wallet.h"
 #include "platform/Animation.h"
@@ -32,30 +33,18 @@ constexpr std::string_view kModelMagnet = "Magnet";
 constexpr std::string_view kModelRocket = "Rocket";
 constexpr std::string_view kModelCable = "Cable";
 
-// Panel icons: entries of Modules::listIconItem, in the order kPanelIconItems gives.
-constexpr int PanelIcon(TypeItems kind) {
-  for (std::size_t i = 0; i < kPanelIconItems.size(); ++i)
-    if (kPanelIconItems[i] == kind) return static_cast<int>(i);
-  return -1;
-}
-constexpr int kIconHoverboard = PanelIcon(TypeItems::hoverboard);
-constexpr int kIconSneaker = PanelIcon(TypeItems::sneaker);
-constexpr int kIconMagnet = PanelIcon(TypeItems::magnet);
-constexpr int kIconJetpack = PanelIcon(TypeItems::jetpack);
-constexpr int kIconXPoint = PanelIcon(TypeItems::xpoint);
-constexpr int kIconHoverbike = PanelIcon(TypeItems::hoverbike);
+// Panel icons: entries of Modules::listIconItem.
+constexpr int kIconHoverboard = HeroGear::PanelIcon(TypeItems::hoverboard);
+constexpr int kIconSneaker = HeroGear::PanelIcon(TypeItems::sneaker);
+constexpr int kIconMagnet = HeroGear::PanelIcon(TypeItems::magnet);
+constexpr int kIconJetpack = HeroGear::PanelIcon(TypeItems::jetpack);
+constexpr int kIconXPoint = HeroGear::PanelIcon(TypeItems::xpoint);
+constexpr int kIconHoverbike = HeroGear::PanelIcon(TypeItems::hoverbike);
 
 
 // Adds one to a stock, never above its cap (a negative cap has no bound).
 void AddOneCapped(int& stock, int cap) { wallet::AddCapped(stock, 1, cap); }
 
-// The lane of a pickup at x: x rounded (halves to even), limited to -1..1.
-int LaneOf(float x) {
-  const double rounded = std::nearbyint(static_cast<double>(x));
-  if (rounded < -1.0) return -1;
-  if (rounded > 1.0) return 1;
-  return 0;
-}
 
 }  // namespace
 
@@ -72,20 +61,20 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
         AttachPowerUpModel(Modules::itemShoeLeft, kModelShoeLeft);
         AttachPowerUpModel(Modules::itemShoeRight, kModelShoeRight);
       }
-      Modules::usePower = true;
+      Modules::RunState::SetInForce(TypeItems::sneaker, true);
       ShowPowerUpPanel(TypeItems::sneaker, kIconSneaker);
       break;
     case TypeItems::magnet:
       if (!Modules::useMagnet) AttachPowerUpModel(Modules::itemMagnet, kModelMagnet);
-      Modules::useMagnet = true;
+      Modules::RunState::SetInForce(TypeItems::magnet, true);
       ShowPowerUpPanel(TypeItems::magnet, kIconMagnet);
       SetAniAddMagnet();
       break;
     case TypeItems::jetpack:
       if (!Modules::useRocket) AttachPowerUpModel(Modules::itemRocket, kModelRocket);
       SetLaneFollowItem(pointXItems);
-      Modules::distanceEnemy = 2;
-      Modules::useRocket = true;
+      Modules::RunState::PursuerFar();
+      Modules::RunState::SetInForce(TypeItems::jetpack, true);
       ShowPowerUpPanel(TypeItems::jetpack, kIconJetpack);
       CreateEffectItemFly(1.0f);
       SetAniAddRocket();
@@ -93,8 +82,8 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
       break;
     case TypeItems::trampoline:
       SetLaneFollowItem(pointXItems);
-      Modules::distanceEnemy = 2;
-      Modules::useJumper = true;
+      Modules::RunState::PursuerFar();
+      Modules::RunState::SetInForce(TypeItems::trampoline, true);
       CreateEffectItemFly(0.75f);
       SetAniAddJumper();
       JumpHero();
@@ -113,8 +102,8 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
     case TypeItems::hoverbike:
       if (!Modules::useCable) AttachPowerUpModel(Modules::itemCable, kModelCable);
       SetLaneFollowItem(pointXItems);
-      Modules::distanceEnemy = 2;
-      Modules::useCable = true;
+      Modules::RunState::PursuerFar();
+      Modules::RunState::SetInForce(TypeItems::hoverbike, true);
       ShowPowerUpPanel(TypeItems::hoverbike, kIconHoverbike);
       CreateEffectItemFly(1.0f);
       SetAniAddCable();
@@ -138,7 +127,7 @@ void HeroController::TakeXPoint() {
     Modules::numberXpoint = Modules::xPointPlayer;
     RaiseMultiplier(Modules::numberXpoint);
   }
-  Modules::useXPoint = true;
+  Modules::RunState::SetInForce(TypeItems::xpoint, true);
   ShowPowerUpPanel(TypeItems::xpoint, kIconXPoint);
 }
 
@@ -151,25 +140,25 @@ void HeroController::RaiseMultiplier(int amount) {
 void HeroController::RemoveXPointItem() {
   if (!Modules::useXPoint) return;
   Modules::xPointPlayer -= Modules::numberXpoint;
-  Modules::useXPoint = false;
+  Modules::RunState::SetInForce(TypeItems::xpoint, false);
 }
 
 // ------------------------------------------------------------------------------ timed power-ups
 
 void HeroController::RemovePowerItem() {
-  Modules::usePower = false;
+  Modules::RunState::SetInForce(TypeItems::sneaker, false);
   Modules::RemoveModelUseItem(*gameObject(), kModelShoeLeft);
   Modules::RemoveModelUseItem(*gameObject(), kModelShoeRight);
 }
 
 void HeroController::RemoveMagnetItem(bool setAni) {
-  Modules::useMagnet = false;
+  Modules::RunState::SetInForce(TypeItems::magnet, false);
   Modules::RemoveModelUseItem(*gameObject(), kModelMagnet);
   if (setAni) SetAniRemoveMagnet();
 }
 
 void HeroController::RemoveSkisItem(bool setAni) {
-  Modules::useSkis = false;
+  Modules::RunState::SetInForce(TypeItems::hoverboard, false);
   Modules::RemoveModelUseItem(*gameObject(), kModelSkis);
   if (setAni) SetAniRemoveSkis();
 }
@@ -234,41 +223,40 @@ void HeroController::CreateEffectItemFly(float speedMore) {
   if (platform::GameObject* streaks = Modules::parSpeedFly.Get())
     if (auto* particles = streaks->GetComponentInChildren<platform::ParticleSystem>()) particles->Play();
   if (platform::GameObject* body = myCollider.Get()) {
-    if (!rideEffectOn_) originScaleX_ = body->transform().localScale.x;
-    body->transform().localScale.x = 2.0f * originScaleX_;
+    body->transform().localScale.x = WidenForRide(body->transform().localScale.x);
+  } else {
+    RideEffectWithoutCollider();
   }
-  rideEffectOn_ = true;
 }
 
 void HeroController::RemoveEffectItemFly() {
   Modules::RunSpeed::ResetFactor();
   if (platform::GameObject* streaks = Modules::parSpeedFly.Get())
     if (auto* particles = streaks->GetComponentInChildren<platform::ParticleSystem>()) particles->Stop();
-  if (platform::GameObject* body = myCollider.Get(); body != nullptr && rideEffectOn_)
-    body->transform().localScale.x = originScaleX_;
-  rideEffectOn_ = false;
+  if (platform::GameObject* body = myCollider.Get()) NarrowAfterRide(body->transform().localScale.x);
+  EndRideEffect();
 }
 
 void HeroController::SetAniAddRocket() {
   RemoveProgress(TypeItems::hoverbike);
   if (Modules::useCable) {
-    Modules::useCable = false;
+    Modules::RunState::SetInForce(TypeItems::hoverbike, false);
     Modules::RemoveModelUseItem(*gameObject(), kModelCable);
   }
-  Modules::useJumper = false;
+  Modules::RunState::SetInForce(TypeItems::trampoline, false);
   HideBoardForRide();
-  SelectRunSet(Modules::useMagnet ? TypeAniRun::runRocketMagnet : TypeAniRun::runRocket);
+  SelectRunSet(RideSet(TypeItems::jetpack, Modules::useMagnet));
 }
 
 void HeroController::SetAniAddCable() {
   RemoveProgress(TypeItems::jetpack);
   if (Modules::useRocket) {
-    Modules::useRocket = false;
+    Modules::RunState::SetInForce(TypeItems::jetpack, false);
     Modules::RemoveModelUseItem(*gameObject(), kModelRocket);
   }
-  Modules::useJumper = false;
+  Modules::RunState::SetInForce(TypeItems::trampoline, false);
   HideBoardForRide();
-  SelectRunSet(Modules::useMagnet ? TypeAniRun::runCableMagnet : TypeAniRun::runCable);
+  SelectRunSet(RideSet(TypeItems::hoverbike, Modules::useMagnet));
 }
 
 void HeroController::SetAniAddJumper() {
@@ -283,18 +271,18 @@ void HeroController::SetAniAddJumper() {
 }
 
 void HeroController::RemoveJumperItem(bool setAni) {
-  Modules::useJumper = false;
+  Modules::RunState::SetInForce(TypeItems::trampoline, false);
   EndRide(setAni);
 }
 
 void HeroController::RemoveRocketItem(bool setAni) {
-  Modules::useRocket = false;
+  Modules::RunState::SetInForce(TypeItems::jetpack, false);
   Modules::RemoveModelUseItem(*gameObject(), kModelRocket);
   EndRide(setAni);
 }
 
 void HeroController::RemoveCableItem(bool setAni) {
-  Modules::useCable = false;
+  Modules::RunState::SetInForce(TypeItems::hoverbike, false);
   Modules::RemoveModelUseItem(*gameObject(), kModelCable);
   EndRide(setAni);
 }
@@ -320,13 +308,11 @@ void HeroController::UseSkis() {
   Modules::Events().GuideActionDone(Modules::GuideAction::doubleTap);
   Modules::PlayAudioClipFree(Modules::audioUpSkis, false);
   ShowPowerUpPanel(TypeItems::hoverboard, kIconHoverboard);
-  Modules::useSkis = true;
+  Modules::RunState::SetInForce(TypeItems::hoverboard, true);
   wallet::Spend(Modules::totalSkis, 1);
   Modules::SaveSkis();
   skisNow = AttachPowerUpModel(mySkis, kModelSkis);
-  const TypeAniRun skisSet = typeAniRun == TypeAniRun::runMagnet  ? TypeAniRun::runSkisMagnet
-                             : typeAniRun == TypeAniRun::runNormal ? TypeAniRun::runSkis
-                                                                   : typeAniRun;
+  const TypeAniRun skisSet = BoardSet(typeAniRun);
   if (HasClip(aniCallSkis)) {
     typeAniRun = skisSet;
     CallAniNew(aniCallSkis, TypeAniRun::callSkis, false, 1.0f, 0.0f, -1.0f);
@@ -343,39 +329,12 @@ void HeroController::UseSkis() {
 
 // ------------------------------------------------------------------------------ missions, challenge
 
-void HeroController::TakeMissionItem() {
-  ++Modules::runItemMissions;
-  if (Modules::runItemMissions == Modules::totalItemMissions) {
-    Modules::newMissions = false;
-    Modules::dataMissionsOld = Modules::dataMissionsUse;
-    Modules::SaveDataMissionsOld();
-    Modules::dataMissionsUse.clear();
-    Modules::SaveDataMissions();
-    if (platform::GameObject* panel = Modules::panelMissions.Get()) panel->SetActive(false);
-    Modules::Events().GrantBonus(Modules::indexBonusMissions, "", Modules::totalBonusMissions, platform::Vec3(0.0f));
-  } else if (!Modules::dataMissionsUse.empty()) {
-    Modules::Events().MissionsChanged();
-    if (platform::GameObject* panel = Modules::panelMissions.Get()) panel->SetActive(true);
-  }
-}
+// The missions own their counters and records; the runner only says what it picked up.
+void HeroController::TakeMissionItem() { Modules::Events().MissionItemTaken(); }
 
 void HeroController::TakeChallengeLetter() {
-  if (indexChallenge < 0 || static_cast<std::size_t>(indexChallenge) != Modules::listTextColect.size()) return;
-  Modules::listTextColect.push_back(valueChallenge);
-  if (Modules::listTextColect.size() == Modules::listTextRequire.size()) {
-    Modules::newChallenge = false;
-    Modules::dataChallengeOld = Modules::dataChallengeUse;
-    Modules::SaveDataChallengeOld();
-    Modules::dataChallengeUse.clear();
-    Modules::SaveDataChallenge();
-    if (platform::GameObject* panel = Modules::panelChallenge.Get()) panel->SetActive(false);
-    Modules::Events().GrantBonus(Modules::indexBonusChallenge, "", Modules::totalBonusChallenge,
-                                    platform::Vec3(0.0f));
-  } else if (!Modules::dataChallengeUse.empty()) {
-    Modules::Events().ChallengeChanged();
-    if (platform::GameObject* panel = Modules::panelChallenge.Get()) panel->SetActive(true);
+  if (Modules::Events().ChallengeLetterTaken(valueChallenge, indexChallenge))
     Invoke("AudoHideChallenge", kChallengeShowSeconds);
-  }
 }
 
 void HeroController::AudoHideChallenge() {

@@ -128,9 +128,32 @@ void CameraController::Follow(const platform::GameObject& followed) {
   transform().SetEulerAngles(camera_smoothing::SmoothDamp(angle, targetAngle, velocityRotate, timeFollow, dt));
 }
 
+CameraController::FollowRequest CameraController::FollowRequest::RideRise(float smoothingPerHeight, float height,
+                                                                          bool climbing) {
+  FollowRequest request{std::max(smoothingPerHeight * height, 0.0f)};
+  request.tiltTowardLevel = climbing;
+  return request;
+}
+
+CameraController* CameraController::OfMainPage() {
+  platform::GameObject* page = Modules::containMainGame.Get();
+  platform::GameObject* camera = page != nullptr ? page->FindChild("MainCamera") : nullptr;
+  return camera != nullptr ? camera->GetComponent<CameraController>() : nullptr;
+}
+
 void CameraController::Request(const FollowRequest& request) {
-  timeFollow = request.smoothing < 0.0f ? originTimeFollow : request.smoothing;
+  if (!request.keepSmoothing) timeFollow = request.smoothing < 0.0f ? originTimeFollow : request.smoothing;
   if (request.target != nullptr) objectFollow = request.target;
+  if (request.offsetRise != 0.0f) UpdateDeltaPoint(platform::Vec3(0.0f, request.offsetRise, 0.0f));
+  if (request.resetOffset) ResetDeltaPoint();
+  if (request.tiltTowardLevel) TiltTowardLevel(rideTiltPerSecond);
+}
+
+void CameraController::ParkAtBonusVantage(float seconds) {
+  constexpr platform::Vec3 kBonusVantagePoint{0.0f, 19.5f, -5.5f};
+  constexpr platform::Vec3 kBonusVantageAngle{25.0f, 0.0f, 0.0f};
+  constexpr float kBonusVantageSmoothing = 1.0f;
+  SetPointAngle(kBonusVantagePoint, kBonusVantageAngle, seconds, kBonusVantageSmoothing);
 }
 
 void CameraController::TiltTowardLevel(float degreesPerSecond) {

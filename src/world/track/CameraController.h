@@ -1,6 +1,7 @@
 // The main camera: after the menu's camera animation it follows the runner with an offset and an
 // extra rotation, both smoothed, and damps the runner's vertical motion so jumps do not shake the
-// view. The runner steers it: smoothing time, offset, another object to look at, a parked vantage.
+// view. The runner steers it by naming its moment (a jump, a ride, a gate, the balloon, the bonus
+// flight): the camera turns that into smoothing, offset, tilt, another object to look at.
 #pragma once
 
 #include "platform/Component.h"
@@ -10,11 +11,41 @@
 
 class CameraController : public platform::ComponentT<CameraController> {
  public:
-  // What the runner asks of the follow: how quickly it catches up, and what it follows.
+  // What the runner asks of the follow: how quickly it catches up, what it follows, and how the
+  // view moves. The runner names its moment (the factories below); the camera keeps the numbers.
   struct FollowRequest {
     float smoothing = -1.0f;                 // seconds; negative: the configured smoothing
     platform::GameObject* target = nullptr;  // the object to follow; nullptr: the one followed now
+    bool keepSmoothing = false;              // the smoothing stays as it is
+    bool tiltTowardLevel = false;            // the view tilts down toward level (rideTiltPerSecond)
+    float offsetRise = 0.0f;                 // the follow offset rises by this much
+    bool resetOffset = false;                // the follow offset goes back to its start
+
+    // Back on the configured smoothing; `again` is followed again when given.
+    static FollowRequest Runner(platform::GameObject* again = nullptr) { return {-1.0f, again}; }
+    // An ordinary or sneaker jump: the jump's own smoothing.
+    static FollowRequest Jump(float smoothing) { return {smoothing}; }
+    // A ride's rise at `height`: eased more the higher the runner is (below y = 0, where the
+    // ground is at -1, the product would be negative, which no smoothing can be); on the climb
+    // the view also tilts toward level.
+    static FollowRequest RideRise(float smoothingPerHeight, float height, bool climbing);
+    // Knocked back into the scenery: the camera snaps along.
+    static FollowRequest CrashBehind() { return {kCrashBehindSmoothing}; }
+    // A gate holds the camera on its camera point.
+    static FollowRequest Gate(platform::GameObject& cameraPoint) { return {kGateSmoothing, &cameraPoint}; }
+    // The balloon: the offset rises at the take-off, the view tilts on the climb, the offset
+    // comes back at the descent.
+    static FollowRequest BalloonTakeOff() { return {-1.0f, nullptr, true, false, kBalloonOffsetRise}; }
+    static FollowRequest BalloonClimb() { return {-1.0f, nullptr, true, true}; }
+    static FollowRequest BalloonDescent() { return {-1.0f, nullptr, true, false, 0.0f, true}; }
+
+    static constexpr float kCrashBehindSmoothing = 0.01f;
+    static constexpr float kGateSmoothing = 0.5f;
+    static constexpr float kBalloonOffsetRise = 3.0f;
   };
+
+  // The camera of the main page (child "MainCamera" of its container), nullptr when absent.
+  static CameraController* OfMainPage();
 
   const char* TypeName() const override { return "CameraController"; }
   static void RegisterMethods(platform::MethodTable& table);
@@ -53,6 +84,9 @@ class CameraController : public platform::ComponentT<CameraController> {
   void Request(const FollowRequest& request);
   // On a high ride the view tilts down toward level at `degreesPerSecond`, never past it.
   void TiltTowardLevel(float degreesPerSecond);
+  // The bonus flight parks the camera on its vantage for `seconds`, then follows again.
+  void ParkAtBonusVantage(float seconds);
+  float rideTiltPerSecond = 70.0f;  // how fast high rides and the balloon's climb tilt the view
   // Starts following once the camera's own animation has reached "CameraMenuRun"; until then
   // asks again every 0.1 s.
   void CheckDoneAnimation();

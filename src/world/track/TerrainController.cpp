@@ -9,6 +9,7 @@
 #include "state/RunSpeed.h"
 #include "state/RunServices.h"
 #include "state/Modules.h"
+#include "state/RunState.h"
 #include "platform/FixedFormat.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -181,7 +182,7 @@ void TerrainController::TurnIntoBonusRoad(bool handleSafe) {
   std::reverse(listShowTerrain.begin(), listShowTerrain.end());
   CancelInvoke("UpdateSpeedBack");
   Modules::RunSpeed::Restore(oldSpeedGame);
-  Modules::startBonusRoad = true;
+  Modules::RunState::OfferBonusRoad();
   runFront = 1;
   AddNewTerrain(handleSafe);
   Modules::Events().BonusRoadStarted();
@@ -220,6 +221,11 @@ void TerrainController::LateUpdate() {
   Modules::scorePlayer += d * pointBySpeed * static_cast<float>(Modules::xPointPlayer);
   if (const GameObject* panel = Modules::panelHighScoreNow.Get(); panel != nullptr && panel->activeSelf())
     UpdateNextTarget();
+}
+
+void TerrainController::ForgetKnockBack() {
+  Modules::runGameOverEffect = false;
+  Modules::getPointFirst = false;
 }
 
 void TerrainController::KnockBack() {

@@ -88,6 +88,12 @@ class TerrainController : public platform::ComponentT<TerrainController>, public
   // The pool this scheduler lays from (found through Modules.poolTerrains once), or nullptr.
   CreatePoolTerrains* Pool();
 
+  // The score the next-target display counts toward (Modules::totalScoreNow): the own best or a
+  // rival's score.
+  static void AimAtScore(float score);
+  // A revive forgets the game-over knock-back (Modules::runGameOverEffect, getPointFirst).
+  static void ForgetKnockBack();
+
  private:
   struct SceneLists {
     const std::vector<std::string>* codes;

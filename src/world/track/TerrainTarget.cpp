@@ -15,6 +15,7 @@
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/WebClient.h"
+#include "world/rivals/LoadListEnemy.h"
 #include "world/track/TerrainController.h"
 
 using platform::GameObject;
@@ -53,12 +54,6 @@ float BoundedRivalScore(float score) {
   return score > kHighest ? kHighest : score;
 }
 
-void DropCurrentRival() {
-  if (!Modules::fbAvatarEnemy.empty()) Modules::fbAvatarEnemy.pop_back();
-  if (!Modules::fbNameEnemy.empty()) Modules::fbNameEnemy.pop_back();
-  if (!Modules::fbHighScore.empty()) Modules::fbHighScore.pop_back();
-}
-
 }  // namespace
 
 void TerrainController::UpdateNextTarget() {
@@ -92,7 +87,7 @@ void TerrainController::PassTarget() {
   const std::size_t count = RivalCount();
   if (count < 2) {
     HidePanel();
-    DropCurrentRival();
+    LoadListEnemy::DropCurrentRival();
     return;
   }
   const std::size_t next = count - 2;
@@ -104,8 +99,8 @@ void TerrainController::PassTarget() {
       if (static_cast<unsigned char>(c) < 0x80) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     name->SetText(nameBuffer_);
   }
-  Modules::totalScoreNow = BoundedRivalScore(Modules::fbHighScore[next]);
-  DropCurrentRival();
+  AimAtScore(BoundedRivalScore(Modules::fbHighScore[next]));
+  LoadListEnemy::DropCurrentRival();
 }
 
 void TerrainController::CreateEffectAvatar(const platform::SpriteRef& newSprite, std::string_view newName) {
@@ -148,3 +143,5 @@ platform::Routine TerrainController::LoadImage(std::string url) {
                                   static_cast<float>(std::min(picture->height, kAvatarMaxPixels))};
   image->sprite = std::move(sprite);
 }
+
+void TerrainController::AimAtScore(float score) { Modules::totalScoreNow = score; }
