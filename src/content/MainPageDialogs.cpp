@@ -382,6 +382,7 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
   page.getKeysBox = GetKeysDialog(dialogs, page.textTotalKeys.Get());
   page.listLanguageBox = LanguageListDialog(dialogs);
   page.mesSetting->GetComponent<MessageSetting>()->listLanguages = page.listLanguageBox.Get();
+  page.mesPauseGame->GetComponent<MessagePauseGame>()->settingsDialog = page.mesSetting.Get();
   page.textFindOpponents = Title(page.findOpponentsBox->FindChild("Panel"), "TextFindOpponents", 300.0f, 28);
 }
 

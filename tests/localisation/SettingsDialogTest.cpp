@@ -5,6 +5,7 @@
 #include <string>
 
 #include "sim/GameRun.h"
+#include "state/Modules.h"
 #include "state/SaveLoadData.h"
 #include "ui/frontend/PageMainGame.h"
 #include "ui/localisation/AllLanguages.h"
@@ -14,6 +15,7 @@
 #include "platform/Camera.h"
 #include "platform/DeviceServices.h"
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 #include "platform/WorldBending.h"
 
 namespace {
@@ -50,6 +52,21 @@ TEST(SettingsDialog, EscapeOpensItOnTheMenuAndClosesIt) {
   EXPECT_EQ(Settings().valueSkyEffect->text(), "Off");  // no control changes it
   run.RunUntil(8.0);
   EXPECT_FALSE(Page().mesSetting->activeSelf());
+}
+
+// Opened from the pause dialog, one Escape closes the settings only: the run stays paused.
+TEST(SettingsDialog, EscapeOverThePauseDialogClosesOnlyTheSettings) {
+  GameRun run(R"({"modules": {"gameGuide": "NO"},
+    "inputs": [{"at": 6.0, "do": "tap"}, {"at": 10.0, "do": "back"},
+               {"at": 10.5, "do": "button", "object": "ButtonSetting"}, {"at": 11.0, "do": "back"}]})");
+  run.RunUntil(10.8);
+  ASSERT_TRUE(Page().mesPauseGame->activeSelf());
+  ASSERT_TRUE(Page().mesSetting->activeSelf());
+  run.RunUntil(12.0);
+  EXPECT_FALSE(Page().mesSetting->activeSelf());
+  EXPECT_TRUE(Page().mesPauseGame->activeSelf());
+  EXPECT_FALSE(Page().mesCountTime->activeSelf()) << "the resume countdown started";
+  EXPECT_EQ(platform::Time::TimeScale(), 0.0f) << "the run went on";
 }
 
 TEST(SettingsDialog, EveryControlShowsSavesAndAppliesItsValue) {

@@ -39,7 +39,9 @@ void MessagePauseGame::UpdateLanguages() {
 }
 
 void MessagePauseGame::Update() {
-  if (platform::Input::GetKeyDown(platform::Key::escape)) ButtonCloseClick();
+  if (!platform::Input::GetKeyDown(platform::Key::escape)) return;
+  if (const GameObject* settings = settingsDialog.Get(); settings != nullptr && settings->activeInHierarchy()) return;
+  ButtonCloseClick();
 }
 
 void MessagePauseGame::ButtonCloseClick() {

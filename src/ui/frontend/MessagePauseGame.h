@@ -19,13 +19,16 @@ class MessagePauseGame : public platform::ComponentT<MessagePauseGame> {
   platform::Ref<platform::Text> textSetting{"textSetting"};
   platform::Ref<platform::Text> textGoHome{"textGoHome"};
   platform::Ref<platform::Text> textButUpVideo{"textButUpVideo"};
+  // The settings dialog its button opens over it: while that is shown, the back key is its.
+  platform::Ref<platform::GameObject> settingsDialog{"settingsDialog"};
 
   void ShowMessageBox();
   // Shows the dialog's texts in the current language.
   void UpdateLanguages();
   void ButtonCloseClick();
   void ButtonHomeClick();
-  // The back key while the dialog is shown resumes, like the resume button.
+  // The back key while the dialog is shown resumes, like the resume button; not while the
+  // settings dialog is open over it (one press closes that one only).
   void Update() override;
 };
 
