@@ -11,6 +11,7 @@
 #include "content/CharacterCatalogue.h"
 #include "content/GameScenes.h"
 #include "content/MainPageParts.h"
+#include "content/PageHeader.h"
 #include "content/SceneWidgets.h"
 #include "content/SoundBank.h"
 #include "platform/AnimationClip.h"
@@ -43,28 +44,11 @@ constexpr Vec3 kCameraAt{0.0f, 101.0f, -11.5f};
 constexpr Vec2 kEntrySize{96.0f, 104.0f};
 constexpr float kViewportWidth = 440.0f;
 
-Text* PageCounter(GameObject* parent, const char* name, Vec2 position, const char* icon) {
-  GameObject* box = Rect(parent, name, kTopRight, Vec2(140.0f, 40.0f), position);
-  AddImage(*box, kDarkPill, "Pill");
-  Picture(box, "Icon", kLeft, Vec2(40.0f), Vec2(6.0f, 0.0f), icon);
-  Text* total = Label(box, std::string("Text") + name + "Hero", kMiddle, Vec2(84.0f, 32.0f), Vec2(14.0f, 0.0f), 24);
-  AddShadow(*total);
-  return total;
-}
-
 void BuildHeader(PageConstructHero& page, GameObject* root, GameObject* camera) {
-  GameObject* header = Rect(root, "Header", kTop, Vec2(480.0f, 110.0f), Vec2(0.0f, -55.0f));
-  AddImage(*header, Vec4(0.05f, 0.07f, 0.2f, 0.6f), "PanelRound");
-  RoundButton(header, "ButtonHome", kTopLeft, 56.0f, Vec2(38.0f, -34.0f), camera, "ButtonGoHomeClick", "GlyphBack",
-              palette::kCoral);
-  page.textCoin = PageCounter(header, "Coin", Vec2(-80.0f, -28.0f), "IconCoin");
-  page.textKey = PageCounter(header, "Key", Vec2(-80.0f, -74.0f), "IconKey");
-  Picture(header, "IconBest", kTopLeft, Vec2(30.0f), Vec2(86.0f, -34.0f), "IconTrophy");
-  Text* best = Label(header, "TextHighScore", kTopLeft, Vec2(150.0f, 34.0f), Vec2(180.0f, -34.0f), 26, palette::kSun);
-  best->alignment = UiAnchor::middleLeft;
-  AddOutline(*best, 2.0f);
-  best->gameObject()->AddComponent<EffectUpScore>()->myText = best;
-  page.textHighScore = best;
+  const PageHeader header = BuildPageHeader(root, camera, "Hero");
+  page.textCoin = header.coin;
+  page.textKey = header.key;
+  page.textHighScore = header.best;
 }
 
 void BuildTabs(PageConstructHero& page, GameObject* root, GameObject* camera) {

@@ -11,17 +11,13 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "sim/GameRun.h"
+#include "support/SceneClicks.h"
 #include "ui/progression/CooldownReward.h"
 
 namespace {
 
 using platform::GameObject;
-
-void Click(const std::string& name) {
-  GameObject* object = GameObject::Find(name);
-  ASSERT_NE(object, nullptr) << name;
-  ASSERT_TRUE(object->GetComponent<platform::Button>()->Click()) << name;
-}
+using testing_support::Click;
 
 // The six entries of a stored press `secondsAgo` before now (negative: in the future).
 std::string StoredPress(const char* key, long secondsAgo) {

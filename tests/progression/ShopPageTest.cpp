@@ -11,25 +11,15 @@
 #include "platform/Text.h"
 #include "state/SaveLoadData.h"
 #include "sim/GameRun.h"
+#include "support/SceneClicks.h"
 
 namespace {
 
 using platform::GameObject;
+using testing_support::Click;
+using testing_support::TextOf;
 
 constexpr double kMenuReady = 6.5;
-
-void Click(const std::string& name) {
-  GameObject* object = GameObject::Find(name);
-  ASSERT_NE(object, nullptr) << name;
-  ASSERT_TRUE(object->GetComponent<platform::Button>()->Click()) << name;
-}
-
-std::string TextOf(const std::string& name) {
-  GameObject* object = GameObject::Find(name);
-  if (object == nullptr) return "(not shown)";
-  const auto* text = object->GetComponent<platform::Text>();
-  return text != nullptr ? text->text() : "(no text)";
-}
 
 bool Shown(const std::string& name) { return GameObject::Find(name) != nullptr; }
 
