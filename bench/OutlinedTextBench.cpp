@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "AllocationCounter.h"
+#include "DrawnFrames.h"
 #include "content/SceneWidgets.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
@@ -81,19 +81,10 @@ void BM_RenderOutlinedLabels(benchmark::State& state) {
     BuildLabels();
     for (int i = 0; i < 300; ++i) engine.Frame(1.0f / 60.0f);  // the layout cache fills with scores
     renderer.WaitForGpu();
-    const std::uint64_t before = bench::HeapAllocations();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-      engine.Frame(1.0f / 60.0f);
-      renderer.WaitForGpu();
-      window->Present();
-      ++frames;
-    }
-    const double perFrame = static_cast<double>(frames ? frames : 1);
+    const double allocationsPerFrame = bench::MeasureDrawnFrames(state, engine, renderer, *window);
     state.counters["draw_calls"] = renderer.drawCalls();
     state.counters["ui_elements"] = renderer.stats().uiElements;
-    state.counters["heap_allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(bench::HeapAllocations() - before) / perFrame);
+    state.counters["heap_allocs_per_frame"] = benchmark::Counter(allocationsPerFrame);
   }
 }
 BENCHMARK(BM_RenderOutlinedLabels)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "AllocationCounter.h"
+#include "DrawnFrames.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
@@ -150,20 +150,11 @@ void BM_RenderFrame(benchmark::State& state) {
     // TRUNDELO_BENCH_SHOT=file.png keeps a picture of the scene measured.
     if (const char* shot = std::getenv("TRUNDELO_BENCH_SHOT"))
       SaveScreenshot(window->drawableWidth(), window->drawableHeight(), shot);
-    const std::uint64_t before = bench::HeapAllocations();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-      engine.Frame(1.0f / 60.0f);
-      renderer.WaitForGpu();
-      window->Present();
-      ++frames;
-    }
-    const double perFrame = static_cast<double>(frames ? frames : 1);
+    const double allocationsPerFrame = bench::MeasureDrawnFrames(state, engine, renderer, *window);
     state.counters["draw_calls"] = renderer.drawCalls();
     state.counters["meshes"] = renderer.stats().meshes;
     state.counters["vertices"] = renderer.stats().vertices;
-    state.counters["heap_allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(bench::HeapAllocations() - before) / perFrame);
+    state.counters["heap_allocs_per_frame"] = benchmark::Counter(allocationsPerFrame);
   }
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
