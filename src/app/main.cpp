@@ -27,6 +27,7 @@
 #include "platform/Renderer.h"
 #include "platform/Screenshot.h"
 #include "platform/SettingsStore.h"
+#include "platform/SocialNetwork.h"
 #include "platform/StandardEngine.h"
 #include "platform/Window.h"
 #include "platform/XdgFolders.h"
@@ -118,6 +119,18 @@ bool FinishTrace(std::ofstream& trace, const std::string& name) {
   return false;
 }
 
+// The Graph API in a window (configured by the settings store); never logged in headless.
+void AddSocialNetwork(platform::Engine& engine, bool headless) {
+  if (headless) {
+    engine.AdoptSystem<platform::SocialNetwork>(std::make_unique<platform::NullSocialNetwork>());
+    return;
+  }
+  auto* store = engine.FindSystem<platform::SettingsStore>();
+  engine.AdoptSystem<platform::SocialNetwork>(std::make_unique<platform::GraphSocialNetwork>(
+      platform::GraphSettings::FromStore(store), *engine.FindSystem<platform::WebClient>(),
+      *engine.FindSystem<platform::DeviceServices>(), store));
+}
+
 // Frames to run: a frame limit, a time limit in game seconds, or until interrupted (-1).
 std::int64_t FrameLimit(const app::Options& options) {
   if (options.frames >= 0) return options.frames;
@@ -175,6 +188,7 @@ int main(int argc, char** argv) {
   }
   simulator.ApplyBeforeStart();
   auto* device = engine.FindSystem<platform::DeviceServices>();
+  AddSocialNetwork(engine, options.headless);
   if (window && !StartRenderer(engine, *window)) return 1;
   auto* renderer = engine.FindSystem<platform::Renderer>();
   content::RegisterGameScenes(engine);

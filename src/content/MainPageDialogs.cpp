@@ -8,6 +8,7 @@
 #include "content/MainPageParts.h"
 #include "content/MissionContent.h"
 #include "content/SceneWidgets.h"
+#include "content/SocialScenes.h"
 #include "content/SpriteAtlas.h"
 #include "state/Modules.h"
 #include "state/ModulesEffects.h"
@@ -362,8 +363,6 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
     Vec4 accent;
   };
   const Later later[] = {
-      {"ShareFBBox", &page.shareFBBox, &Tables::menuShare, "IconShare", palette::kSky},
-      {"InviteFBBox", &page.inviteFBBox, &Tables::menuInvite, "IconInvite", palette::kMint},
       {"NetworkBox", &page.networkBox, &Tables::menuOnline, "IconOnline", palette::kSky},
       {"RoomBox", &page.roomBox, &Tables::menuOnline, "IconOnline", palette::kSky},
       {"FindOpponentsBox", &page.findOpponentsBox, nullptr, "IconOnline", palette::kGrape},
@@ -378,6 +377,8 @@ void BuildDialogs(PageMainGame& page, GameObject& canvas, GameObject* camera) {
     CloseButton(panel, dialog);
     *entry.ref = dialog;
   }
+  page.shareFBBox = ShareDialog(dialogs);
+  page.inviteFBBox = InviteDialog(dialogs);
   page.getSkisBox = GetSkisDialog(dialogs, page.textTotalSkis.Get());
   page.getKeysBox = GetKeysDialog(dialogs, page.textTotalKeys.Get());
   page.listLanguageBox = LanguageListDialog(dialogs);

@@ -18,6 +18,7 @@
 #include "content/ResultPages.h"
 #include "content/RivalPassedEffect.h"
 #include "content/SceneWidgets.h"
+#include "content/SocialScenes.h"
 #include "content/ShopPageScene.h"
 #include "content/HeroPageScene.h"
 #include "content/SpriteAtlas.h"
@@ -319,6 +320,10 @@ void BuildMenuLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
               "IconSettings", palette::kSky);
   RoundButton(menu, "ButtonRate", kTopLeft, 60.0f, Vec2(108.0f, -40.0f), camera, "ButtonRateClick", "IconStar",
               palette::kSun);
+  RoundButton(menu, "ButtonShareFacebook", kTopLeft, 60.0f, Vec2(176.0f, -40.0f), camera, "ButtonShareFacebook",
+              "IconShare", palette::kSky);
+  RoundButton(menu, "ButtonInviteFacebook", kTopLeft, 60.0f, Vec2(244.0f, -40.0f), camera, "ButtonInviteFacebook",
+              "IconInvite", palette::kMint);
   struct Entry {
     const char* name;
     const char* method;
@@ -500,6 +505,7 @@ void BuildPageContainers(GameObject& canvas) {
   }
   // Each page's own camera carries its page component, as on the main page.
   BuildResultPages();
+  BuildSocialNetwork();
   BuildShopPage(*Modules::containShopItem);
   BuildHeroPage(*Modules::containHeroConstruct);
 }

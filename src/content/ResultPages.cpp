@@ -396,8 +396,8 @@ void BuildBoards(GameObject& container, PageAchievement& page) {
   page.panelLoadingB = LoadingPanel(page.parentListWorld.Get(), "PanelLoadingB", page.textLoading[1]);
   page.panelLoadingC = LoadingPanel(page.parentListCountry.Get(), "PanelLoadingC", page.textLoading[2]);
   page.panelLoadingD = LoadingPanel(page.parentListMultiplayer.Get(), "PanelLoadingD", page.textLoading[3]);
-  // The friends board's own row and the login prompt (the social network's login is not in this
-  // build: the prompt says so by its look, the button stays off).
+  // The friends board's own row and the login prompt (greyed while no social network is
+  // configured: the page sets the button's state when it opens).
   GameObject* own = Rect(page.parentListFriend.Get(), "OwnRow", kTop, Vec2(428.0f, 50.0f), Vec2(0.0f, -30.0f));
   AddImage(*own, Vec4(0.16f, 0.2f, 0.42f, 1.0f), "ButtonRound");
   page.fbIndex = Label(own, "Index", kLeft, Vec2(44.0f, 36.0f), Vec2(28.0f, 0.0f), 22, palette::kSun);
@@ -410,8 +410,7 @@ void BuildBoards(GameObject& container, PageAchievement& page) {
   GameObject* login = Rect(page.parentListFriend.Get(), "PanelFBLogin", kMiddle, Vec2(300.0f, 56.0f), Vec2(0.0f, -60.0f));
   Button* loginButton = ButtonTo(login, "ButtonLogin", kMiddle, Vec2(300.0f, 56.0f), Vec2(0.0f), page.gameObject(),
                                  "ButtonLoginFacebook", palette::kSky);
-  loginButton->SetInteractable(false);
-  loginButton->gameObject()->GetComponent<Image>()->SetColor(Vec4(0.45f, 0.5f, 0.62f, 1.0f));
+  page.buttonLoginFB = loginButton->gameObject();
   page.textLoginFB = Label(login, "TextLoginFB", kMiddle, Vec2(280.0f, 40.0f), Vec2(0.0f), 20);
   AddOutline(*page.textLoginFB, 1.5f);
   page.panelFBLogin = login;

@@ -275,15 +275,17 @@ WebClient::~WebClient() {
   pending_.clear();
 }
 
-std::shared_ptr<WebRequest> WebClient::Get(std::string url, WebReplyKind kind) {
-  return Start(std::move(url), kind, nullptr);
+std::shared_ptr<WebRequest> WebClient::Get(std::string url, WebReplyKind kind, std::string_view authorization) {
+  return Start(std::move(url), kind, nullptr, authorization);
 }
 
-std::shared_ptr<WebRequest> WebClient::PostForm(std::string url, const WebForm& form, WebReplyKind kind) {
-  return Start(std::move(url), kind, &form);
+std::shared_ptr<WebRequest> WebClient::PostForm(std::string url, const WebForm& form, WebReplyKind kind,
+                                                std::string_view authorization) {
+  return Start(std::move(url), kind, &form, authorization);
 }
 
-std::shared_ptr<WebRequest> WebClient::Start(std::string url, WebReplyKind kind, const WebForm* form) {
+std::shared_ptr<WebRequest> WebClient::Start(std::string url, WebReplyKind kind, const WebForm* form,
+                                             std::string_view authorization) {
   std::shared_ptr<WebRequest> request(new WebRequest(std::move(url), kind));
   auto transfer = std::make_unique<Transfer>();
   transfer->id = nextId_++;
@@ -305,15 +307,20 @@ std::shared_ptr<WebRequest> WebClient::Start(std::string url, WebReplyKind kind,
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, static_cast<void*>(transfer.get()));
   ApplySettings(easy, settings_);
 
+  if (!authorization.empty()) {
+    const std::string header = "Authorization: " + std::string(authorization);
+    transfer->headers = curl_slist_append(transfer->headers, header.c_str());
+  }
   if (form != nullptr) {
     transfer->postBody = EncodeForm(easy, *form);
     // No "Expect: 100-continue" round trip before the body.
-    transfer->headers = curl_slist_append(nullptr, "Expect:");
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postBody.size()));
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.c_str());
   }
+
+  if (transfer->headers != nullptr) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
 
   pending_.emplace_back(transfer->id, request);
   worker_->Queue(std::move(transfer));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -95,9 +96,12 @@ class WebClient : public EngineSystem {
   WebClient(const WebClient&) = delete;
   WebClient& operator=(const WebClient&) = delete;
 
-  std::shared_ptr<WebRequest> Get(std::string url, WebReplyKind kind = WebReplyKind::text);
+  // `authorization`, when not empty, is sent as the Authorization header (a credential that must
+  // never be part of an address, which may be logged).
+  std::shared_ptr<WebRequest> Get(std::string url, WebReplyKind kind = WebReplyKind::text,
+                                  std::string_view authorization = {});
   std::shared_ptr<WebRequest> PostForm(std::string url, const WebForm& form,
-                                       WebReplyKind kind = WebReplyKind::text);
+                                       WebReplyKind kind = WebReplyKind::text, std::string_view authorization = {});
 
   // Once per frame: marks done the requests whose replies the worker has finished (received,
   // inflated and, for pictures, decoded). Waits for nothing and decodes nothing; allocates
@@ -122,7 +126,8 @@ class WebClient : public EngineSystem {
   struct Reply;
   struct Worker;
 
-  std::shared_ptr<WebRequest> Start(std::string url, WebReplyKind kind, const WebForm* form);
+  std::shared_ptr<WebRequest> Start(std::string url, WebReplyKind kind, const WebForm* form,
+                                    std::string_view authorization);
   static void LogFailure(const WebRequest& request);
 
   WebClientSettings settings_;

@@ -26,6 +26,7 @@
 #include "ui/progression/MissionsController.h"
 #include "ui/online/ModulesAds.h"
 #include "ui/online/PageAchievement.h"
+#include "ui/online/SocialDialogs.h"
 #include "ui/progression/CooldownReward.h"
 #include "ui/progression/PageConstructHero.h"
 #include "ui/progression/PageShopItems.h"
@@ -120,6 +121,8 @@ void PageMainGame::RegisterMethods(platform::MethodTable& table) {
   table.Add("ButtonMissionsClick", &PageMainGame::ButtonMissionsClick);
   table.Add("ButtonChallengeClick", &PageMainGame::ButtonChallengeClick);
   table.Add("ButtonRateClick", &PageMainGame::ButtonRateClick);
+  table.Add("ButtonShareFacebook", &PageMainGame::ButtonShareFacebook);
+  table.Add("ButtonInviteFacebook", &PageMainGame::ButtonInviteFacebook);
 }
 
 // The main camera is the child "MainCamera" of the main page's container; it is found there even
@@ -464,6 +467,10 @@ void PageMainGame::ButtonRateClick() {
   RequiredComponent<MessageRate>(rate, "MessageRate").StartShowMessage();
   OpenDialog(rate);
 }
+
+void PageMainGame::ButtonShareFacebook() { social_buttons::ShareFacebook(*shareFBBox); }
+
+void PageMainGame::ButtonInviteFacebook() { social_buttons::InviteFacebook(*inviteFBBox); }
 
 // ---- Next target and menu counters ----
 

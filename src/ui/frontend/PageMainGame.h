@@ -125,6 +125,8 @@ class PageMainGame : public platform::ComponentT<PageMainGame> {
   void ButtonMissionsClick();
   void ButtonChallengeClick();
   void ButtonRateClick();
+  void ButtonShareFacebook();
+  void ButtonInviteFacebook();
 
  private:
   void SetupCharacterStart();

@@ -166,6 +166,7 @@ void PageAchievement::CallStart() {
   social.RemoveFriendsBoard();
   const bool loggedIn = social.IsLoggedIn();
   if (GameObject* prompt = panelFBLogin.Get()) prompt->SetActive(!loggedIn);
+  ShowLoginButton(social.CanLogIn());
   ShowLoading(panelLoadingA, loggedIn);
   PostScoreFacebook();
   GetScoreFacebook();
@@ -290,7 +291,15 @@ void PageAchievement::GetBoardScoreFacebook() {
 
 void PageAchievement::ButtonLoginFacebook() {
   Modules::PlayButtonSound();
-  platform::Log().info("PageAchievement: social-network login asked (\"user_friends\", \"public_profile\", \"email\")");
+  Social().LogIn();
+}
+
+void PageAchievement::ShowLoginButton(bool usable) {
+  GameObject* button = buttonLoginFB.Get();
+  if (button == nullptr) return;
+  if (auto* press = button->GetComponent<platform::Button>()) press->SetInteractable(usable);
+  if (auto* face = button->GetComponent<platform::Image>())
+    face->SetColor(usable ? platform::Vec4(0.30f, 0.66f, 1.0f, 1.0f) : platform::Vec4(0.45f, 0.5f, 0.62f, 1.0f));
 }
 
 // ---- Server boards ----

@@ -44,6 +44,7 @@ class PageAchievement : public platform::ComponentT<PageAchievement> {
       panelTopMultiplayer{"panelTopMultiplayer"};
   AvatarList listAvatarCountry, listAvatarWorld, listAvatarMultiPlayer;
   ObjectRef panelFBLogin{"panelFBLogin"};
+  ObjectRef buttonLoginFB{"buttonLoginFB"};  // greyed while no login is possible
   ObjectRef panelLoadingA{"panelLoadingA"}, panelLoadingB{"panelLoadingB"}, panelLoadingC{"panelLoadingC"},
       panelLoadingD{"panelLoadingD"};  // friends, world, country, race
   ObjectRef mainCharacter{"mainCharacter"};
@@ -93,6 +94,7 @@ class PageAchievement : public platform::ComponentT<PageAchievement> {
   void ShowValues();
   void ShowCharacter(bool afterRun);
   void ShowLoading(ObjectRef& panel, bool show);
+  void ShowLoginButton(bool usable);
   void SetDoubleCoinLook(bool usable);
   void ShowTab(Board board);
   void DownloadAvatar(Board board, std::size_t slot, platform::GameObject& row, std::string url);

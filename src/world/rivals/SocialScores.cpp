@@ -6,6 +6,8 @@ namespace {
 class NeverLoggedIn final : public SocialScores {
  public:
   bool IsLoggedIn() const override { return false; }
+  bool CanLogIn() const override { return false; }
+  void LogIn() override {}
   void RequestOwnScore() override {}
   void RequestFriendScores() override {}
   platform::GameObject* FriendsBoard() override { return nullptr; }

@@ -13,6 +13,10 @@ class SocialScores {
   virtual ~SocialScores() = default;
 
   virtual bool IsLoggedIn() const = 0;
+  // Whether a login can be asked for at all (a social network is configured).
+  virtual bool CanLogIn() const = 0;
+  // Starts the login (the results page's login button).
+  virtual void LogIn() = 0;
   // Asks for the player's own score entry (posting the best); sets postDone when answered.
   virtual void RequestOwnScore() = 0;
   // Asks for the friends' scores; sets getDone when answered, and fills the rival lists with the
