@@ -176,6 +176,13 @@ TEST_F(SocialGameTest, AScoreStoredFromAnotherDeviceIsPostedBackUnchanged) {
   EXPECT_EQ(graph.postedScores, std::vector<std::string>{"5000"});
 }
 
+TEST_F(SocialGameTest, AFirstExchangeWithNoStoredScorePostsTheBestRoundedHalfToEven) {
+  StartGame(true, R"("gameGuide": "NO", "totalScore": 2.5)");
+  ExchangeScores();
+  std::lock_guard lock(graph.mutex);
+  EXPECT_EQ(graph.postedScores, std::vector<std::string>{"2"});
+}
+
 TEST_F(SocialGameTest, SharingGrantsTheShareCharacterOnceEvenWhenCancelledButNotWhenTheDialogFailed) {
   StartGame(false);
   PageMainGame* main = PageMainGame::OnMainCamera();
