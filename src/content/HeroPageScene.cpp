@@ -106,7 +106,9 @@ GameObject* TabPanel(GameObject* root, const std::string& kind, const char* coin
   Button* buy = ButtonTo(panel, "ButtonCoin" + kind, kBottom, Vec2(220.0f, 58.0f), Vec2(0.0f, 264.0f), camera, coinMethod,
                          palette::kSun);
   Picture(buy->gameObject(), "IconCoin", kLeft, Vec2(34.0f), Vec2(26.0f, 0.0f), "IconCoin");
-  value = Label(buy->gameObject(), "TextValue" + kind, kMiddle, Vec2(160.0f, 44.0f), Vec2(16.0f, 0.0f), 26, palette::kInk);
+  // Centred, so that "SELECTED" sits in the middle once the coin goes; a price is short enough to
+  // clear the coin at the left.
+  value = Label(buy->gameObject(), "TextValue" + kind, kMiddle, Vec2(160.0f, 44.0f), Vec2(0.0f), 26, palette::kInk);
 
   GameObject* view = Rect(panel, "ScrollView", kBottom, Vec2(kViewportWidth, 116.0f), Vec2(0.0f, 170.0f));
   AddImage(*view, Vec4(0.0f, 0.0f, 0.0f, 0.25f), "PanelRound")->raycastTarget = true;  // drags start anywhere
