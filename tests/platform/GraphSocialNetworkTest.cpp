@@ -189,6 +189,31 @@ TEST_F(GraphSocialNetworkTest, AQueryOfAllPagesJoinsThemAndFollowsNoLinkOutsideT
   EXPECT_TRUE(page.next.empty());
 }
 
+TEST_F(GraphSocialNetworkTest, TheAppRequestsQueryGathersEveryPageAndAPageThatFailsEndsTheList) {
+  LogIn();
+  {
+    std::lock_guard lock(graph.mutex);
+    graph.appRequests = {{"1", "Ann", 0}, {"2", "Bob", 0}, {"3", "Cid", 0}};
+  }
+  std::optional<GraphReply> reply;
+  network->Get("me/apprequests", [&](const GraphReply& r) { reply = r; }, true);
+  ASSERT_TRUE(Frames([&] { return reply.has_value(); }));
+  EXPECT_EQ(ReadGraphPage(reply->text).entries.size(), 3u);
+
+  // The token expires between two pages: the list holds the first page and the session ends.
+  {
+    std::lock_guard lock(graph.mutex);
+    graph.pageSize = 1;
+    graph.callsBeforeExpiry = 2;
+  }
+  reply.reset();
+  network->Get("me/apprequests", [&](const GraphReply& r) { reply = r; }, true);
+  ASSERT_TRUE(Frames([&] { return reply.has_value(); }));
+  EXPECT_TRUE(reply->Ok());
+  EXPECT_EQ(ReadGraphPage(reply->text).entries.size(), 2u);
+  EXPECT_FALSE(network->IsLoggedIn());
+}
+
 TEST_F(GraphSocialNetworkTest, AnExpiredTokenLogsThePlayerOutCleanly) {
   LogIn();
   {

@@ -54,9 +54,11 @@ class GraphDouble {
   std::string userId = "1001";
   std::vector<Score> ownScores;
   std::vector<Score> friendScores;
+  std::vector<Score> appRequests;  // requests received: the sender as the user, the score unused
   std::size_t pageSize = 2;
   std::string foreignNextLink;  // when set, the last page links here instead of ending
   bool tokenExpired = false;
+  int callsBeforeExpiry = -1;  // >= 0: the token expires after that many more authorised calls
   std::vector<std::string> postedScores;
   int loginPolls = 0;
   int picturesServed = 0;
@@ -94,6 +96,8 @@ class GraphDouble {
       response.set_content(Error(190, "Invalid OAuth access token."), "application/json");
       return false;
     }
+    if (callsBeforeExpiry == 0) tokenExpired = true;
+    if (callsBeforeExpiry > 0) --callsBeforeExpiry;
     if (tokenExpired) {
       response.status = 400;
       response.set_content(Error(190, "Error validating access token: Session has expired"), "application/json");
@@ -166,6 +170,12 @@ class GraphDouble {
       if (!Authorised(request, response)) return;
       const std::size_t from = request.has_param("after") ? std::stoul(request.get_param_value("after")) : 0;
       response.set_content(Page(friendScores, from, "/app/scores"), "application/json");
+    });
+    server_.Get(Path("/me/apprequests"), [this](const httplib::Request& request, httplib::Response& response) {
+      std::lock_guard lock(mutex);
+      if (!Authorised(request, response)) return;
+      const std::size_t from = request.has_param("after") ? std::stoul(request.get_param_value("after")) : 0;
+      response.set_content(Page(appRequests, from, "/me/apprequests"), "application/json");
     });
     server_.Post(Path("/me/scores"), [this](const httplib::Request& request, httplib::Response& response) {
       std::lock_guard lock(mutex);
