@@ -27,8 +27,9 @@ void ChallengeController::RegisterMethods(platform::MethodTable& t) {
 }
 
 const DailyOfferDialog::OfferKind& ChallengeController::Kind() const {
-  static const OfferKind kind{&Modules::dataChallengeUse, &Modules::dataChallengeNew, &std::as_const(Modules::dataChallengeOld),
-                              &Modules::newChallenge, Modules::SaveDataChallenge, Modules::ResetChallenge, kTable,
+  static const OfferKind kind{&std::as_const(Modules::dataChallengeUse), &Modules::dataChallengeNew, &std::as_const(Modules::dataChallengeOld),
+                              &std::as_const(Modules::newChallenge), Modules::AcceptChallenge, Modules::DropChallenge,
+                              Modules::SaveDataChallenge, Modules::ResetChallenge, kTable,
                               &std::as_const(Modules::linkGetChallenge), &Tables::menuChallenge, &Tables::menuTitleChallenge,
                               &Tables::menuNoteChallenge, &Tables::menuNoChallenge, "challenge"};
   return kind;

@@ -16,8 +16,9 @@ void MissionsController::RegisterMethods(platform::MethodTable& t) {
 }
 
 const DailyOfferDialog::OfferKind& MissionsController::Kind() const {
-  static const OfferKind kind{&Modules::dataMissionsUse, &Modules::dataMissionsNew, &std::as_const(Modules::dataMissionsOld),
-                              &Modules::newMissions, Modules::SaveDataMissions, Modules::ResetMissions, kTable,
+  static const OfferKind kind{&std::as_const(Modules::dataMissionsUse), &Modules::dataMissionsNew, &std::as_const(Modules::dataMissionsOld),
+                              &std::as_const(Modules::newMissions), Modules::AcceptMission, Modules::DropMission,
+                              Modules::SaveDataMissions, Modules::ResetMissions, kTable,
                               &std::as_const(Modules::linkGetMissions), &Tables::menuMissions, &Tables::menuTitleMissions,
                               &Tables::menuNoteMissions, &Tables::menuNoMissions, "mission"};
   return kind;

@@ -200,6 +200,8 @@ void PageOpenMysteryBox::CreateItemBonus() {
   openDone = true;
 }
 
+void PageOpenMysteryBox::LeadOnTo(const std::string& page) { Modules::nextPageOpenBox = page; }
+
 void PageOpenMysteryBox::LeavePage() {
   GameObject& self = *Modules::containOpenBox;
   if (Modules::nextPageOpenBox == "ShowAchievement") {
