@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The owner checker on small trees: writes by the owner (and the load, and the wallet) pass; a
-write elsewhere, in each form the checker knows, fails and names the line and the owner."""
+write elsewhere, in each form the checker knows, fails and names the line and the owner, and so
+does a second writer named in a field's column."""
 import os
 import subprocess
 import sys
@@ -87,6 +88,28 @@ class CheckOwnersTest(unittest.TestCase):
         result = run_checker(files)
         self.assertEqual(result.returncode, 1)
         self.assertIn("statusGame has no owner column", result.stderr)
+
+    def test_a_second_writer_named_in_the_column_fails_too(self):
+        files = dict(OWNED)
+        files["state/ModulesRun.h"] = FIELDS.replace("/* ui/Missions.cpp */", "/* ui/Missions.cpp +shared world/Hero.cpp */")
+        files["world/Hero.cpp"] += "void Hero::Letter() { Modules::listTextColect.clear(); }\n"
+        result = run_checker(files)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("listTextColect names a second writer (+shared world/Hero.cpp)", result.stderr)
+        self.assertIn("writes Modules::listTextColect, owned by ui/Missions.cpp", result.stderr)
+        files["world/Hero.cpp"] = OWNED["world/Hero.cpp"]
+        result = run_checker(files)
+        self.assertEqual(result.returncode, 1, "the column alone fails, whether or not the file writes")
+        self.assertIn("listTextColect names a second writer", result.stderr)
+
+    def test_the_load_is_the_one_second_writer_a_field_may_name(self):
+        files = dict(OWNED)
+        files["session/ModulesPersistence.cpp"] += "namespace Modules {\nvoid LoadLetters() { listTextColect.clear(); }\n}\n"
+        result = run_checker(files)
+        self.assertEqual(result.returncode, 1, "a field without +load may not be loaded")
+        self.assertIn("src/session/ModulesPersistence.cpp:", result.stderr)
+        files["state/ModulesRun.h"] = FIELDS.replace("/* ui/Missions.cpp */", "/* ui/Missions.cpp +load */")
+        self.assertEqual(run_checker(files).returncode, 0, run_checker(files).stderr)
 
     def test_an_owner_that_is_no_file_fails(self):
         files = dict(OWNED)
