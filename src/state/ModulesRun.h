@@ -24,7 +24,7 @@
   X(bool, useBonus, false, restored, "the bonus road is in force") /* state/RunState.cpp */                     \
   X(bool, allowUseHoverbike, true, restored, "whether the in-run head-start button may still be used") /* state/ModulesHelpers.cpp */ \
   X(int, timeSaveMe, 0, restored, "revives bought in this run; the next one costs 2 to this power keys") /* session/ModulesLifecycle.cpp */ \
-  X(int, totalMysteryBox, 0, restored, "mystery boxes collected in this run, opened after the run") /* ui/progression/PageOpenMysteryBox.cpp */     \
+  X(int, totalMysteryBox, 0, restored, "mystery boxes collected in this run, opened after the run") /* state/Wallet.cpp */                    \
   X(int, distanceEnemy, 1, restored, "distance of the pursuer: 2 far, 1 near, 0 caught") /* state/RunState.cpp */ \
   X(bool, startBonusRoad, false, restored, "the track has turned the bonus flight into the bonus road") /* state/RunState.cpp */ \
   X(bool, showScorePlay, false, restored, "set at game over; the results page shows this run's score") /* state/RunState.cpp */ \

@@ -27,10 +27,14 @@ OWNED = {
     "state/Wallet.cpp": "void Add(int& stock, long amount) { stock += amount; }\n",
     "ui/Missions.cpp": "namespace Modules {\nvoid Reset() { listTextColect.clear(); }\n}\n",
     "session/ModulesPersistence.cpp": "namespace Modules {\nvoid Load() { totalCoin = 5; }\n}\n",
+    "world/Grow.h": ("void Grow(int& stock);\nvoid Show(const int& stock, int& shown);\n"
+                     "template <class T> void Place(const Hero& hero,\n  std::vector<T>& into, bool first = Check(1, 2));\n"),
     "world/Hero.cpp": ("void Hero::Crash() {\n  if (Modules::statusGame == StatusGame::play && Modules::distanceEnemy > 0) {}\n"
                        "  wallet::Add(Modules::totalCoin, 1);\n  const int& seen = Modules::distanceEnemy;\n"
                        "  const ObjectRef* p = &Modules::statusGame;\n  // Modules::statusGame = StatusGame::over;\n"
-                       '  Log("Modules::distanceEnemy = 0");\n  int statusGame = 3;\n  statusGame = 4;\n}\n'),
+                       '  Log("Modules::distanceEnemy = 0");\n  int statusGame = 3;\n  statusGame = 4;\n'
+                       "  Show(Modules::distanceEnemy, local);\n  Place(Modules::distanceEnemy, list);\n"
+                       "  if (Modules::distanceEnemy & 1) Grow(local);\n}\n"),
 }
 
 
@@ -59,6 +63,8 @@ class CheckOwnersTest(unittest.TestCase):
             ("  int& d = Modules::distanceEnemy;\n", "distanceEnemy", "state/RunState.cpp"),
             ("  for (auto* f : {&Modules::distanceEnemy}) *f = 0;\n", "distanceEnemy", "state/RunState.cpp"),
             ("  Modules::totalCoin += 5;\n", "totalCoin", "state/Wallet.cpp"),
+            ("  Grow(Modules::distanceEnemy);\n", "distanceEnemy", "state/RunState.cpp"),
+            ("  Place(hero, Modules::listTextColect);\n", "listTextColect", "ui/Missions.cpp"),
         ]
         for line, field, owner in cases:
             with self.subTest(line=line):
