@@ -34,7 +34,9 @@ OWNED = {
                        "  const ObjectRef* p = &Modules::statusGame;\n  // Modules::statusGame = StatusGame::over;\n"
                        '  Log("Modules::distanceEnemy = 0");\n  int statusGame = 3;\n  statusGame = 4;\n'
                        "  Show(Modules::distanceEnemy, local);\n  Place(Modules::distanceEnemy, list);\n"
-                       "  if (Modules::distanceEnemy & 1) Grow(local);\n}\n"),
+                       "  if (Modules::distanceEnemy & 1) Grow(local);\n}\n"
+                       "const int* Hero::Seen(int kind) {\n  switch (kind) {\n    case 0: return &Modules::distanceEnemy;\n"
+                       "    case 1: return &Modules::totalCoin;\n    default: return nullptr;\n  }\n}\n"),
 }
 
 
@@ -65,6 +67,8 @@ class CheckOwnersTest(unittest.TestCase):
             ("  Modules::totalCoin += 5;\n", "totalCoin", "state/Wallet.cpp"),
             ("  Grow(Modules::distanceEnemy);\n", "distanceEnemy", "state/RunState.cpp"),
             ("  Place(hero, Modules::listTextColect);\n", "listTextColect", "ui/Missions.cpp"),
+            ("}\nint* Hero::Distance() {\n  if (far) return nullptr;\n  return &Modules::distanceEnemy;\n",
+             "distanceEnemy", "state/RunState.cpp"),
         ]
         for line, field, owner in cases:
             with self.subTest(line=line):
