@@ -36,7 +36,9 @@ OWNED = {
                        "  Show(Modules::distanceEnemy, local);\n  Place(Modules::distanceEnemy, list);\n"
                        "  if (Modules::distanceEnemy & 1) Grow(local);\n}\n"
                        "const int* Hero::Seen(int kind) {\n  switch (kind) {\n    case 0: return &Modules::distanceEnemy;\n"
-                       "    case 1: return &Modules::totalCoin;\n    default: return nullptr;\n  }\n}\n"),
+                       "    case 1: return &Modules::totalCoin;\n    default: return nullptr;\n  }\n}\n"
+                       "void Hero::Look() {\n  std::copy(Modules::listTextColect.begin(), Modules::listTextColect.end(), out);\n"
+                       "  const int shifted = 1 << Modules::distanceEnemy;\n}\n"),
 }
 
 
@@ -67,6 +69,12 @@ class CheckOwnersTest(unittest.TestCase):
             ("  Modules::totalCoin += 5;\n", "totalCoin", "state/Wallet.cpp"),
             ("  Grow(Modules::distanceEnemy);\n", "distanceEnemy", "state/RunState.cpp"),
             ("  Place(hero, Modules::listTextColect);\n", "listTextColect", "ui/Missions.cpp"),
+            ("  Modules::listTextColect.append(letter);\n", "listTextColect", "ui/Missions.cpp"),
+            ("  std::swap(Modules::distanceEnemy, old);\n", "distanceEnemy", "state/RunState.cpp"),
+            ("  std::getline(in, Modules::listTextColect[0]);\n", "listTextColect", "ui/Missions.cpp"),
+            ("  std::sort(Modules::listTextColect.begin(), Modules::listTextColect.end());\n", "listTextColect",
+             "ui/Missions.cpp"),
+            ("  in >> Modules::distanceEnemy;\n", "distanceEnemy", "state/RunState.cpp"),
             ("}\nint* Hero::Distance() {\n  if (far) return nullptr;\n  return &Modules::distanceEnemy;\n",
              "distanceEnemy", "state/RunState.cpp"),
         ]
