@@ -112,7 +112,7 @@ void DailyOfferDialog::TakeReply(const std::string& reply) {
     return;
   }
   if (!(*Kind().newDay) && reply == (*Kind().completed)) return;
-  Offered() = reply;
+  Kind().offer(reply);
   ShowContent(reply);
 }
 

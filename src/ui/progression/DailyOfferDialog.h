@@ -50,7 +50,8 @@ class DailyOfferDialog : public platform::Component {
   // dialog's texts.
   struct OfferKind {
     const std::string* accepted;   // dataMissionsUse
-    std::string* offered;          // dataMissionsNew
+    const std::string* offered;    // dataMissionsNew
+    void (*offer)(const std::string& record);  // keeps the day's offer in dataMissionsNew
     const std::string* completed;  // dataMissionsOld
     const bool* newDay;            // newMissions
     void (*accept)(const std::string& record);  // AcceptMission
@@ -89,7 +90,7 @@ class DailyOfferDialog : public platform::Component {
 
  private:
   const std::string& Accepted() const { return *Kind().accepted; }
-  std::string& Offered() const { return *Kind().offered; }
+  const std::string& Offered() const { return *Kind().offered; }
   void ShowContent(std::string_view record);
   void SetButton(const Message Tables::*label, platform::Vec4 colour);
   bool ButtonSaysCancel() const;
