@@ -19,9 +19,9 @@
   X(int, levelUpgradeXPoint, 0, "upgrade level of the score multiplier") /* ui/progression/UpgradeLevels.cpp +load */ \
   X(int, levelUpgradeCable, 0, "upgrade level of the cable ride") /* ui/progression/UpgradeLevels.cpp +load */ \
   X(int, levelUpgradeSkis, 0, "upgrade level of the hoverboard") /* ui/progression/UpgradeLevels.cpp +load */ \
-  X(std::string, codeHeroUse, "001", "code of the selected character") /* ui/progression/PageConstructHero.cpp +load +shared ui/frontend/PageMainGame.cpp */ \
+  X(std::string, codeHeroUse, "001", "code of the selected character") /* ui/progression/PageConstructHero.cpp +load */ \
   X(std::string, codeSkisUse, "001", "code of the selected board") /* ui/progression/PageConstructHero.cpp +load */ \
-  X(StringList, listHeroUnlock, StringList({"001"}), "codes of the characters owned") /* session/ModulesPersistence.cpp +shared ui/online/SocialRewards.cpp */ \
+  X(StringList, listHeroUnlock, StringList({"001"}), "codes of the characters owned") /* state/CharacterUnlocks.cpp +load */ \
   X(StringList, listSkisUnlock, StringList({"001"}), "codes of the boards owned") /* session/ModulesLifecycle.cpp +load */ \
   X(std::string, gameGuide, "YES", "\"YES\" while the tutorial has not been completed, then \"NO\"") /* ui/frontend/TutorialGuide.cpp +load */ \
   X(int, clickRate, 0, "1 once the rate button was pressed; the rate prompt then never opens again") /* ui/frontend/RunDialogs.cpp +load */ \
@@ -29,10 +29,10 @@
   X(int, bonusFirst, 0, "1 once the first-game-over gift has been given") /* session/ModulesLifecycle.cpp +load */ \
   X(int, bonusWin, 0, "race counter kept for the stored format and the score server") /* session/ModulesPersistence.cpp */ \
   X(int, totalWin, 0, "race counter kept for the stored format and the score server") /* session/ModulesPersistence.cpp */ \
-  X(std::string, bonusFacebook, "No", "whether the social-network first-login bonus was paid") /* session/ModulesPersistence.cpp +shared ui/online/SocialRewards.cpp */ \
-  X(int, coinMaxInvite, 5000, "coins still obtainable by invitations today; 5000 again each new day") /* session/ModulesPersistence.cpp +shared ui/online/SocialRewards.cpp */ \
-  X(std::string, dataMissionsUse, "", "the accepted (running) mission record; \"\" when none") /* ui/progression/ModulesMissions.cpp +load +shared ui/progression/MissionsController.cpp */ \
-  X(std::string, dataChallengeUse, "", "the accepted (running) challenge record; \"\" when none") /* ui/progression/ModulesMissions.cpp +load +shared ui/progression/ChallengeController.cpp */ \
+  X(std::string, bonusFacebook, "No", "whether the social-network first-login bonus was paid") /* ui/online/SocialRewards.cpp +load */ \
+  X(int, coinMaxInvite, 5000, "coins still obtainable by invitations today; 5000 again each new day") /* ui/online/SocialRewards.cpp +load */ \
+  X(std::string, dataMissionsUse, "", "the accepted (running) mission record; \"\" when none") /* ui/progression/ModulesMissions.cpp +load */ \
+  X(std::string, dataChallengeUse, "", "the accepted (running) challenge record; \"\" when none") /* ui/progression/ModulesMissions.cpp +load */ \
   X(std::string, dataMissionsOld, "", "the last completed mission record") /* ui/progression/ModulesMissions.cpp +load */ \
   X(std::string, dataChallengeOld, "", "the last completed challenge record") /* ui/progression/ModulesMissions.cpp +load */ \
   X(int, indexTypeTerrain, 0, "resume point of the track: scene index") /* session/ModulesLifecycle.cpp +load */ \

@@ -18,6 +18,7 @@
 #include "state/ModulesHelpers.h"
 #include "ui/online/PageAchievement.h"
 #include "ui/online/SocialRewards.h"
+#include "world/rivals/LoadListEnemy.h"
 
 using platform::GameObject;
 
@@ -266,11 +267,7 @@ void FacebookController::RemoveFriendsBoard() {
 
 void FacebookController::BuildBoard(const platform::GraphReply& reply) {
   const bool rivals = fillRivals && Modules::countryEnemy != 1 && !checkScore;
-  if (rivals) {
-    Modules::fbNameEnemy.clear();
-    Modules::fbAvatarEnemy.clear();
-    Modules::fbHighScore.clear();
-  }
+  if (rivals) LoadListEnemy::ClearRivals();
   scoresList = DeserializeScores(reply.text);
   const GameObject* templ = panelListFriend.Get();
   if (templ == nullptr) throw platform::ContentError("the social-network controller has no friends board template");
@@ -289,11 +286,9 @@ void FacebookController::BuildBoard(const platform::GraphReply& reply) {
     const std::string name = FirstWord(entry.userName);
     SetRowText(*row, "Name", name);
     const int score = Modules::IntParseFast(entry.score);
-    if (rivals && static_cast<float>(score) >= Modules::totalScore) {
-      Modules::fbNameEnemy.push_back(name);
-      Modules::fbHighScore.push_back(static_cast<float>(score));
-      Modules::fbAvatarEnemy.push_back(Network().PublicPictureBase() + entry.userId + "/picture?g&width=128&height=128");
-    }
+    if (rivals && static_cast<float>(score) >= Modules::totalScore)
+      LoadListEnemy::AddRival(name, static_cast<float>(score),
+                              Network().PublicPictureBase() + entry.userId + "/picture?g&width=128&height=128");
     SetRowText(*row, "Score", std::to_string(score));
     if (checkScore) oldScore = score;
     SetRowText(*row, "Index", std::to_string(i + 1));

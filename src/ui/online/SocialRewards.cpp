@@ -12,6 +12,7 @@
 #include "platform/SettingsStore.h"
 #include "state/Modules.h"
 #include "state/ModulesSave.h"
+#include "state/CharacterUnlocks.h"
 #include "state/SaveLoadData.h"
 #include "state/Wallet.h"
 #include "ui/localisation/AllLanguages.h"
@@ -76,9 +77,7 @@ void RewardShareFB(const platform::DialogResult& result) {
     platform::Log().info("share: {}", result.error);
     return;
   }
-  if (Owns(codeHeroReward)) return;
-  listHeroUnlock.push_back(codeHeroReward);
-  SaveListHeroUnlock();
+  GrantCharacter(codeHeroReward);
 }
 
 bool CheckReceivedFB() { return Owns(codeHeroReward); }

@@ -78,6 +78,18 @@ void LoadListEnemy::GetScoreFBNew() {
   social.postDone = false;
 }
 
+void LoadListEnemy::ClearRivals() {
+  Modules::fbNameEnemy.clear();
+  Modules::fbAvatarEnemy.clear();
+  Modules::fbHighScore.clear();
+}
+
+void LoadListEnemy::AddRival(const std::string& name, float score, const std::string& avatar) {
+  Modules::fbNameEnemy.push_back(name);
+  Modules::fbHighScore.push_back(score);
+  Modules::fbAvatarEnemy.push_back(avatar);
+}
+
 void LoadListEnemy::DropCurrentRival() {
   if (!Modules::fbAvatarEnemy.empty()) Modules::fbAvatarEnemy.pop_back();
   if (!Modules::fbNameEnemy.empty()) Modules::fbNameEnemy.pop_back();

@@ -28,4 +28,7 @@ class LoadListEnemy : public platform::ComponentT<LoadListEnemy> {
   static void AddCountryRivals(const std::string& body);
   // The current target (the last entry of each list) has been passed.
   static void DropCurrentRival();
+  // The friends' source fills the lists through these two.
+  static void ClearRivals();
+  static void AddRival(const std::string& name, float score, const std::string& avatar);
 };
