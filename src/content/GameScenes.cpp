@@ -12,6 +12,7 @@
 #include "content/CharacterContentLoader.h"
 #include "content/CharacterContentValidator.h"
 #include "content/MissionContent.h"
+#include "content/HouseAdPages.h"
 #include "content/MainPageScene.h"
 #include "content/PickupPools.h"
 #include "content/SceneWidgets.h"
@@ -34,6 +35,8 @@
 #include "ui/frontend/PageMainGame.h"
 #include "ui/localisation/AllLanguages.h"
 #include "ui/localisation/LanguageResources.h"
+#include "ui/online/ADSController.h"
+#include "ui/online/BackKeyAdvert.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
@@ -407,6 +410,12 @@ void BuildMainGameScene() {
   catalogue->listHero = Modules::listHeroUse;
   catalogue->listSkis = Modules::listSkisUse;
 
+  // The advertising controller and the second network's back-key component, there before the
+  // main page first resets (it asks for an interstitial).
+  GameObject* ads = GameObject::Create("ADSController");
+  ads->AddComponent<ADSController>();
+  ads->AddComponent<BackKeyAdvert>();
+
   // 1. The start-up data, switched on once its reference is set: its creation loads everything.
   GameObject* startUp = GameObject::Create("LoadDataGame");
   startUp->SetActive(false);
@@ -445,6 +454,7 @@ void BuildMainGameScene() {
   debug->SetActive(false);
   debug->AddComponent<DebugController>()->textDebug = debugText;
   debug->SetActive(true);
+  BuildHouseAdScreen(*canvas);  // last: the adverts cover every page
   Log().info("scene '{}' ready", kMainGameScene);
 }
 
