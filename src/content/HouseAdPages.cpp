@@ -49,9 +49,9 @@ void TopBar(GameObject* page, GameObject* screen, HouseAdScreen& view) {
   GameObject* tag = Rect(page, "AdTag", kTopLeft, Vec2(130.0f, 40.0f), Vec2(84.0f, -40.0f));
   AddImage(*tag, palette::kSun, "Pill");
   view.textTag = Label(tag, "TextAdTag", kMiddle, Vec2(120.0f, 34.0f), Vec2(0.0f), 20, palette::kInk);
-  GameObject* count = Rect(page, "AdCountdown", kTop, Vec2(200.0f, 44.0f), Vec2(0.0f, -40.0f));
+  GameObject* count = Rect(page, "AdCountdown", kTop, Vec2(176.0f, 44.0f), Vec2(8.0f, -40.0f));
   AddImage(*count, Vec4(0.0f, 0.0f, 0.0f, 0.45f), "Pill");
-  view.textCountdown = Label(count, "TextAdCountdown", kMiddle, Vec2(190.0f, 36.0f), Vec2(0.0f), 22, palette::kPaper);
+  view.textCountdown = Label(count, "TextAdCountdown", kMiddle, Vec2(166.0f, 36.0f), Vec2(0.0f), 22, palette::kPaper);
   RoundButton(page, "ButtonCloseAd", kTopRight, 56.0f, Vec2(-40.0f, -40.0f), screen, "CloseAdvert", "GlyphClose",
               palette::kCoral);
 }
@@ -71,7 +71,8 @@ GameObject* BuildHouseAdScreen(GameObject& canvas) {
   GameObject* screen = Fill(&canvas, "HouseAds");
   auto* view = screen->AddComponent<HouseAdScreen>();
   GameObject* page = Fill(screen, "HouseAd");
-  AddImage(*page, palette::kPanelDeep)->raycastTarget = true;  // the game under the advert takes no press
+  AddImage(*page, Vec4(palette::kPanelDeep.r, palette::kPanelDeep.g, palette::kPanelDeep.b, 1.0f))->raycastTarget =
+      true;  // the game under the advert takes no press
   AddImage(*Rect(page, "Vignette", kMiddle, Vec2(480.0f, 800.0f)), Vec4(0.0f, 0.0f, 0.0f, 0.5f), "Vignette");
   for (std::size_t i = 0; i < kPromotions.size(); ++i) view->promotions[i] = PromotionPicture(page, kPromotions[i]);
   TopBar(page, screen, *view);
