@@ -4,11 +4,9 @@
 // key is there after a restart and is not paid again.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/GameBinary.h"
 #include "support/StoredPress.h"
 #include "support/TempFolder.h"
 
@@ -16,20 +14,9 @@ namespace {
 
 using testing_support::StoredPress;
 
-// One headless run of `seconds` on the folder's profile; its trace.
 std::string RunGame(const std::string& folder, const std::string& scenario, const std::string& name, int seconds,
                     const std::string& flags) {
-  const std::string scenarioFile = folder + "/" + name + ".json";
-  std::ofstream(scenarioFile) << scenario;
-  const std::string trace = folder + "/" + name + ".trace";
-  const std::string command = std::string("ALSOFT_DRIVERS=null '") + TRUNDELO_BINARY + "' --headless --seed 1 --seconds " +
-                              std::to_string(seconds) + " " + flags + " --profile '" + folder + "/profile' --scenario '" +
-                              scenarioFile + "' --trace '" + trace + "' >/dev/null 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  std::ifstream in(trace);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return testing_support::RunGameBinary(folder, scenario, name, seconds, flags);
 }
 
 // The first run presses the watch button at 9 s, once the splash has gone (the video shows from
