@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
@@ -111,9 +112,22 @@ void HouseAds::CloseShown() {
 void HouseAds::OnPhase(EnginePhase phase, float) {
   if (phase != EnginePhase::beforeUpdate) return;
   const float seconds = Time::UnscaledDeltaTime();
+  TakeKeys();
   AdvanceLoads(seconds);
   AdvanceShown(seconds);
   Deliver();
+}
+
+// A full-screen advert owns the keys, as on a phone: the game under it hears none, and the back
+// key closes it (a video closed so pays nothing).
+void HouseAds::TakeKeys() {
+  if (!shown_) return;
+  Engine* engine = Engine::TryGet();
+  InputSystem* input = engine ? engine->FindSystem<InputSystem>() : nullptr;
+  if (input == nullptr) return;
+  const bool back = input->keyPressedThisFrame(Key::escape);
+  input->ConsumeKeyPresses();
+  if (back) CloseShown();
 }
 
 void HouseAds::AdvanceLoads(float seconds) {

@@ -2,7 +2,8 @@
 // This class only sequences them (loading, showing, the countdown, the reward, closing); the game
 // draws the shown advert from Shown() and closes it with CloseShown() when the player presses its
 // close button. Every full-screen advert counts down and then closes itself; a rewarded video
-// reports its reward when its countdown ends, and closing it earlier pays nothing. The behaviour
+// reports its reward when its countdown ends, and closing it earlier pays nothing. While one is up
+// the game hears no key, and the back key (Escape) closes it. The behaviour
 // can be set to fail every load, to fail every show, or to have the player close every advert
 // early, so that each of the game's error paths can be played.
 #pragma once
@@ -87,6 +88,7 @@ class HouseAds : public Advertising {
   Slot& At(AdSlot slot) { return slots_[static_cast<std::size_t>(slot)]; }
   const Slot& At(AdSlot slot) const { return slots_[static_cast<std::size_t>(slot)]; }
   void Queue(AdSlot slot, AdEvent event, const char* detail = "") { reports_.push_back({slot, event, detail}); }
+  void TakeKeys();
   void AdvanceLoads(float seconds);
   void AdvanceShown(float seconds);
   void Deliver();

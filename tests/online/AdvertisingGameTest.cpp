@@ -91,24 +91,27 @@ TEST(AdvertisingGame, AWatchedVideoPaysOneKeyAtItsEndSavedAtOnceAndTheWaitRestar
 }
 
 TEST(AdvertisingGame, NoVideoToTheEndPaysNothingButTheWaitRestartsAnyway) {
+  enum class Close { byNetwork, closeButton, backKey };
   struct Case {
     const char* what;
     HouseAdsBehaviour behaviour;
-    bool playerCloses;
-  } cases[] = {{"the load fails", HouseAdsBehaviour::loadFails, false},
-               {"the show fails", HouseAdsBehaviour::showFails, false},
-               {"closed early by the network's player", HouseAdsBehaviour::closedEarly, false},
-               {"closed early with the close button", HouseAdsBehaviour::serves, true}};
+    Close close;
+  } cases[] = {{"the load fails", HouseAdsBehaviour::loadFails, Close::byNetwork},
+               {"the show fails", HouseAdsBehaviour::showFails, Close::byNetwork},
+               {"closed early by the network's player", HouseAdsBehaviour::closedEarly, Close::byNetwork},
+               {"closed early with the close button", HouseAdsBehaviour::serves, Close::closeButton},
+               {"closed early with the back key", HouseAdsBehaviour::serves, Close::backKey}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GameRun run(Scenario());
     InstallHouseAds(run, c.behaviour);
     WatchFromTheDialog(run, "ButtonGetKeys");
     const int keys = Modules::totalKey;
-    if (c.playerCloses) {
+    if (c.close != Close::byNetwork) {
       ASSERT_TRUE(run.RunUntil(kMenu + 2.0, [] { return Shown("HouseAd"); }));
       run.RunUntil(run.Clock() + 0.5);
-      Click("ButtonCloseAd");
+      if (c.close == Close::closeButton) Click("ButtonCloseAd");
+      else run.simulator->Back();
     }
     run.RunUntil(kMenu + 5.0);
     EXPECT_FALSE(Shown("HouseAd"));
@@ -233,6 +236,24 @@ TEST(AdvertisingGame, TheSplashShowsAtTheStartAndGoes) {
   EXPECT_FALSE(Shown("TextAdNote")) << "no reward to wait for";
   run.RunUntil(run.Clock() + 1.2);
   EXPECT_FALSE(Shown("HouseAd"));
+}
+
+TEST(AdvertisingGame, TheBackKeyClosesAnAdvertAndTheMenuUnderItHearsNothing) {
+  GameRun run(R"({"modules": {"gameGuide": "NO"}, "settings": {"SaveTotalUseGame": 1}})");  // no rate prompt yet
+  platform::HouseAds& ads = InstallHouseAds(run);
+  run.RunUntil(kMenu);
+  ASSERT_EQ(ads.Shown(), nullptr);
+  Modules::CheckShowAds();  // the second network's interstitial over the menu
+  ASSERT_NE(ads.Shown(), nullptr);
+  run.RunUntil(run.Clock() + 0.2);
+  run.simulator->Back();
+  run.RunUntil(run.Clock() + 0.2);
+  EXPECT_EQ(ads.Shown(), nullptr);
+  EXPECT_FALSE(Shown("HouseAd"));
+  EXPECT_FALSE(Shown("MesSetting")) << "the back key on the menu opens the settings, but it was the advert's";
+  run.simulator->Back();
+  run.RunUntil(run.Clock() + 0.5);
+  EXPECT_TRUE(Shown("MesSetting")) << "with no advert up it is the menu's again";
 }
 
 TEST(AdvertisingGame, QuittingShowsTheBackKeyAdvertFirstWhenThereIsOne) {
