@@ -61,4 +61,12 @@ TEST(AdvertisingRestart, AWatchedVideosKeyOutlivesARestartAndIsPaidOnce) {
   EXPECT_NE(LineAt(second, "9").find(R"("totalKey":"1")"), std::string::npos) << second;
 }
 
+TEST(AdvertisingRestart, ASettingsEntryNamingNoNetworkFallsBackToNoAdverts) {
+  testing_support::TempFolder folder;
+  const std::string trace = RunGame(folder.Path().string(), FirstRun(R"("HouseAds": "sometimes", )"), "first", 11, "");
+  const std::string line = LineAt(trace, "10");
+  EXPECT_NE(line.find(R"("text.TextAdCountdown":"")"), std::string::npos) << "no advert ever shown: " << line;
+  EXPECT_NE(line.find(R"("totalKey":"0")"), std::string::npos) << line;
+}
+
 }  // namespace
