@@ -183,6 +183,41 @@ TEST(AdvertisingGame, AFailedLoadIsAnErrorAndTheNextRequestLoadsAgain) {
   EXPECT_EQ(paid, 0);
 }
 
+TEST(AdvertisingGame, TheKeptInterstitialAndTheNativeAdvertFollowTheirStates) {
+  GameRun run(Scenario());
+  auto double_ = std::make_unique<testing_support::TestAdvertising>();
+  testing_support::TestAdvertising& network = *double_;
+  run.engine.AdoptSystem<platform::Advertising>(std::move(double_));
+  run.RunUntil(kMenu);
+  ADSController& ads = *ADSController::Instance();
+  // The main page asked at its reset; asking again while it loads loads nothing more.
+  EXPECT_EQ(network.Loads(AdSlot::interstitial), 1);
+  EXPECT_EQ(ads.interstitialState, AdsState::Loading);
+  Modules::RequestInterstitial(false);
+  EXPECT_EQ(network.Loads(AdSlot::interstitial), 1);
+  network.Fire(AdSlot::interstitial, AdEvent::loaded);
+  EXPECT_EQ(ads.interstitialState, AdsState::Loaded);
+  EXPECT_EQ(network.Shows(AdSlot::interstitial), 0) << "kept loaded; nothing in the game shows it";
+  Modules::RequestInterstitial(false);
+  EXPECT_EQ(network.Loads(AdSlot::interstitial), 1) << "one is loaded already";
+  ads.RequestInterstitial(true);
+  EXPECT_EQ(network.Shows(AdSlot::interstitial), 1);
+  EXPECT_EQ(ads.interstitialState, AdsState::None);
+  ads.RequestInterstitial(false);
+  network.Fire(AdSlot::interstitial, AdEvent::failedToLoad);
+  EXPECT_EQ(ads.interstitialState, AdsState::Error);
+
+  ads.RequestNativeExpressAdView(platform::Vec4(0.0f, 0.0f, 320.0f, 150.0f));
+  ads.RequestNativeExpressAdView(platform::Vec4(0.0f, 0.0f, 320.0f, 150.0f));
+  EXPECT_EQ(network.Loads(AdSlot::native), 1);
+  network.Fire(AdSlot::native, AdEvent::loaded);
+  ads.RequestNativeExpressAdView(platform::Vec4(0.0f, 0.0f, 320.0f, 150.0f));
+  EXPECT_EQ(network.Loads(AdSlot::native), 1) << "ignored while loaded";
+  EXPECT_EQ(ads.nativeState, AdsState::Loaded);
+  network.Fire(AdSlot::native, AdEvent::opening);
+  EXPECT_EQ(ads.nativeState, AdsState::None);
+}
+
 TEST(AdvertisingGame, TheResultsPageDoublesTheRunsCoinsForAWatchedVideoOnly) {
   for (const bool watched : {false, true}) {
     SCOPED_TRACE(watched ? "watched" : "closed early");
