@@ -37,6 +37,7 @@
 #include "ui/localisation/LanguageResources.h"
 #include "ui/online/ADSController.h"
 #include "ui/online/BackKeyAdvert.h"
+#include "ui/online/BannerOrientation.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
@@ -410,11 +411,12 @@ void BuildMainGameScene() {
   catalogue->listHero = Modules::listHeroUse;
   catalogue->listSkis = Modules::listSkisUse;
 
-  // The advertising controller and the second network's back-key component, there before the
-  // main page first resets (it asks for an interstitial).
+  // The advertising controller and the second network's back-key and banner-orientation
+  // components, there before the main page first resets (it asks for an interstitial).
   GameObject* ads = GameObject::Create("ADSController");
   ads->AddComponent<ADSController>();
   ads->AddComponent<BackKeyAdvert>();
+  ads->AddComponent<BannerOrientation>();
 
   // 1. The start-up data, switched on once its reference is set: its creation loads everything.
   GameObject* startUp = GameObject::Create("LoadDataGame");

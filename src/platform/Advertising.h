@@ -54,6 +54,8 @@ class Advertising : public EngineSystem {
   virtual void Destroy(AdSlot slot) = 0;
   // Whether a full-screen advert covers the game now.
   virtual bool FullScreenShowing() const = 0;
+  // Whether the slot's banner or native advert is on the screen.
+  virtual bool OnScreen(AdSlot slot) const = 0;
 };
 
 // No advertising network: every load fails (reported at the next frame), nothing ever shows.
@@ -65,6 +67,7 @@ class NullAdvertising : public Advertising {
   void Hide(AdSlot) override {}
   void Destroy(AdSlot slot) override;
   bool FullScreenShowing() const override { return false; }
+  bool OnScreen(AdSlot) const override { return false; }
   void OnPhase(EnginePhase phase, float deltaTime) override;
 
  private:

@@ -65,8 +65,7 @@ class HouseAds : public Advertising {
 
   // The shown full-screen advert, or null.
   const HouseAdShown* Shown() const { return shown_ ? &*shown_ : nullptr; }
-  // Whether a banner or native advert is on the screen.
-  bool OnScreen(AdSlot slot) const;
+  bool OnScreen(AdSlot slot) const override;
   // The player closes the shown full-screen advert (a rewarded video before its reward pays nothing).
   void CloseShown();
   const HouseAdsOptions& options() const { return options_; }

@@ -10,6 +10,7 @@
 #include "platform/Button.h"
 #include "platform/DeviceServices.h"
 #include "platform/HouseAds.h"
+#include "platform/Input.h"
 #include "platform/SettingsStore.h"
 #include "platform/Text.h"
 #include "sim/GameRun.h"
@@ -216,6 +217,30 @@ TEST(AdvertisingGame, TheKeptInterstitialAndTheNativeAdvertFollowTheirStates) {
   EXPECT_EQ(ads.nativeState, AdsState::Loaded);
   network.Fire(AdSlot::native, AdEvent::opening);
   EXPECT_EQ(ads.nativeState, AdsState::None);
+}
+
+TEST(AdvertisingGame, TurningTheScreenReloadsTheNetworksBannerWhereOneShows) {
+  GameRun run(Scenario());
+  auto double_ = std::make_unique<testing_support::TestAdvertising>();
+  testing_support::TestAdvertising& network = *double_;
+  run.engine.AdoptSystem<platform::Advertising>(std::move(double_));
+  run.RunUntil(kMenu);
+  auto* input = run.engine.FindSystem<platform::InputSystem>();
+  const auto turn = [&](int width, int height) {
+    input->SetScreenSize(width, height);
+    run.RunUntil(run.Clock() + 0.05);
+  };
+  turn(1280, 720);  // no banner: nothing to reload
+  EXPECT_EQ(network.Loads(AdSlot::networkBanner), 0);
+  network.Load(AdSlot::networkBanner, "banner", nullptr);
+  network.Fire(AdSlot::networkBanner, AdEvent::loaded);
+  ASSERT_TRUE(network.Show(AdSlot::networkBanner));
+  turn(1280, 700);  // still landscape
+  EXPECT_EQ(network.Loads(AdSlot::networkBanner), 1);
+  turn(720, 1280);
+  EXPECT_EQ(network.Loads(AdSlot::networkBanner), 2) << "removed and loaded again";
+  network.Fire(AdSlot::networkBanner, AdEvent::loaded);
+  EXPECT_TRUE(network.OnScreen(AdSlot::networkBanner)) << "and shown in its place";
 }
 
 TEST(AdvertisingGame, TheResultsPageDoublesTheRunsCoinsForAWatchedVideoOnly) {

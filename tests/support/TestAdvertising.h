@@ -13,7 +13,7 @@ namespace testing_support {
 class TestAdvertising : public platform::Advertising {
  public:
   std::array<int, platform::kAdSlotCount> loads{}, shows{};
-  std::array<bool, platform::kAdSlotCount> loaded{};
+  std::array<bool, platform::kAdSlotCount> loaded{}, onScreen{};
   bool showSucceeds = true;
   bool fullScreen = false;
 
@@ -27,10 +27,12 @@ class TestAdvertising : public platform::Advertising {
     if (!loaded[Index(slot)] || !showSucceeds) return false;
     loaded[Index(slot)] = false;
     fullScreen = platform::IsFullScreen(slot);
+    onScreen[Index(slot)] = !fullScreen;
     return true;
   }
-  void Hide(platform::AdSlot) override {}
-  void Destroy(platform::AdSlot slot) override { loaded[Index(slot)] = false; }
+  void Hide(platform::AdSlot slot) override { onScreen[Index(slot)] = false; }
+  void Destroy(platform::AdSlot slot) override { loaded[Index(slot)] = onScreen[Index(slot)] = false; }
+  bool OnScreen(platform::AdSlot slot) const override { return onScreen[Index(slot)]; }
   bool FullScreenShowing() const override { return fullScreen; }
   void OnPhase(platform::EnginePhase, float) override {}
 

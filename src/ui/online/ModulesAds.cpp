@@ -23,6 +23,7 @@ namespace {
 constexpr const char* kNetworkInterstitialUnit = "house-network-interstitial";
 constexpr const char* kSplashUnit = "house-splash";
 constexpr const char* kBackKeyUnit = "house-back-key";
+constexpr const char* kNetworkBannerUnit = "house-network-banner";
 
 void LogEvent(AdSlot slot, AdEvent event, const std::string& detail) {
   platform::Log().info("second advertising network: {} {}{}{}", platform::AdSlotName(slot),
@@ -93,6 +94,17 @@ void showInterstitial() {
 void hideBanner() {
   platform::Log().debug("Modules.hideBanner");
   if (platform::Advertising* network = AdNetwork()) network->Destroy(AdSlot::networkBanner);
+}
+
+void ReloadNetworkBanner() {
+  platform::Advertising* network = AdNetwork();
+  if (network == nullptr || !network->OnScreen(AdSlot::networkBanner)) return;
+  network->Destroy(AdSlot::networkBanner);
+  network->Load(AdSlot::networkBanner, kNetworkBannerUnit, [](AdEvent event, const std::string& detail) {
+    LogEvent(AdSlot::networkBanner, event, detail);
+    if (event != AdEvent::loaded) return;
+    if (platform::Advertising* again = AdNetwork()) again->Show(AdSlot::networkBanner);
+  });
 }
 
 void LoadBackKeyAdvert() {

@@ -26,6 +26,10 @@ void showInterstitial();
 // Removes the second advertising network's banner at the top of the screen.
 void hideBanner();
 
+// The second network's banner, reloaded after the screen turned: when one is on the screen it is
+// removed and a new one loaded and shown in its place; nothing otherwise.
+void ReloadNetworkBanner();
+
 // The player leaves the game: the second network's back-key advert shows when one is loaded and
 // the game quits when it closes; without one the game quits at once.
 void QuitThroughBackKeyAdvert();
