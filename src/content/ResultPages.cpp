@@ -420,13 +420,16 @@ void BuildBoards(GameObject& container, PageAchievement& page) {
 }
 
 void BuildResultsDock(GameObject& container, PageAchievement& page) {
-  Button* home = ButtonTo(&container, "ButtonGoHome", kBottomLeft, Vec2(120.0f, 80.0f), Vec2(80.0f, 58.0f),
+  Button* home = ButtonTo(&container, "ButtonGoHome", kBottomLeft, Vec2(110.0f, 80.0f), Vec2(75.0f, 58.0f),
                           page.gameObject(), "ButtonGoHomeClick", palette::kGrape);
   Picture(home->gameObject(), "Glyph", kMiddle, Vec2(44.0f), Vec2(0.0f), "GlyphBack");
-  Button* play = ButtonTo(&container, "ButtonPlay", kBottomRight, Vec2(280.0f, 80.0f), Vec2(-160.0f, 58.0f),
+  Button* shop = ButtonTo(&container, "ButtonShop", kBottomLeft, Vec2(110.0f, 80.0f), Vec2(195.0f, 58.0f),
+                          page.gameObject(), "ButtonShopClick", palette::kSun);
+  Picture(shop->gameObject(), "Icon", kMiddle, Vec2(56.0f), Vec2(0.0f), "IconShop");
+  Button* play = ButtonTo(&container, "ButtonPlay", kBottomRight, Vec2(200.0f, 80.0f), Vec2(-120.0f, 58.0f),
                           page.gameObject(), "ButtonPlayClick", palette::kMint);
-  Picture(play->gameObject(), "Glyph", kLeft, Vec2(44.0f), Vec2(40.0f, 0.0f), "GlyphPlay");
-  page.textPlay = Label(play->gameObject(), "Text", kMiddle, Vec2(180.0f, 56.0f), Vec2(20.0f, 0.0f), 34);
+  Picture(play->gameObject(), "Glyph", kLeft, Vec2(44.0f), Vec2(36.0f, 0.0f), "GlyphPlay");
+  page.textPlay = Label(play->gameObject(), "Text", kMiddle, Vec2(130.0f, 56.0f), Vec2(22.0f, 0.0f), 34);
   AddOutline(*page.textPlay, 2.0f);
 }
 
