@@ -132,7 +132,8 @@ Text* Prompt(GameObject* page, const char* name) {
 // ---- The new-best page ----
 
 void BuildHighScorePage(GameObject& container) {
-  GameObject* camera = PageCamera(container, Vec3(0.0f, 2.2f, -7.5f), 6.0f);
+  // Looking from a little higher puts the character below the trophy under the score.
+  GameObject* camera = PageCamera(container, Vec3(0.0f, 2.7f, -7.5f), 6.0f);
   auto* page = camera->AddComponent<PageHighScore>();
   StageFloor(&container, Vec3(0.0f, 0.01f, 0.0f), 2.6f);
   AddImage(*Rect(&container, "Rays", kTop, Vec2(560.0f), Vec2(0.0f, -250.0f)), Vec4(1.0f, 0.85f, 0.3f, 0.25f), "Burst");
