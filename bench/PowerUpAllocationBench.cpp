@@ -2,11 +2,15 @@
 // top speed and every 3 s of play the runner takes a sneaker, a magnet, a score multiplier or a
 // hoverboard in turn (through the runner's own pickup and hoverboard operations), so that their
 // time panels open, count down, close and open again, with their models and "+points" effects.
-// Reports the allocations of the frames of those takes, and of every other frame of play.
+// Reports the allocations of the frames of those takes, and of every other frame of play. With
+// TRUNDELO_TRACE_ALLOCATIONS=take or play the call stacks of those frames are printed
+// (bench/AllocationCounter.h, scripts/symbolise-allocations).
 // On one core: taskset -c 3 build/bench/trundelo_bench --benchmark_filter=PowerUpAllocations
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdlib>
+#include <string_view>
 #include <filesystem>
 
 #include "AllocationCounter.h"
@@ -43,11 +47,15 @@ void BM_PowerUpAllocations(benchmark::State& state) {
     game.RunUntil(kWarmUpSeconds);
     std::uint64_t takes = 0, takeAllocations = 0, takeFrameAllocations = 0, worstTake = 0;
     std::uint64_t playFrames = 0, playAllocations = 0, allocatingPlayFrames = 0;
+    const char* traced = std::getenv("TRUNDELO_TRACE_ALLOCATIONS");
+    const std::string_view tracing = traced != nullptr ? traced : "";
+    if (tracing == "take" || tracing == "play") bench::StartAllocationTrace();
     double nextTake = game.clock();
     int turn = 0;
     while (game.clock() < kWarmUpSeconds + kMeasuredSeconds) {
       std::uint64_t taken = 0;
       bool took = false;
+      const int mark = bench::AllocationTraceMark();
       if (Modules::statusGame == StatusGame::play && game.clock() >= nextTake) {
         const std::uint64_t before = bench::MainThreadHeapAllocations();
         if (TakeNext(turn)) {
@@ -59,6 +67,7 @@ void BM_PowerUpAllocations(benchmark::State& state) {
         }
       }
       const bench::PlayFrame frame = game.Frame();
+      if (took != (tracing == "take") || (!took && !frame.play)) bench::DropAllocationTraceSince(mark);
       if (took) {
         // the frame of a take: the take itself and what its panel's and models' starts allocate
         takeAllocations += taken;
@@ -71,6 +80,8 @@ void BM_PowerUpAllocations(benchmark::State& state) {
       playAllocations += frame.allocations;
       if (frame.allocations > 0) ++allocatingPlayFrames;
     }
+    bench::StopAllocationTrace();
+    if (!tracing.empty()) bench::PrintAllocationTrace(traced, 100000);
     state.counters["takes"] = static_cast<double>(takes);
     state.counters["allocsPerTake"] = takes ? static_cast<double>(takeFrameAllocations) / static_cast<double>(takes) : 0.0;
     state.counters["allocsInTakeCalls"] = static_cast<double>(takeAllocations);

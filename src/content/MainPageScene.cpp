@@ -21,6 +21,7 @@
 #include "content/ShopPageScene.h"
 #include "content/HeroPageScene.h"
 #include "content/SpriteAtlas.h"
+#include "session/ModulesFeedback.h"
 #include "state/Modules.h"
 #include "world/cosmetic/Gradient.h"
 #include "ui/localisation/LocalisedText.h"
@@ -560,6 +561,7 @@ PageMainGame& BuildMainPage(GameObject& camera, GameObject& canvas) {
   LocalisePageLabels(page);
   Modules::panelShowEatItemsLeft = PowerUpPanelTemplate("PanelShowEatItemsLeft");
   Modules::panelShowEatItemsRight = PowerUpPanelTemplate("PanelShowEatItemsRight");
+  Modules::FillPanelPools();
   Modules::panelEffectAddPoint = AddPointTemplate();
   page.panelShowBuyItems = ItemButtonTemplate();
   Modules::panelFakeCity = BuildBackdrop(camera);
