@@ -22,6 +22,7 @@
 #include "content/HeroPageScene.h"
 #include "content/SpriteAtlas.h"
 #include "session/ModulesFeedback.h"
+#include "state/EffectPool.h"
 #include "state/Modules.h"
 #include "world/cosmetic/Gradient.h"
 #include "ui/localisation/LocalisedText.h"
@@ -563,6 +564,7 @@ PageMainGame& BuildMainPage(GameObject& camera, GameObject& canvas) {
   Modules::panelShowEatItemsRight = PowerUpPanelTemplate("PanelShowEatItemsRight");
   Modules::FillPanelPools();
   Modules::panelEffectAddPoint = AddPointTemplate();
+  effects::FillPool(*Modules::panelEffectAddPoint, 4);  // shown for 0.3 s each
   page.panelShowBuyItems = ItemButtonTemplate();
   Modules::panelFakeCity = BuildBackdrop(camera);
   Modules::parSpeedFly = Particles(&camera, "ParSpeedFly", 60.0f, 0.4f);
