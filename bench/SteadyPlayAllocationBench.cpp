@@ -2,7 +2,9 @@
 // (loading, the first runs, every pool's first use) and every frame of play is checked at the
 // malloc level, the bot's own allocations left out. Frames that handle a web reply (the score
 // and mission servers' replies come from a worker thread whenever it gets to them, on a loaded
-// machine sometimes during play; a failure is logged) are counted apart and do not fail it.
+// machine sometimes during play; the failure is logged, and the routine waiting for it goes on
+// within the next half second) are counted apart, that frame and the 30 after it, and do not
+// fail it.
 // A frame that allocates fails the check (the
 // binary exits with status 1); CTest runs this as SteadyPlay.AllocatesNothing. With
 // TRUNDELO_TRACE_ALLOCATIONS=steady the call stacks of what allocated are printed
@@ -19,6 +21,7 @@
 
 namespace {
 
+constexpr int kReplyFrames = 30;  // frames after a web reply in which its routine may still run
 constexpr double kWarmUpSeconds = 60.0;
 constexpr double kPlaySeconds = 90.0;
 
@@ -29,6 +32,7 @@ void BM_SteadyPlayAllocations(benchmark::State& state) {
     game.RunUntil(kWarmUpSeconds);
     std::uint64_t playFrames = 0, allocatingFrames = 0, allocations = 0, firstFrame = 0;
     std::uint64_t frameIndex = 0, replyFrames = 0, replyAllocations = 0;
+    int sinceReply = kReplyFrames + 1;
     const char* traced = std::getenv("TRUNDELO_TRACE_ALLOCATIONS");
     const bool tracing = traced != nullptr && std::string(traced) == "steady";
     if (tracing) bench::StartAllocationTrace();
@@ -36,9 +40,11 @@ void BM_SteadyPlayAllocations(benchmark::State& state) {
       const int mark = bench::AllocationTraceMark();
       const bench::PlayFrame frame = game.Frame();
       ++frameIndex;
-      if (!frame.play || frame.webReply) bench::DropAllocationTraceSince(mark);
+      sinceReply = frame.webReply ? 0 : sinceReply + 1;
+      const bool handlingReply = sinceReply <= kReplyFrames;
+      if (!frame.play || handlingReply) bench::DropAllocationTraceSince(mark);
       if (!frame.play) continue;
-      if (frame.webReply) {
+      if (handlingReply) {
         ++replyFrames;
         replyAllocations += frame.allocations;
         continue;
