@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
   if (!options.headless && !OpenWindow(options, window)) return 1;
   const bool sound = !options.headless && !options.silent;
   platform::AddStandardSystems(engine, {options.profile, sound ? platform::AudioOutput::device : platform::AudioOutput::none,
-                                         platform::SaveMode::background});
+                                         platform::SaveMode::background, !options.headless});
   auto& simulator = engine.AddSystem<sim::Simulator>(std::move(scenario), traceFile.is_open() ? &traceFile : nullptr,
                                                       static_cast<float>(options.frameTime));
   std::unique_ptr<sim::Bot> bot;
