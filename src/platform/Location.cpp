@@ -22,7 +22,7 @@ constexpr std::uint64_t kWaitMicroseconds = 100'000;  // how often the worker lo
 
 // Frees what sd-bus hands out, on every path.
 struct BusError {
-  sd_bus_error error = SD_BUS_ERROR_NULL;
+  sd_bus_error error{};  // SD_BUS_ERROR_NULL, without its C compound literal
   ~BusError() { sd_bus_error_free(&error); }
   std::string Describe(int result) const {
     if (sd_bus_error_is_set(&error)) return std::string(error.name) + ": " + (error.message ? error.message : "");

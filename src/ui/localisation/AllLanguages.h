@@ -83,6 +83,7 @@ inline constexpr std::array<std::string_view, 10> boardNames = {
   X(shopDetailHoverboard) X(shopDetailChestbox) X(shopDetailHeadstart)                         \
   X(shopDetailScoreBooster)                                                                    \
   X(otherNewHighScore) X(otherTapContinue) X(otherTapOpen)                                     \
+  X(menuLocation)                                                                            \
   X(notifiTitle) X(notifiContent)
 
 // The table holder. One instance lives for the whole program; screens read it through Get():
