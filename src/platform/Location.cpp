@@ -133,6 +133,11 @@ void GeoClueLocation::Report(std::uint64_t generation, LocationStatus status, co
   if (fix != nullptr) fix_ = *fix;
 }
 
+bool GeoClueLocation::Quitting() const {
+  std::lock_guard lock(mutex_);
+  return quit_;
+}
+
 bool GeoClueLocation::Wanted(std::uint64_t generation) const {
   std::lock_guard lock(mutex_);
   return wanted_ && !quit_ && generation == generation_;
@@ -251,6 +256,12 @@ void GeoClueLocation::RunSession(std::uint64_t generation) {
       continue;
     }
     if (result == 0) sd_bus_wait(session.bus, kWaitMicroseconds);
+  }
+  if (Quitting()) {
+    // The game is ending: closing the connection is enough for GeoClue2 to drop the client, and
+    // the game need not wait for two more calls.
+    session.started = false;
+    session.client.clear();
   }
 }
 

@@ -91,6 +91,7 @@ class GeoClueLocation : public Location {
   // Sets the status when `generation` is still the current start (a stopped session says nothing).
   void Report(std::uint64_t generation, LocationStatus status, const LocationFix* fix = nullptr);
   bool Wanted(std::uint64_t generation) const;
+  bool Quitting() const;
 
   Options options_;
   mutable std::mutex mutex_;

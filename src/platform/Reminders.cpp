@@ -179,7 +179,8 @@ void SystemdReminders::Schedule(int id, std::vector<std::string> timerArguments,
   }
   // The old timer of this id goes first: systemd refuses a second unit of the same name.
   std::vector<Command> commands = CancelCommands(id);
-  Command run{options_.systemdRun, "--user", "--quiet", "--collect", "--unit=" + UnitName(id),
+  // No --collect: a repeating timer must find its service again after each run.
+  Command run{options_.systemdRun, "--user", "--quiet", "--unit=" + UnitName(id),
               "--description=" + WithoutExpansion(options_.applicationName) + " reminder"};
   for (std::string& argument : timerArguments) run.push_back(std::move(argument));
   run.emplace_back("--");
@@ -215,7 +216,7 @@ void SystemdReminders::WorkerLoop() {
     if (status != 0 && command.front() == options_.systemdRun)
       Log().warn("reminders: '{}' failed (status {}); no reminder is pending", options_.systemdRun, status);
     else if (status == 0 && command.front() == options_.systemdRun)
-      Log().info("reminders: {} scheduled", command[4].substr(7));
+      Log().info("reminders: {} scheduled", command[3].substr(7));
     lock.lock();
     running_ = false;
     changed_.notify_all();

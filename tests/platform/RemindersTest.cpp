@@ -108,7 +108,7 @@ TEST_F(RemindersTest, ARepeatingReminderReplacesTheUnitAndRunsNotifySendOnItsTim
   ASSERT_EQ(commands.size(), 3u);
   EXPECT_EQ(commands[0], kStop);
   EXPECT_EQ(commands[1], kReset);
-  const Command run{"systemd-run", "--user", "--quiet", "--collect", "--unit=trundelo-reminder-1",
+  const Command run{"systemd-run", "--user", "--quiet", "--unit=trundelo-reminder-1",
                     "--description=Trundelo reminder", "--on-calendar=2027-01-05 00:59:59 UTC",
                     "--timer-property=OnUnitActiveSec=349200s", "--", "notify-send", "--app-name=Trundelo",
                     "--icon=trundelo", "--hint=string:sound-name:message-new-instant", "--", "Trundelo", "Come back!"};
@@ -128,7 +128,7 @@ TEST_F(RemindersTest, ASingleReminderKeepsItsTimingAndTextsPassUnchanged) {
   }
   const auto commands = Commands();
   ASSERT_EQ(commands.size(), 6u);
-  const Command exact{"systemd-run", "--user", "--quiet", "--collect", "--unit=trundelo-reminder-1",
+  const Command exact{"systemd-run", "--user", "--quiet", "--unit=trundelo-reminder-1",
                       "--description=Trundelo reminder", "--on-calendar=2027-01-01 00:00:00 UTC",
                       "--timer-property=AccuracySec=1s", "--", "notify-send", "--app-name=Trundelo", "--",
                       // '$' doubled: the service manager turns "$$" back into "$" and expands nothing
@@ -137,8 +137,8 @@ TEST_F(RemindersTest, ASingleReminderKeepsItsTimingAndTextsPassUnchanged) {
   // The second schedule of the same id stops and resets the first before it runs.
   EXPECT_EQ(commands[3], kStop);
   EXPECT_EQ(commands[4], kReset);
-  EXPECT_EQ(commands[5][6], "--on-calendar=2027-01-01 00:00:59 UTC");
-  EXPECT_EQ(commands[5][7], "--");
+  EXPECT_EQ(commands[5][5], "--on-calendar=2027-01-01 00:00:59 UTC");
+  EXPECT_EQ(commands[5][6], "--");
 }
 
 TEST_F(RemindersTest, CancelStopsAndResetsTheUnit) {
