@@ -14,10 +14,13 @@
 #include "platform/GameObject.h"
 #include "platform/SettingsStore.h"
 #include "platform/WebClient.h"
+#include "sim/GameRun.h"
 #include "state/SaveLoadData.h"
 #include "support/GeocodingService.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 #include "support/TestLocation.h"
+#include "support/TestReminders.h"
 #include "ui/online/GetCountryPlayer.h"
 
 namespace {
@@ -279,6 +282,29 @@ TEST_F(GetCountryPlayerTest, LeavingTheSceneMidLookupSwitchesTheLocationOff) {
   EXPECT_TRUE(location->Running());
   platform::GameObject::Find("GetCountryPlayer")->SetActive(false);
   EXPECT_FALSE(location->Running());
+}
+
+}  // namespace
+
+namespace {
+
+// The whole game on a first launch on a Czech desktop, location off: the country guess is
+// stored and the reminder scheduled once the game scene has started.
+TEST(CountryAndReminderInTheGame, AFirstLaunchStoresTheLanguageGuessAndSchedulesTheReminder) {
+  testing_support::ScopedEnvironment environment;
+  environment.Set("LC_ALL", "cs_CZ.UTF-8");
+  environment.Unset("LANGUAGE");
+  GameRun run(R"({"modules": {"gameGuide": "NO"}})");
+  auto reminders = std::make_unique<testing_support::TestReminders>();
+  testing_support::TestReminders& recorded = *reminders;
+  run.engine.AdoptSystem<platform::Reminders>(std::move(reminders));
+  run.RunUntil(6.0);  // the menu is up
+  EXPECT_EQ(SaveLoadData::LoadData("CodeCountry", true), "HK");
+  ASSERT_EQ(recorded.calls.size(), 2u);
+  EXPECT_EQ(recorded.calls[0].call, "cancel");
+  EXPECT_EQ(recorded.calls[1].call, "repeating");
+  EXPECT_GE(recorded.calls[1].delay, 3 * 86400);
+  EXPECT_LE(recorded.calls[1].delay, 5 * 86400);
 }
 
 }  // namespace
