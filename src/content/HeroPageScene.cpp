@@ -52,16 +52,13 @@ void BuildHeader(PageConstructHero& page, GameObject* root, GameObject* camera) 
 }
 
 void BuildTabs(PageConstructHero& page, GameObject* root, GameObject* camera) {
-  Button* heroes = ButtonTo(root, "ButtonBuyHero", kTop, Vec2(200.0f, 50.0f), Vec2(-106.0f, -140.0f), camera,
-                            "ButtonBuyHeroClick", palette::kGrape);
-  heroes->onClick.back().arg = true;
-  page.textCharactersA = Label(heroes->gameObject(), "Text", kMiddle, Vec2(184.0f, 40.0f), Vec2(0.0f), 22);
-  AddOutline(*page.textCharactersA, 1.5f);
-  Button* boards = ButtonTo(root, "ButtonBuySkis", kTop, Vec2(200.0f, 50.0f), Vec2(106.0f, -140.0f), camera,
-                            "ButtonBuySkisClick", palette::kMint);
-  boards->onClick.back().arg = true;
-  page.textHoverboardA = Label(boards->gameObject(), "Text", kMiddle, Vec2(184.0f, 40.0f), Vec2(0.0f), 22);
-  AddOutline(*page.textHoverboardA, 1.5f);
+  const PageTabs tabs = BuildPageTabs(root, camera, {"ButtonBuyHero", "ButtonBuyHeroClick", palette::kGrape},
+                                      {"ButtonBuySkis", "ButtonBuySkisClick", palette::kMint});
+  // A press plays the button sound; the page's own opening of a tab stays silent.
+  tabs.left.button->onClick.back().arg = true;
+  tabs.right.button->onClick.back().arg = true;
+  page.textCharactersA = tabs.left.caption;
+  page.textHoverboardA = tabs.right.caption;
 }
 
 // An entry template: a frame that darkens its thumbnail while normal and lights it while
@@ -106,7 +103,9 @@ GameObject* TabPanel(GameObject* root, const std::string& kind, const char* coin
   Button* buy = ButtonTo(panel, "ButtonCoin" + kind, kBottom, Vec2(220.0f, 58.0f), Vec2(0.0f, 264.0f), camera, coinMethod,
                          palette::kSun);
   Picture(buy->gameObject(), "IconCoin", kLeft, Vec2(34.0f), Vec2(26.0f, 0.0f), "IconCoin");
-  value = Label(buy->gameObject(), "TextValue" + kind, kMiddle, Vec2(160.0f, 44.0f), Vec2(16.0f, 0.0f), 26, palette::kInk);
+  // Centred, so that "SELECTED" sits in the middle once the coin goes; a price is short enough to
+  // clear the coin at the left.
+  value = Label(buy->gameObject(), "TextValue" + kind, kMiddle, Vec2(160.0f, 44.0f), Vec2(0.0f), 26, palette::kInk);
 
   GameObject* view = Rect(panel, "ScrollView", kBottom, Vec2(kViewportWidth, 116.0f), Vec2(0.0f, 170.0f));
   AddImage(*view, Vec4(0.0f, 0.0f, 0.0f, 0.25f), "PanelRound")->raycastTarget = true;  // drags start anywhere

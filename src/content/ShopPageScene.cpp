@@ -40,14 +40,10 @@ void BuildHeader(PageShopItems& page, GameObject* root, GameObject* camera) {
 // The two tabs: a press shows its panel. Each tab's caption is the A text; the B text titles
 // the panel itself.
 void BuildTabs(PageShopItems& page, GameObject* root, GameObject* camera) {
-  Button* upgrades = ButtonTo(root, "ButtonUpgrades", kTop, Vec2(200.0f, 50.0f), Vec2(-106.0f, -140.0f), camera,
-                              "ButtonUpgradesClick", palette::kGrape);
-  page.textUpgradeA = Label(upgrades->gameObject(), "Text", kMiddle, Vec2(184.0f, 40.0f), Vec2(0.0f), 22);
-  AddOutline(*page.textUpgradeA, 1.5f);
-  Button* items = ButtonTo(root, "ButtonBuyItem", kTop, Vec2(200.0f, 50.0f), Vec2(106.0f, -140.0f), camera,
-                           "ButtonBuyItemClick", palette::kMint);
-  page.textBuyItemA = Label(items->gameObject(), "Text", kMiddle, Vec2(184.0f, 40.0f), Vec2(0.0f), 22);
-  AddOutline(*page.textBuyItemA, 1.5f);
+  const PageTabs tabs = BuildPageTabs(root, camera, {"ButtonUpgrades", "ButtonUpgradesClick", palette::kGrape},
+                                      {"ButtonBuyItem", "ButtonBuyItemClick", palette::kMint});
+  page.textUpgradeA = tabs.left.caption;
+  page.textBuyItemA = tabs.right.caption;
 }
 
 // Opaque, so that the items tab covers the upgrades under it.

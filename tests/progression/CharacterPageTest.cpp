@@ -29,6 +29,13 @@ using testing_support::TextOf;
 
 constexpr double kMenuReady = 6.5;
 
+// Whether the coin beside the hero tab's buy label shows (it belongs to a price only).
+bool HeroCoinShown() {
+  GameObject* button = GameObject::Find("ButtonCoinHero");
+  GameObject* icon = button != nullptr ? button->FindChild("IconCoin") : nullptr;
+  return icon != nullptr && icon->activeSelf();
+}
+
 PageConstructHero& Page() {
   return *Modules::containHeroConstruct->FindChild("MainCamera")->GetComponent<PageConstructHero>();
 }
@@ -140,13 +147,17 @@ TEST(CharacterPage, OwnedEntriesReadUnlockedTheSelectedOneSelectedAndSelectingCo
   Modules::listHeroUnlock = {"001", "002"};
   hero.Open();
   EXPECT_EQ(TextOf("TextValueHero"), "SELECTED");
+  EXPECT_FALSE(HeroCoinShown());
   Click("EntryHero002");
   EXPECT_EQ(TextOf("TextValueHero"), "UNLOCKED");
+  EXPECT_FALSE(HeroCoinShown());
   Click("EntryHero003");
   EXPECT_EQ(TextOf("TextValueHero"), "8000");
+  EXPECT_TRUE(HeroCoinShown());
   Click("EntryHero002");
   Click("ButtonCoinHero");
   EXPECT_EQ(TextOf("TextValueHero"), "SELECTED");
+  EXPECT_FALSE(HeroCoinShown());
   EXPECT_EQ(Modules::codeHeroUse, "002");
   EXPECT_EQ(Modules::totalCoin, 50);
   EXPECT_EQ(Modules::listHeroUnlock, (Modules::StringList{"001", "002"}));

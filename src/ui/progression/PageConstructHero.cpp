@@ -226,7 +226,14 @@ void PageConstructHero::ShowPrice(platform::Text& label, float cost, bool select
     localisation::ShowMessage(label, t.heroUnlocked, Modules::indexLanguage, FontList::titles);
   else
     label.SetText(upgrades::PriceText(cost));
+  ShowCoinIcon(label, !selected && !owned);
   remembered = label.text();
+}
+
+// The coin beside the buy label belongs to a price; "SELECTED" and "UNLOCKED" stand alone.
+void PageConstructHero::ShowCoinIcon(platform::Text& label, bool shown) {
+  if (GameObject* button = label.gameObject()->parent())
+    if (GameObject* icon = button->FindChild("IconCoin")) icon->SetActive(shown);
 }
 
 void PageConstructHero::PlayVoice(std::size_t index) {
@@ -332,6 +339,7 @@ void PageConstructHero::BuyOrSelect(bool heroes) {
     heroes ? Modules::SaveListHeroUnlock() : Modules::SaveListSkisUnlock();
   }
   localisation::ShowMessage(label, t.heroSelected, Modules::indexLanguage, FontList::titles);
+  ShowCoinIcon(label, false);
   (heroes ? rememberHero_ : rememberSkis_) = label.text();
   if (heroes) {
     Modules::codeHeroUse = code;

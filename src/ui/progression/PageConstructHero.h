@@ -76,6 +76,7 @@ class PageConstructHero : public platform::ComponentT<PageConstructHero> {
   void AddEntry(bool heroes);
   void CloseOtherEntries(bool heroes, const std::string& code);
   void ShowPrice(platform::Text& label, float cost, bool selected, bool owned, std::string& remembered);
+  static void ShowCoinIcon(platform::Text& label, bool shown);
   void PlayVoice(std::size_t index);
   void SetChoose(bool heroes, platform::GameObject& thumbnail);
   void BuyOrSelect(bool heroes);
