@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -12,10 +13,12 @@
 #include "platform/DeviceServices.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Location.h"
 #include "platform/SettingsStore.h"
 #include "platform/WebClient.h"
 #include "sim/GameRun.h"
 #include "state/SaveLoadData.h"
+#include "support/FakeGeoClue.h"
 #include "support/GeocodingService.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
@@ -305,6 +308,37 @@ TEST(CountryAndReminderInTheGame, AFirstLaunchStoresTheLanguageGuessAndSchedules
   EXPECT_EQ(recorded.calls[1].call, "repeating");
   EXPECT_GE(recorded.calls[1].delay, 3 * 86400);
   EXPECT_LE(recorded.calls[1].delay, 5 * 86400);
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop's own location (GeoClue2 on a private bus, on its worker thread) under the game's
+// lookup: the fix reaches the request, and without GeoClue2 nothing is asked.
+TEST_F(GetCountryPlayerTest, TheDesktopLocationFeedsTheLookup) {
+  if (!std::filesystem::exists(testing_support::kDaemon)) GTEST_SKIP() << "no dbus-daemon (scripts/setup installs it)";
+  testing_support::PrivateBus bus;
+  ASSERT_TRUE(bus.Up());
+  platform::GeoClueLocation::Options options;
+  options.busAddress = bus.Address();
+  options.switchedOn = [this] { return store->GetInt(platform::kLocationSwitchKey, 0) == 1; };
+  engine.AdoptSystem<platform::Location>(std::make_unique<platform::GeoClueLocation>(options));
+  store->SetInt(platform::kLocationSwitchKey, 1);
+  Store("US");
+
+  StartAndFinish();  // no GeoClue2 on the bus yet
+  EXPECT_EQ(Stored(), "US");
+  EXPECT_TRUE(service.Queries().empty());
+  platform::GameObject::DestroyImmediate(platform::GameObject::Find("GetCountryPlayer"));
+  platform::GameObject::DestroyImmediate(platform::GameObject::Find("CallNotifications"));
+
+  testing_support::FakeGeoClue geoclue(bus.Address(), testing_support::Answer::good);
+  ASSERT_TRUE(geoclue.Ready());
+  StartAndFinish(0.01f);  // short frames: the twenty seconds last long enough in wall time for the bus
+  EXPECT_EQ(Stored(), "VN");
+  ASSERT_EQ(service.Queries().size(), 1u);
+  EXPECT_EQ(service.Queries()[0], "latlng=48.8584,2.2945&sensor=true");
 }
 
 }  // namespace
