@@ -3,24 +3,16 @@
 // so it fires whether or not the game runs.
 #include "platform/Reminders.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <system_error>
 
+#include "platform/ChildProcess.h"
 #include "platform/Log.h"
-
-extern char** environ;
 
 namespace platform {
 namespace {
@@ -36,48 +28,7 @@ std::filesystem::path RuntimeDir(const std::filesystem::path& configured) {
   return (dir != nullptr && dir[0] != '\0') ? std::filesystem::path(dir) : std::filesystem::path();
 }
 
-// The child starts with default signal handling and nothing blocked, whatever the game set, and
-// writes nothing into the game's terminal.
-int SpawnQuietly(pid_t& pid, std::vector<char*>& argv) {
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t noSignals;
-  sigset_t allSignals;
-  sigemptyset(&noSignals);
-  sigfillset(&allSignals);
-  posix_spawnattr_setsigmask(&attributes, &noSignals);
-  posix_spawnattr_setsigdefault(&attributes, &allSignals);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  const int result = ::posix_spawnp(&pid, argv[0], &files, &attributes, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&files);
-  posix_spawnattr_destroy(&attributes);
-  return result;
-}
-
 }  // namespace
-
-int RunCommand(const std::vector<std::string>& arguments) {
-  if (arguments.empty()) return -1;
-  std::vector<std::string> copy = arguments;
-  std::vector<char*> argv;
-  for (std::string& argument : copy) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (const int result = SpawnQuietly(pid, argv); result != 0) {
-    Log().warn("cannot start '{}': {}", arguments.front(), std::strerror(result));
-    return -1;
-  }
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return -1;
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 SystemdReminders::SystemdReminders() : SystemdReminders(Options{}) {}
 

@@ -111,8 +111,4 @@ class SystemdReminders : public Reminders {
   std::thread worker_;
 };
 
-// Runs `argv` (argv[0] found on PATH) without a shell, standard output and error to /dev/null,
-// and waits for it; its exit status, or -1 when it could not start or was killed.
-int RunCommand(const std::vector<std::string>& argv);
-
 }  // namespace platform

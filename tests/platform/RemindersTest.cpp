@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ChildProcess.h"
 #include "platform/Reminders.h"
 #include "support/TempFolder.h"
 
