@@ -211,8 +211,9 @@ void GeoClueLocation::RunSession(std::uint64_t generation) {
     }
     const char* path = nullptr;
     if (sd_bus_message_read(reply.message, "o", &path) < 0) {
+      const char* signature = sd_bus_message_get_signature(reply.message, 1);
       Log().warn("location: GeoClue2's GetClient answered with '{}', not an object path; no position",
-                 sd_bus_message_get_signature(reply.message, 1));
+                 signature != nullptr ? signature : "");
       return Report(generation, LocationStatus::failed);
     }
     session.client = path;
