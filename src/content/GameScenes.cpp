@@ -128,6 +128,7 @@ std::vector<GameObject*> LoadTrackIntoPool(CreatePoolTerrains& pool) {
 struct LoadedCharacters {
   CharacterContent content;
   CharacterTemplates templates;
+  Modules::ObjectRefList heroes, boards;  // the catalogue's characters and boards, in its order
 };
 
 LoadedCharacters& Characters() {
@@ -150,10 +151,11 @@ void GiveRunnerAShadow(GameObject& runner) {
 }
 
 // The character and board lists in catalogue order: each runner and board model of the table
-// gets its code, price and description; a model the table lacks is not sold.
-void PublishCatalogue(const CharacterTemplates& templates) {
-  Modules::listHeroUse.clear();
-  Modules::listSkisUse.clear();
+// gets its code, price and description; a model the table lacks is not sold. The game scene's
+// ListCharacterUse publishes them.
+void BuildCatalogue(const CharacterTemplates& templates, Modules::ObjectRefList& heroes, Modules::ObjectRefList& boards) {
+  heroes.clear();
+  boards.clear();
   for (const HeroEntry& entry : HeroCatalogue()) {
     GameObject* templ = templates.Find(entry.model);
     auto* hero = templ != nullptr ? templ->GetComponent<HeroController>() : nullptr;
@@ -164,7 +166,7 @@ void PublishCatalogue(const CharacterTemplates& templates) {
     hero->idHero = entry.id;
     hero->costHero = entry.cost;
     hero->noteHero = std::to_string(entry.note);
-    Modules::listHeroUse.emplace_back(templ);
+    heroes.emplace_back(templ);
   }
   for (const BoardEntry& entry : BoardCatalogue()) {
     GameObject* templ = templates.Find(entry.model);
@@ -176,7 +178,7 @@ void PublishCatalogue(const CharacterTemplates& templates) {
     board->idSkis = entry.id;
     board->costSkis = entry.cost;
     board->noteSkis = entry.note;
-    Modules::listSkisUse.emplace_back(templ);
+    boards.emplace_back(templ);
   }
 }
 
@@ -210,7 +212,7 @@ void LoadCharacters() {
       enemy->aniIdleStart = clips.aniIdleStart;
     }
   }
-  PublishCatalogue(loaded.templates);
+  BuildCatalogue(loaded.templates, loaded.heroes, loaded.boards);
 }
 
 // A persistent root object: it survives the switch to the game scene.
@@ -418,8 +420,8 @@ void BuildMainGameScene() {
 
   // The catalogue of characters and boards, published at its start (before the main page's).
   auto* catalogue = GameObject::Create("ListCharacterUse")->AddComponent<ListCharacterUse>();
-  catalogue->listHero = Modules::listHeroUse;
-  catalogue->listSkis = Modules::listSkisUse;
+  catalogue->listHero = Characters().heroes;
+  catalogue->listSkis = Characters().boards;
 
   // 1. The start-up data, switched on once its reference is set: its creation loads everything.
   GameObject* startUp = GameObject::Create("LoadDataGame");

@@ -184,13 +184,13 @@ void ShowBonusFirst() {
 void HandleGameOver() {
   CheckShowAds();
   UpdateIndexRunTerrain();
-  showScorePlay = true;
+  RunState::ShowRunScore();
   wallet::Add(totalCoin, coinPlayer);
   SaveCoin();
   if (KeepBestScore()) {
     SwitchToPage<PageHighScore>(containHighScore, "PageHighScore");
   } else if (totalMysteryBox >= 1) {
-    nextPageOpenBox = "ShowAchievement";
+    PageOpenMysteryBox::LeadOnTo("ShowAchievement");
     SwitchToPage<PageOpenMysteryBox>(containOpenBox, "PageOpenMysteryBox");
   } else {
     SwitchToPage<PageAchievement>(containAchievement, "PageAchievement");

@@ -19,7 +19,7 @@
   X(int, levelUpgradeXPoint, 0, "upgrade level of the score multiplier") /* ui/progression/UpgradeLevels.cpp +load */ \
   X(int, levelUpgradeCable, 0, "upgrade level of the cable ride") /* ui/progression/UpgradeLevels.cpp +load */ \
   X(int, levelUpgradeSkis, 0, "upgrade level of the hoverboard") /* ui/progression/UpgradeLevels.cpp +load */ \
-  X(std::string, codeHeroUse, "001", "code of the selected character") /* ui/progression/PageConstructHero.cpp +load +shared ui/frontend/PageMainGame.cpp */ \
+  X(std::string, codeHeroUse, "001", "code of the selected character") /* ui/progression/PageConstructHero.cpp +load */ \
   X(std::string, codeSkisUse, "001", "code of the selected board") /* ui/progression/PageConstructHero.cpp +load */ \
   X(StringList, listHeroUnlock, StringList({"001"}), "codes of the characters owned") /* session/ModulesPersistence.cpp */ \
   X(StringList, listSkisUnlock, StringList({"001"}), "codes of the boards owned") /* session/ModulesLifecycle.cpp +load */ \
@@ -31,8 +31,8 @@
   X(int, totalWin, 0, "race counter kept for the stored format and the score server") /* session/ModulesPersistence.cpp */ \
   X(std::string, bonusFacebook, "No", "whether the social-network first-login bonus was paid") /* session/ModulesPersistence.cpp */ \
   X(int, coinMaxInvite, 5000, "coins still obtainable by invitations today; 5000 again each new day") /* session/ModulesPersistence.cpp */ \
-  X(std::string, dataMissionsUse, "", "the accepted (running) mission record; \"\" when none") /* ui/progression/ModulesMissions.cpp +load +shared ui/progression/MissionsController.cpp */ \
-  X(std::string, dataChallengeUse, "", "the accepted (running) challenge record; \"\" when none") /* ui/progression/ModulesMissions.cpp +load +shared ui/progression/ChallengeController.cpp */ \
+  X(std::string, dataMissionsUse, "", "the accepted (running) mission record; \"\" when none") /* ui/progression/ModulesMissions.cpp +load */ \
+  X(std::string, dataChallengeUse, "", "the accepted (running) challenge record; \"\" when none") /* ui/progression/ModulesMissions.cpp +load */ \
   X(std::string, dataMissionsOld, "", "the last completed mission record") /* ui/progression/ModulesMissions.cpp +load */ \
   X(std::string, dataChallengeOld, "", "the last completed challenge record") /* ui/progression/ModulesMissions.cpp +load */ \
   X(int, indexTypeTerrain, 0, "resume point of the track: scene index") /* session/ModulesLifecycle.cpp +load */ \

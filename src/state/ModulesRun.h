@@ -24,10 +24,10 @@
   X(bool, useBonus, false, restored, "the bonus road is in force") /* state/RunState.cpp */                     \
   X(bool, allowUseHoverbike, true, restored, "whether the in-run head-start button may still be used") /* state/ModulesHelpers.cpp */ \
   X(int, timeSaveMe, 0, restored, "revives bought in this run; the next one costs 2 to this power keys") /* session/ModulesLifecycle.cpp */ \
-  X(int, totalMysteryBox, 0, restored, "mystery boxes collected in this run, opened after the run") /* ui/progression/PageOpenMysteryBox.cpp */     \
+  X(int, totalMysteryBox, 0, restored, "mystery boxes collected in this run, opened after the run") /* state/Wallet.cpp */                    \
   X(int, distanceEnemy, 1, restored, "distance of the pursuer: 2 far, 1 near, 0 caught") /* state/RunState.cpp */ \
   X(bool, startBonusRoad, false, restored, "the track has turned the bonus flight into the bonus road") /* state/RunState.cpp */ \
-  X(bool, showScorePlay, false, restored, "set at game over; the results page shows this run's score") /* session/ModulesLifecycle.cpp +shared ui/online/PageAchievement.cpp */ \
+  X(bool, showScorePlay, false, restored, "set at game over; the results page shows this run's score") /* state/RunState.cpp */ \
   X(bool, autoTapPlay, false, kept, "a result page's Play button asks the main page to start a run by itself") /* state/RunState.cpp */ \
   X(bool, runGameOverEffect, false, restored, "the game-over knock-back of the track is running") /* world/track/TerrainController.cpp */ \
   X(bool, getPointFirst, false, restored, "progress of the game-over knock-back of the track") /* world/track/TerrainController.cpp */ \
@@ -35,7 +35,7 @@
   X(bool, startViewOnline, false, restored, "race-view flag; nothing sets it, the run reset and a fall clear it") /* state/RunState.cpp */ \
   X(float, totalScoreNow, 0.0f, kept, "target of the next-target display: own best or the rival's score") /* world/track/TerrainTarget.cpp */ \
   X(int, stepGuide, 0, byOwner, "tutorial step; back to 0 when the tutorial restarts") /* ui/frontend/TutorialGuide.cpp */ \
-  X(std::string, nextPageOpenBox, "ShowAchievement", kept, "page shown after the mystery boxes") /* session/ModulesLifecycle.cpp +shared ui/online/PageHighScore.cpp */ \
+  X(std::string, nextPageOpenBox, "ShowAchievement", kept, "page shown after the mystery boxes") /* ui/progression/PageOpenMysteryBox.cpp */ \
   X(float, pitchCoin, 0.95f, restored, "pitch of the next coin sound") /* state/ModulesEffects.cpp */           \
   X(float, oldTime, 0.0f, restored, "time of the last coin sound, for the pitch rise") /* state/ModulesEffects.cpp */ \
   X(float, oldTimePlayCoin, 0.0f, kept, "time a coin sound last played") /* state/ModulesEffects.cpp */         \
@@ -51,8 +51,8 @@
   X(StringList, listTextColect, {}, byOwner, "challenge letters collected in this run") /* ui/progression/ModulesMissions.cpp */ \
   X(int, indexBonusChallenge, 0, byOwner, "running challenge: reward kind") /* ui/progression/ModulesMissions.cpp */ \
   X(int, totalBonusChallenge, 0, byOwner, "running challenge: reward amount for this run") /* ui/progression/ModulesMissions.cpp */ \
-  X(bool, newMissions, false, kept, "a new day has begun, so a new mission is offered") /* ui/progression/ModulesMissions.cpp +load +shared ui/progression/MissionsController.cpp */ \
-  X(bool, newChallenge, false, kept, "a new day has begun, so a new challenge is offered") /* ui/progression/ModulesMissions.cpp +load +shared ui/progression/ChallengeController.cpp */ \
+  X(bool, newMissions, false, kept, "a new day has begun, so a new mission is offered") /* ui/progression/ModulesMissions.cpp +load */ \
+  X(bool, newChallenge, false, kept, "a new day has begun, so a new challenge is offered") /* ui/progression/ModulesMissions.cpp +load */ \
   X(std::string, dataMissionsNew, "", kept, "offered mission record not yet accepted") /* ui/progression/MissionsController.cpp */                  \
   X(std::string, dataChallengeNew, "", kept, "offered challenge record not yet accepted") /* ui/progression/ChallengeController.cpp */               \
   X(bool, autoGetMissions, true, kept, "fetch a mission automatically when the dialog opens") /* - */           \

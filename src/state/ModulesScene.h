@@ -13,8 +13,8 @@
   X(ObjectRef, containHighScore, detail::labelled, "page container: the new-best page") /* content/MainPageScene.cpp */ \
   X(ObjectRef, containOpenBox, detail::labelled, "page container: the mystery-box page") /* content/MainPageScene.cpp */ \
   X(ObjectRef, mainCharacter, detail::labelled, "the running character; carries HeroController") /* ui/frontend/PageMainGame.cpp */ \
-  X(ObjectRefList, listHeroUse, {}, "character templates, published by the character list") /* content/GameScenes.cpp +shared ui/progression/ListCharacterUse.cpp */ \
-  X(ObjectRefList, listSkisUse, {}, "board templates, published by the character list") /* content/GameScenes.cpp +shared ui/progression/ListCharacterUse.cpp */ \
+  X(ObjectRefList, listHeroUse, {}, "character templates, published by the character list") /* ui/progression/ListCharacterUse.cpp */ \
+  X(ObjectRefList, listSkisUse, {}, "board templates, published by the character list") /* ui/progression/ListCharacterUse.cpp */ \
   X(ObjectRef, itemShoeLeft, detail::labelled, "left sneaker model template") /* content/GameScenes.cpp */ \
   X(ObjectRef, itemShoeRight, detail::labelled, "right sneaker model template") /* content/GameScenes.cpp */ \
   X(ObjectRef, itemMagnet, detail::labelled, "magnet model template") /* content/GameScenes.cpp */ \

@@ -64,6 +64,9 @@ bool TakeAutoPlay() {
   return asked;
 }
 
+void ShowRunScore() { showScorePlay = true; }
+void RunScoreShown() { showScorePlay = false; }
+
 void OfferBonusRoad() { startBonusRoad = true; }
 void TakeBonusRoad() { startBonusRoad = false; }
 void ClearRaceView() { startViewOnline = false; }

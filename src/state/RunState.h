@@ -6,7 +6,8 @@
 // - `startBonusRoad`: the track has turned the bonus flight into the bonus road, until the runner
 //   takes it;
 // - `startViewOnline`: the race-view flag (nothing sets it; the run reset and a fall clear it);
-// - `autoTapPlay`: a result page's Play button asks the main page to start a run by itself.
+// - `autoTapPlay`: a result page's Play button asks the main page to start a run by itself;
+// - `showScorePlay`: the game over asks the results page to show the run's score, once.
 // The return to the main page puts them back to their start values (Modules::RestoreRunResetFields).
 #pragma once
 
@@ -40,6 +41,10 @@ void EndAllPowerUps();
 // ---- a run asked for by another page (autoTapPlay): its Play button asks, the main page takes it
 void AskForAutoPlay();
 bool TakeAutoPlay();  // true once after an ask
+
+// ---- the run's score on the results page (showScorePlay): the game over asks, the page shows it
+void ShowRunScore();
+void RunScoreShown();
 
 // ---- the bonus road and the race view
 void OfferBonusRoad();

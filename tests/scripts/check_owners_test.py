@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The owner checker on small trees: writes by the owner (and the load, and the wallet) pass; a
-write elsewhere, in each form the checker knows, fails and names the line and the owner."""
+write elsewhere, in each form the checker knows, fails and names the line and the owner, and so
+does a second writer named in a field's column."""
 import os
 import subprocess
 import sys
@@ -26,10 +27,18 @@ OWNED = {
     "state/Wallet.cpp": "void Add(int& stock, long amount) { stock += amount; }\n",
     "ui/Missions.cpp": "namespace Modules {\nvoid Reset() { listTextColect.clear(); }\n}\n",
     "session/ModulesPersistence.cpp": "namespace Modules {\nvoid Load() { totalCoin = 5; }\n}\n",
+    "world/Grow.h": ("void Grow(int& stock);\nvoid Show(const int& stock, int& shown);\n"
+                     "template <class T> void Place(const Hero& hero,\n  std::vector<T>& into, bool first = Check(1, 2));\n"),
     "world/Hero.cpp": ("void Hero::Crash() {\n  if (Modules::statusGame == StatusGame::play && Modules::distanceEnemy > 0) {}\n"
                        "  wallet::Add(Modules::totalCoin, 1);\n  const int& seen = Modules::distanceEnemy;\n"
                        "  const ObjectRef* p = &Modules::statusGame;\n  // Modules::statusGame = StatusGame::over;\n"
-                       '  Log("Modules::distanceEnemy = 0");\n  int statusGame = 3;\n  statusGame = 4;\n}\n'),
+                       '  Log("Modules::distanceEnemy = 0");\n  int statusGame = 3;\n  statusGame = 4;\n'
+                       "  Show(Modules::distanceEnemy, local);\n  Place(Modules::distanceEnemy, list);\n"
+                       "  if (Modules::distanceEnemy & 1) Grow(local);\n}\n"
+                       "const int* Hero::Seen(int kind) {\n  switch (kind) {\n    case 0: return &Modules::distanceEnemy;\n"
+                       "    case 1: return &Modules::totalCoin;\n    default: return nullptr;\n  }\n}\n"
+                       "void Hero::Look() {\n  std::copy(Modules::listTextColect.begin(), Modules::listTextColect.end(), out);\n"
+                       "  const int shifted = 1 << Modules::distanceEnemy;\n}\n"),
 }
 
 
@@ -58,6 +67,16 @@ class CheckOwnersTest(unittest.TestCase):
             ("  int& d = Modules::distanceEnemy;\n", "distanceEnemy", "state/RunState.cpp"),
             ("  for (auto* f : {&Modules::distanceEnemy}) *f = 0;\n", "distanceEnemy", "state/RunState.cpp"),
             ("  Modules::totalCoin += 5;\n", "totalCoin", "state/Wallet.cpp"),
+            ("  Grow(Modules::distanceEnemy);\n", "distanceEnemy", "state/RunState.cpp"),
+            ("  Place(hero, Modules::listTextColect);\n", "listTextColect", "ui/Missions.cpp"),
+            ("  Modules::listTextColect.append(letter);\n", "listTextColect", "ui/Missions.cpp"),
+            ("  std::swap(Modules::distanceEnemy, old);\n", "distanceEnemy", "state/RunState.cpp"),
+            ("  std::getline(in, Modules::listTextColect[0]);\n", "listTextColect", "ui/Missions.cpp"),
+            ("  std::sort(Modules::listTextColect.begin(), Modules::listTextColect.end());\n", "listTextColect",
+             "ui/Missions.cpp"),
+            ("  in >> Modules::distanceEnemy;\n", "distanceEnemy", "state/RunState.cpp"),
+            ("}\nint* Hero::Distance() {\n  if (far) return nullptr;\n  return &Modules::distanceEnemy;\n",
+             "distanceEnemy", "state/RunState.cpp"),
         ]
         for line, field, owner in cases:
             with self.subTest(line=line):
@@ -87,6 +106,28 @@ class CheckOwnersTest(unittest.TestCase):
         result = run_checker(files)
         self.assertEqual(result.returncode, 1)
         self.assertIn("statusGame has no owner column", result.stderr)
+
+    def test_a_second_writer_named_in_the_column_fails_too(self):
+        files = dict(OWNED)
+        files["state/ModulesRun.h"] = FIELDS.replace("/* ui/Missions.cpp */", "/* ui/Missions.cpp +shared world/Hero.cpp */")
+        files["world/Hero.cpp"] += "void Hero::Letter() { Modules::listTextColect.clear(); }\n"
+        result = run_checker(files)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("listTextColect names a second writer (+shared world/Hero.cpp)", result.stderr)
+        self.assertIn("writes Modules::listTextColect, owned by ui/Missions.cpp", result.stderr)
+        files["world/Hero.cpp"] = OWNED["world/Hero.cpp"]
+        result = run_checker(files)
+        self.assertEqual(result.returncode, 1, "the column alone fails, whether or not the file writes")
+        self.assertIn("listTextColect names a second writer", result.stderr)
+
+    def test_the_load_is_the_one_second_writer_a_field_may_name(self):
+        files = dict(OWNED)
+        files["session/ModulesPersistence.cpp"] += "namespace Modules {\nvoid LoadLetters() { listTextColect.clear(); }\n}\n"
+        result = run_checker(files)
+        self.assertEqual(result.returncode, 1, "a field without +load may not be loaded")
+        self.assertIn("src/session/ModulesPersistence.cpp:", result.stderr)
+        files["state/ModulesRun.h"] = FIELDS.replace("/* ui/Missions.cpp */", "/* ui/Missions.cpp +load */")
+        self.assertEqual(run_checker(files).returncode, 0, run_checker(files).stderr)
 
     def test_an_owner_that_is_no_file_fails(self):
         files = dict(OWNED)

@@ -51,7 +51,7 @@ using platform::Vec3;
 
 namespace {
 
-constexpr const char* kDefaultCharacter = "001";  // the character every profile owns
+constexpr const char* kDefaultCharacter = PageConstructHero::kDefaultHero;
 
 using platform::RequiredComponent;
 
@@ -220,7 +220,7 @@ void PageMainGame::CreateCharacters() {
     // or the run could never start.
     platform::Log().warn("PageMainGame: the selected character '{}' does not exist; using '{}'", Modules::codeHeroUse,
                          kDefaultCharacter);
-    Modules::codeHeroUse = kDefaultCharacter;
+    PageConstructHero::UseDefaultHero();
     hero = CreateCharacter(h);
   }
   if (hero == nullptr) platform::Log().error("PageMainGame: no character template '{}'", Modules::codeHeroUse);

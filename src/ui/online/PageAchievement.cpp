@@ -154,7 +154,7 @@ void PageAchievement::CallStart() {
   const bool afterRun = Modules::showScorePlay;
   ShowValues();
   ShowCharacter(afterRun);
-  Modules::showScorePlay = false;
+  Modules::RunState::RunScoreShown();
   for (Board board : {Board::country, Board::world, Board::multiplayer}) {
     BoardParts parts = Parts(board);
     ShowLoading(*parts.loading, !parts.board->Get());

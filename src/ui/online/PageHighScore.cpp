@@ -59,7 +59,7 @@ void PageHighScore::TapToContinue() {
 void PageHighScore::MovePageOver() {
   GameObject& self = *Modules::containHighScore;
   if (Modules::totalMysteryBox >= 1) {
-    Modules::nextPageOpenBox = "ShowAchievement";
+    PageOpenMysteryBox::LeadOnTo("ShowAchievement");
     pages::SwitchContainer(self, *Modules::containOpenBox);
     pages::PageOn<PageOpenMysteryBox>(*Modules::containOpenBox, "PageOpenMysteryBox").CallStart();
     return;

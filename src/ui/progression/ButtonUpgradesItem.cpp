@@ -25,21 +25,21 @@ void ButtonUpgradesItem::Start() {
 void ButtonUpgradesItem::ButtonClick() {
   textNote->fontSlot = localisation::FontSlotB(Modules::indexLanguage);
   Modules::PlayButtonSound();
-  int* level = upgrades::LevelOf(codeItem);
+  const int* level = upgrades::LevelOf(codeItem);
   if (level == nullptr) return;
   const auto& tables = localisation::AllLanguages::Get();
   const int price = Modules::IntParseFast(textCost->text());
   if (Modules::totalCoin < price)
     ShowError(localisation::Text(tables.shopNotEnough, Modules::indexLanguage));
   else if (*level < Modules::maxLevelItem)
-    BuyNextLevel(*level, price);
+    BuyNextLevel(price);
   else
     ShowError(localisation::Text(tables.shopMaxLevel, Modules::indexLanguage));
 }
 
-void ButtonUpgradesItem::BuyNextLevel(int& level, int price) {
+void ButtonUpgradesItem::BuyNextLevel(int price) {
   if (!wallet::Spend(Modules::totalCoin, price)) return;
-  level += 1;
+  upgrades::RaiseLevel(codeItem);
   Modules::SaveCoin();
   textCoin->SetText(std::to_string(Modules::totalCoin));
   upgrades::SaveLevel(codeItem);

@@ -29,6 +29,6 @@ class ButtonUpgradesItem : public platform::ComponentT<ButtonUpgradesItem> {
   void ReturnValueTotal();
 
  private:
-  void BuyNextLevel(int& level, int price);
+  void BuyNextLevel(int price);
   platform::Vec4 colorNote_{1.0f};  // textNote's own colour, taken at the start
 };

@@ -19,6 +19,8 @@ bool HasLetterModel(std::string_view letter) {
   return false;
 }
 
+void KeepOffer(const std::string& record) { Modules::dataChallengeNew = record; }
+
 }  // namespace
 
 void ChallengeController::RegisterMethods(platform::MethodTable& t) {
@@ -27,8 +29,9 @@ void ChallengeController::RegisterMethods(platform::MethodTable& t) {
 }
 
 const DailyOfferDialog::OfferKind& ChallengeController::Kind() const {
-  static const OfferKind kind{&Modules::dataChallengeUse, &Modules::dataChallengeNew, &std::as_const(Modules::dataChallengeOld),
-                              &Modules::newChallenge, Modules::SaveDataChallenge, Modules::ResetChallenge, kTable,
+  static const OfferKind kind{&std::as_const(Modules::dataChallengeUse), &std::as_const(Modules::dataChallengeNew), KeepOffer,
+                              &std::as_const(Modules::dataChallengeOld), &std::as_const(Modules::newChallenge),
+                              Modules::AcceptChallenge, Modules::DropChallenge, Modules::SaveDataChallenge, Modules::ResetChallenge, kTable,
                               &std::as_const(Modules::linkGetChallenge), &Tables::menuChallenge, &Tables::menuTitleChallenge,
                               &Tables::menuNoteChallenge, &Tables::menuNoChallenge, "challenge"};
   return kind;

@@ -20,8 +20,7 @@ void DailyOfferDialog::StartShowMessage(bool updateLanguages) {
     // A record this build cannot play (stored by another build or catalogue): it is dropped, as
     // if cancelled, so that the day's offer can take its place.
     platform::Log().warn("the accepted {} '{}' is dropped: {}", Kind().name, Accepted(), why);
-    Accepted().clear();
-    Kind().saveAccepted();
+    Kind().drop();
     return StartFetch();
   }
   ShowContent(Accepted());
@@ -48,8 +47,7 @@ void DailyOfferDialog::ButtonApplyCancelClick() {
   Modules::PlayButtonSound();
   if (ButtonSaysCancel()) {
     SetButton(&Tables::menuApply, colorApply);
-    Accepted().clear();
-    Kind().saveAccepted();
+    Kind().drop();
     HandleFailLoad();
     StartFetch();
     return;
@@ -73,9 +71,7 @@ void DailyOfferDialog::HandleFailLoad() {
 void DailyOfferDialog::AcceptOffer() {
   // The content shows only a valid offer, so the offered record is one here.
   SetButton(&Tables::menuCancel, colorCancel);
-  Accepted() = Offered();
-  Kind().saveAccepted();
-  Kind().resetRun();
+  Kind().accept(Offered());
 }
 
 void DailyOfferDialog::StartFetch() {
@@ -116,7 +112,7 @@ void DailyOfferDialog::TakeReply(const std::string& reply) {
     return;
   }
   if (!(*Kind().newDay) && reply == (*Kind().completed)) return;
-  Offered() = reply;
+  Kind().offer(reply);
   ShowContent(reply);
 }
 

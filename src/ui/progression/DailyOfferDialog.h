@@ -49,10 +49,13 @@ class DailyOfferDialog : public platform::Component {
   // What tells the two kinds apart: their records in Modules, their saves, the request and the
   // dialog's texts.
   struct OfferKind {
-    std::string* accepted;         // dataMissionsUse
-    std::string* offered;          // dataMissionsNew
+    const std::string* accepted;   // dataMissionsUse
+    const std::string* offered;    // dataMissionsNew
+    void (*offer)(const std::string& record);  // keeps the day's offer in dataMissionsNew
     const std::string* completed;  // dataMissionsOld
     const bool* newDay;            // newMissions
+    void (*accept)(const std::string& record);  // AcceptMission
+    void (*drop)();                // DropMission
     void (*saveAccepted)();        // SaveDataMissions
     void (*resetRun)();            // ResetMissions
     const char* table;             // the form's "table"
@@ -86,8 +89,8 @@ class DailyOfferDialog : public platform::Component {
   void StartFetch();
 
  private:
-  std::string& Accepted() const { return *Kind().accepted; }
-  std::string& Offered() const { return *Kind().offered; }
+  const std::string& Accepted() const { return *Kind().accepted; }
+  const std::string& Offered() const { return *Kind().offered; }
   void ShowContent(std::string_view record);
   void SetButton(const Message Tables::*label, platform::Vec4 colour);
   bool ButtonSaysCancel() const;

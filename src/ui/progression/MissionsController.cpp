@@ -10,14 +10,21 @@
 #include "ui/progression/ModulesMissions.h"
 #include "ui/progression/OfferRecords.h"
 
+namespace {
+
+void KeepOffer(const std::string& record) { Modules::dataMissionsNew = record; }
+
+}  // namespace
+
 void MissionsController::RegisterMethods(platform::MethodTable& t) {
   RegisterDialogMethods<MissionsController>(t);
   t.Add("GetNewMissions", &MissionsController::GetNewMissions);
 }
 
 const DailyOfferDialog::OfferKind& MissionsController::Kind() const {
-  static const OfferKind kind{&Modules::dataMissionsUse, &Modules::dataMissionsNew, &std::as_const(Modules::dataMissionsOld),
-                              &Modules::newMissions, Modules::SaveDataMissions, Modules::ResetMissions, kTable,
+  static const OfferKind kind{&std::as_const(Modules::dataMissionsUse), &std::as_const(Modules::dataMissionsNew), KeepOffer,
+                              &std::as_const(Modules::dataMissionsOld), &std::as_const(Modules::newMissions),
+                              Modules::AcceptMission, Modules::DropMission, Modules::SaveDataMissions, Modules::ResetMissions, kTable,
                               &std::as_const(Modules::linkGetMissions), &Tables::menuMissions, &Tables::menuTitleMissions,
                               &Tables::menuNoteMissions, &Tables::menuNoMissions, "mission"};
   return kind;

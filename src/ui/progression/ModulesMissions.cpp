@@ -217,6 +217,28 @@ void ResetChallenge() {
   totalBonusChallenge = DrawChallengeAmount(fields[4]);
 }
 
+void AcceptMission(const std::string& record) {
+  dataMissionsUse = record;
+  SaveDataMissions();
+  ResetMissions();
+}
+
+void DropMission() {
+  dataMissionsUse.clear();
+  SaveDataMissions();
+}
+
+void AcceptChallenge(const std::string& record) {
+  dataChallengeUse = record;
+  SaveDataChallenge();
+  ResetChallenge();
+}
+
+void DropChallenge() {
+  dataChallengeUse.clear();
+  SaveDataChallenge();
+}
+
 void TakeMissionItem() {
   ++runItemMissions;
   if (runItemMissions == totalItemMissions) {

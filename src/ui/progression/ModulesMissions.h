@@ -23,6 +23,15 @@ void ResetMissions();
 // logs).
 void ResetChallenge();
 
+// The mission offer the player accepts becomes the running mission (dataMissionsUse): stored at
+// once and read into the run counters (ResetMissions).
+void AcceptMission(const std::string& record);
+// The running mission is dropped (cancelled, or a record this build cannot play), stored at once.
+void DropMission();
+// The same two for the challenge (dataChallengeUse, ResetChallenge).
+void AcceptChallenge(const std::string& record);
+void DropChallenge();
+
 // The run's mission panel (panelMissions): the child "IconMissions" shows the item kind's icon,
 // the text "TextMissions/TextMissions" the items picked up over the number asked for.
 void UpdateValueMissions();

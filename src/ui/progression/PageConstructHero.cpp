@@ -351,6 +351,8 @@ void PageConstructHero::BuyOrSelect(bool heroes) {
   Modules::RunState::EnterOver();  // the next Play rebuilds the run with the new choice
 }
 
+void PageConstructHero::UseDefaultHero() { Modules::codeHeroUse = kDefaultHero; }
+
 void PageConstructHero::ReturnValueHero() {
   textValueHero->SetText(rememberHero_);
   textValueHero->SetColor(colourHero_);

@@ -46,6 +46,12 @@ class PageConstructHero : public platform::ComponentT<PageConstructHero> {
   std::vector<platform::AudioClipPtr> audioHero;  // one voice per character, in catalogue order
   platform::Vec4 colorError{1.0f, 0.0f, 0.0f, 1.0f};
 
+  // The character every profile owns.
+  static constexpr const char* kDefaultHero = "001";
+  // The default character runs in place of a selected one the catalogue lacks (a damaged or
+  // foreign store); the stored choice is left as it is.
+  static void UseDefaultHero();
+
   // Opens the page with the selected character and board chosen, on the characters tab.
   void CallStart();
   void ButtonBuyHeroClick(bool playAudio);

@@ -195,10 +195,12 @@ void PageOpenMysteryBox::CreateItemBonus() {
   if (platform::Text* note = textNoteItem.Get()) note->gameObject()->SetActive(true);
   pages::SetLabel(textTitleItem, std::to_string(amount) + suffix + " " + name);
   pages::SetLabel(textNoteItem, index < notes.size() ? localisation::Text(notes[index], language) : std::string(), true);
-  Modules::totalMysteryBox = Modules::totalMysteryBox > 0 ? Modules::totalMysteryBox - 1 : 0;
+  wallet::Spend(Modules::totalMysteryBox, 1);  // the box just opened
   pages::SetLabel(textStatus, localisation::Text(texts.otherTapContinue, language));
   openDone = true;
 }
+
+void PageOpenMysteryBox::LeadOnTo(const std::string& page) { Modules::nextPageOpenBox = page; }
 
 void PageOpenMysteryBox::LeavePage() {
   GameObject& self = *Modules::containOpenBox;

@@ -4,6 +4,7 @@
 // page named by Modules::nextPageOpenBox.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -35,6 +36,9 @@ class PageOpenMysteryBox : public platform::ComponentT<PageOpenMysteryBox> {
   int lastKind = -1;
   int lastAmount = 0;
 
+  // The page the last box leads on to (Modules::nextPageOpenBox): "ShowAchievement" (the results
+  // page) or "ShopItems" (the shop); another name only closes the box page.
+  static void LeadOnTo(const std::string& page);
   // Prepares the page for the next box.
   void CallStart();
   // A tap anywhere on the page; the back key does the same.

@@ -31,9 +31,14 @@ const std::array<Track, kTrackCount>& Tracks() {
 
 }  // namespace
 
-int* LevelOf(int codeItem) {
+const int* LevelOf(int codeItem) {
   if (codeItem < 0 || codeItem >= kTrackCount) return nullptr;
   return Tracks()[static_cast<std::size_t>(codeItem)].level;
+}
+
+void RaiseLevel(int codeItem) {
+  if (codeItem < 0 || codeItem >= kTrackCount) return;
+  *Tracks()[static_cast<std::size_t>(codeItem)].level += 1;
 }
 
 void SaveLevel(int codeItem) {

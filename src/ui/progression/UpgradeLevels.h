@@ -11,7 +11,9 @@ inline constexpr float kMaxCost = 256000.0f;
 
 // The level field of an item code (0 jetpack, 1 sneaker, 2 magnet, 3 multiplier, 4 hoverbike,
 // 5 hoverboard); nullptr for any other code.
-int* LevelOf(int codeItem);
+const int* LevelOf(int codeItem);
+// The level of that code one up (the shop checks the maximum first); other codes change nothing.
+void RaiseLevel(int codeItem);
 // Saves the level of that code under its own key; other codes save nothing.
 void SaveLevel(int codeItem);
 

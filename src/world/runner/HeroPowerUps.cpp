@@ -23,7 +23,6 @@ namespace {
 
 constexpr float kLabelDelay = 0.3f;          // the added-points effect's life
 constexpr float kChallengeShowSeconds = 2.0f;
-constexpr int kStockUnbounded = wallet::kUnbounded;
 
 // Names of the models attached to the runner's transform.
 constexpr std::string_view kModelSkis = "Skis";
@@ -40,11 +39,6 @@ constexpr int kIconMagnet = HeroGear::PanelIcon(TypeItems::magnet);
 constexpr int kIconJetpack = HeroGear::PanelIcon(TypeItems::jetpack);
 constexpr int kIconXPoint = HeroGear::PanelIcon(TypeItems::xpoint);
 constexpr int kIconHoverbike = HeroGear::PanelIcon(TypeItems::hoverbike);
-
-
-// Adds one to a stock, never above its cap (a negative cap has no bound).
-void AddOneCapped(int& stock, int cap) { wallet::AddCapped(stock, 1, cap); }
-
 
 }  // namespace
 
@@ -89,16 +83,16 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
       JumpHero();
       break;
     case TypeItems::xpoint: TakeXPoint(); break;
-    case TypeItems::hoverboard: AddOneCapped(Modules::totalSkis, Modules::maxHoverboard); break;
+    case TypeItems::hoverboard: wallet::AddCapped(Modules::totalSkis, 1, Modules::maxHoverboard); break;
     case TypeItems::scoreBooster:
       if (useBuy) {
         RaiseMultiplier(1);
       } else {
-        AddOneCapped(Modules::totalScoreBooster, Modules::maxScorebooster);
+        wallet::AddCapped(Modules::totalScoreBooster, 1, Modules::maxScorebooster);
       }
       break;
-    case TypeItems::headStart: AddOneCapped(Modules::totalHeadStart, Modules::maxHeadstart); break;
-    case TypeItems::mysteryBox: AddOneCapped(Modules::totalMysteryBox, kStockUnbounded); break;
+    case TypeItems::headStart: wallet::AddCapped(Modules::totalHeadStart, 1, Modules::maxHeadstart); break;
+    case TypeItems::mysteryBox: wallet::AddCapped(Modules::totalMysteryBox, 1, wallet::kUnbounded); break;
     case TypeItems::hoverbike:
       if (!Modules::useCable) AttachPowerUpModel(Modules::itemCable, kModelCable);
       SetLaneFollowItem(pointXItems);
