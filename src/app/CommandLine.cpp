@@ -89,6 +89,10 @@ void AddOptions(CLI::App& app, Options& options) {
   app.add_flag("--accept-revives", options.acceptRevives, "The bot buys revives when it has the keys")->needs("--bot");
   app.add_option("--log-level", options.logLevel, "Least important messages logged (default info)")
       ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+  app.add_option("--ads", options.ads,
+                 "Advertising: house (the game's own adverts), none, or house adverts that fail: load-fails, "
+                 "show-fails, closed-early (default: the settings entry HouseAds, else house in a shown window)")
+      ->check(CLI::IsMember({"house", "none", "serves", "load-fails", "show-fails", "closed-early"}));
   app.footer(FilesFooter());
 }
 

@@ -30,6 +30,10 @@ struct Options {
   bool silent = false;
   std::string screenshot;
   std::string logLevel = "info";
+  // The advertising network: "house" (the house adverts), "none", or the house adverts failing
+  // as "load-fails", "show-fails" or "closed-early"; empty: the settings entry "HouseAds", else
+  // "house" in a shown window and "none" in headless and offscreen runs.
+  std::string ads;
 };
 
 // Reads the command line into `options`. Returns the exit status when the program is to stop

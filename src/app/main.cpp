@@ -22,6 +22,7 @@
 #include "content/TrackContentValidator.h"
 #include "platform/Engine.h"
 #include "platform/DeviceServices.h"
+#include "platform/HouseAds.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Renderer.h"
@@ -118,6 +119,25 @@ bool FinishTrace(std::ofstream& trace, const std::string& name) {
   return false;
 }
 
+// The advertising network: the command line's choice, else the settings entry (a scenario's
+// "settings" can set it), else house adverts in a shown window and none in scripted runs
+// (headless, offscreen), whose pictures and traces stay free of adverts.
+void InstallAdvertising(platform::Engine& engine, const app::Options& options) {
+  const std::string fallback = options.headless || options.offscreen ? "none" : "house";
+  std::string name = options.ads;
+  auto* store = engine.FindSystem<platform::SettingsStore>();
+  if (name.empty() && store != nullptr && store->HasKey(platform::kHouseAdsKey))
+    name = store->GetString(platform::kHouseAdsKey);
+  std::unique_ptr<platform::Advertising> network = platform::MakeAdvertising(name.empty() ? fallback : name, {});
+  if (!network) {
+    platform::Log().warn("the settings entry {} '{}' names no advertising choice; using '{}'", platform::kHouseAdsKey,
+                         platform::EscapeForLog(name), fallback);
+    network = platform::MakeAdvertising(fallback, {});
+  }
+  platform::Log().info("advertising: {}", name.empty() ? fallback : name);
+  engine.AdoptSystem<platform::Advertising>(std::move(network));
+}
+
 // Frames to run: a frame limit, a time limit in game seconds, or until interrupted (-1).
 std::int64_t FrameLimit(const app::Options& options) {
   if (options.frames >= 0) return options.frames;
@@ -176,6 +196,7 @@ int main(int argc, char** argv) {
     simulator.SetBot(bot.get());
   }
   simulator.ApplyBeforeStart();
+  InstallAdvertising(engine, options);
   auto* device = engine.FindSystem<platform::DeviceServices>();
   if (window && !StartRenderer(engine, *window)) return 1;
   auto* renderer = engine.FindSystem<platform::Renderer>();

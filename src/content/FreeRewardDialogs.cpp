@@ -1,5 +1,5 @@
 // The free-reward dialogs: the title, the reward's icon over a burst, the note, the waiting bar
-// with its status, the watch button (disabled here: no advertising network) and the close button.
+// with its status, the watch button (enabled while the bar is full) and the close button.
 #include "content/FreeRewardDialogs.h"
 
 #include <string>

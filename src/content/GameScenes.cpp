@@ -12,6 +12,7 @@
 #include "content/CharacterContentLoader.h"
 #include "content/CharacterContentValidator.h"
 #include "content/MissionContent.h"
+#include "content/HouseAdPages.h"
 #include "content/MainPageScene.h"
 #include "content/PickupPools.h"
 #include "content/SceneWidgets.h"
@@ -36,6 +37,9 @@
 #include "ui/online/GetCountryPlayer.h"
 #include "ui/localisation/AllLanguages.h"
 #include "ui/localisation/LanguageResources.h"
+#include "ui/online/ADSController.h"
+#include "ui/online/BackKeyAdvert.h"
+#include "ui/online/BannerOrientation.h"
 #include "platform/Animation.h"
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
@@ -423,6 +427,13 @@ void BuildMainGameScene() {
   catalogue->listHero = Characters().heroes;
   catalogue->listSkis = Characters().boards;
 
+  // The advertising controller and the second network's back-key and banner-orientation
+  // components, there before the main page first resets (it asks for an interstitial).
+  GameObject* ads = GameObject::Create("ADSController");
+  ads->AddComponent<ADSController>();
+  ads->AddComponent<BackKeyAdvert>();
+  ads->AddComponent<BannerOrientation>();
+
   // 1. The start-up data, switched on once its reference is set: its creation loads everything.
   GameObject* startUp = GameObject::Create("LoadDataGame");
   startUp->SetActive(false);
@@ -462,6 +473,7 @@ void BuildMainGameScene() {
   debug->SetActive(false);
   debug->AddComponent<DebugController>()->textDebug = debugText;
   debug->SetActive(true);
+  BuildHouseAdScreen(*canvas);  // last: the adverts cover every page
   Log().info("scene '{}' ready", kMainGameScene);
 }
 

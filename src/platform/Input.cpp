@@ -20,6 +20,10 @@ void InputSystem::PointerUp(int id, Vec2 position) { pending_.push_back({Event::
 void InputSystem::KeyDown(Key key) { pending_.push_back({Event::Kind::keyDown, static_cast<int>(key), {}}); }
 void InputSystem::KeyUp(Key key) { pending_.push_back({Event::Kind::keyUp, static_cast<int>(key), {}}); }
 
+void InputSystem::ConsumeKeyPresses() {
+  for (KeyState& key : keys_) key.down = key.up = false;
+}
+
 void InputSystem::FocusChanged(bool focused) { pending_.push_back({Event::Kind::focus, focused ? 1 : 0, {}}); }
 
 void InputSystem::SetScreenSize(int width, int height) {

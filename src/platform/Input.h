@@ -49,6 +49,10 @@ class InputSystem : public EngineSystem {
   // The real drawable size in pixels (what Screen reports).
   void SetScreenSize(int width, int height);
 
+  // Takes this frame's key presses and releases away from everything that reads the input after
+  // this call (an overlay that owns the keys, such as a full-screen advert); held keys stay held.
+  void ConsumeKeyPresses();
+
   // Frame state.
   int touchCount() const { return static_cast<int>(touches_.size()); }
   const Touch& touch(int index) const { return touches_[static_cast<std::size_t>(index)]; }

@@ -10,6 +10,7 @@
 #include "session/ModulesLoad.h"
 #include "state/ModulesSave.h"
 #include "ui/localisation/LanguageStartup.h"
+#include "ui/online/ModulesAds.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
@@ -47,5 +48,5 @@ void LoadDataGame::Awake() {
   CountLaunch();
   Modules::LoadDataSave();
   Modules::listResources = listResources;
-  platform::Log().debug("LoadDataGame: the second advertising network and its splash advert are not built yet");
+  Modules::InitialiseSecondNetwork(true);  // with its splash advert
 }

@@ -7,10 +7,10 @@
 // X(type, name, program-start value, meaning) /* owner: the one file that writes it */
 #define TRUNDELO_MODULES_PROGRESS(X)                                                                  \
   X(int, versionCode, 2, "data version of this build; a stored resume point of another version is discarded") /* - */ \
-  X(int, totalKey, 10, "keys owned") /* state/Wallet.cpp +load +shared ui/progression/CooldownReward.cpp */                                     \
+  X(int, totalKey, 10, "keys owned") /* state/Wallet.cpp +load */                                     \
   X(int, totalCoin, 0, "coins owned") /* state/Wallet.cpp +load */                                    \
   X(float, totalScore, 100.0f, "the player's best score") /* state/ModulesSave.cpp +load */           \
-  X(int, totalSkis, 5, "hoverboards owned (capped at maxHoverboard where granted)") /* state/Wallet.cpp +load +shared ui/progression/CooldownReward.cpp */ \
+  X(int, totalSkis, 5, "hoverboards owned (capped at maxHoverboard where granted)") /* state/Wallet.cpp +load */ \
   X(int, totalScoreBooster, 0, "score boosters owned (cap maxScorebooster)") /* state/Wallet.cpp +load */ \
   X(int, totalHeadStart, 0, "head starts owned (cap maxHeadstart)") /* state/Wallet.cpp +load */      \
   X(int, levelUpgradePower, 0, "upgrade level of the sneakers, 0 to maxLevelItem") /* ui/progression/UpgradeLevels.cpp +load */ \

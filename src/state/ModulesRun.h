@@ -58,7 +58,7 @@
   X(bool, autoGetMissions, true, kept, "fetch a mission automatically when the dialog opens") /* - */           \
   X(bool, autoGetChallenge, true, kept, "fetch a challenge automatically when the dialog opens") /* - */        \
   X(int, runTimeShowInterstitial, 0, kept, "advertising moments since the last full-screen advert") /* ui/online/ModulesAds.cpp */ \
-  X(std::string, itemBonusViewAds, "Skis", kept, "what the next rewarded video pays") /* ui/progression/CooldownReward.cpp +shared ui/online/PageAchievement.cpp */
+  X(std::string, itemBonusViewAds, "Skis", kept, "what the next rewarded video pays") /* ui/online/ModulesAds.cpp */
 
 namespace Modules {
 TRUNDELO_MODULES_RUN(TRUNDELO_MODULES_DECLARE_RUN)

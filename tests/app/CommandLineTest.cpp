@@ -63,6 +63,7 @@ TEST(CommandLine, EveryBadUseIsOneLineAndStatusTwo) {
       {"--seed -1", "--seed: '-1' is not a whole number"},
       {"--seed 18446744073709551616", "'18446744073709551616' is not a whole number"},
       {"--log-level loud", "--log-level"},
+      {"--ads sometimes", "--ads"},
       {"--no-such-flag", "--no-such-flag"},
       {"--frames", "--frames"},
       {"--headless --offscreen", "--offscreen"},

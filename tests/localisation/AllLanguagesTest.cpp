@@ -282,6 +282,13 @@ const std::map<std::string, std::string>& ExpectedEnglish() {
       {"notifiTitle", "Trundelo"},
       {"notifiContent", "You can be the best! Hurry back and put your skills at test!"},
       {"menuLocation", "LOCATION"},
+      {"adsAdvert", "ADVERT"},
+      {"adsRewardIn", "Reward in"},
+      {"adsClosesIn", "Closes in"},
+      {"adsWatchToEnd", "Watch to the end for your reward"},
+      {"adsPromoCharacter", "New runners are waiting for you!"},
+      {"adsPromoBoard", "Ride a brand-new hoverboard!"},
+      {"adsPromoShop", "Power up in the shop!"},
   };
   return expected;
 }

@@ -80,6 +80,21 @@ TEST_F(InputTest, KeysHaveEdgesAndHeldState) {
   EXPECT_FALSE(Input::GetKey(Key::escape));
 }
 
+TEST_F(InputTest, ConsumedKeyPressesAreGoneForTheRestOfTheFrameOnly) {
+  input.KeyDown(Key::escape);
+  input.KeyDown(Key::enter);
+  engine.Frame(kFrame);
+  input.ConsumeKeyPresses();
+  EXPECT_FALSE(Input::GetKeyDown(Key::escape));
+  EXPECT_FALSE(Input::GetKeyDown(Key::enter));
+  EXPECT_TRUE(Input::GetKey(Key::escape)) << "still held";
+  input.KeyUp(Key::escape);
+  input.KeyDown(Key::p);
+  engine.Frame(kFrame);
+  EXPECT_TRUE(Input::GetKeyUp(Key::escape)) << "the next frame's edges are there again";
+  EXPECT_TRUE(Input::GetKeyDown(Key::p));
+}
+
 TEST(InputWithoutSystem, ReadsAsNothingPressed) {
   Engine engine;
   engine.Frame(kFrame);

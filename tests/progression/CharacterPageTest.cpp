@@ -5,10 +5,7 @@
 // tampered store falls back to the defaults, and the choice outlives a restart of the game.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "platform/Button.h"
@@ -16,6 +13,7 @@
 #include "platform/Text.h"
 #include "state/SaveLoadData.h"
 #include "sim/GameRun.h"
+#include "support/GameBinary.h"
 #include "support/SceneClicks.h"
 #include "ui/progression/PageConstructHero.h"
 #include "ui/progression/SkisController.h"
@@ -199,17 +197,7 @@ TEST(CharacterPage, ATamperedStoreFallsBackToTheDefaultCharacterAndOwnership) {
 // The real game binary, twice on one profile: what the first run buys and selects, the second
 // finds again.
 std::string RunGame(const std::string& folder, const std::string& scenario, const std::string& name) {
-  const std::string scenarioFile = folder + "/" + name + ".json";
-  std::ofstream(scenarioFile) << scenario;
-  const std::string trace = folder + "/" + name + ".trace";
-  const std::string command = std::string("ALSOFT_DRIVERS=null '") + TRUNDELO_BINARY +
-                              "' --headless --seed 1 --seconds 8 --profile '" + folder + "/profile' --scenario '" +
-                              scenarioFile + "' --trace '" + trace + "' >/dev/null 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  std::ifstream in(trace);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return testing_support::RunGameBinary(folder, scenario, name);
 }
 
 TEST(CharacterPage, TheBoughtAndSelectedCharacterAndBoardOutliveARestart) {

@@ -1,6 +1,7 @@
 // The menu's "+" buttons open the free-reward dialogs: the waiting bar fills from the stored time
-// of the last press, a clock set back past it takes the stock and restarts the wait, and the
-// watch button stays disabled since this platform has no advertising network.
+// of the last press, the watch button takes presses only once it is full, a press restarts the
+// wait whether or not a video follows, and a clock set back past it takes the stock and restarts
+// the wait. (The videos themselves: tests/online/AdvertisingGameTest.cpp.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,24 +13,14 @@
 #include "platform/Text.h"
 #include "sim/GameRun.h"
 #include "support/SceneClicks.h"
+#include "support/StoredPress.h"
 #include "ui/progression/CooldownReward.h"
 
 namespace {
 
 using platform::GameObject;
 using testing_support::Click;
-
-// The six entries of a stored press `secondsAgo` before now (negative: in the future).
-std::string StoredPress(const char* key, long secondsAgo) {
-  const std::time_t at = std::time(nullptr) - secondsAgo;
-  std::tm local{};
-  localtime_r(&at, &local);
-  const std::string k = std::string("\"") + key;
-  return k + "Year\": " + std::to_string(local.tm_year + 1900) + ", " + k + "Month\": " +
-         std::to_string(local.tm_mon + 1) + ", " + k + "Day\": " + std::to_string(local.tm_mday) + ", " + k +
-         "Hour\": " + std::to_string(local.tm_hour) + ", " + k + "Minute\": " + std::to_string(local.tm_min) + ", " +
-         k + "Second\": " + std::to_string(local.tm_sec);
-}
+using testing_support::StoredPress;
 
 std::string Scenario(const std::string& settings, const std::string& modules = "") {
   return R"({"modules": {"gameGuide": "NO")" + modules + R"(}, "settings": {"SaveTotalUseGame": 3, )" + settings + "}}";
@@ -75,10 +66,12 @@ TEST(FreeRewardDialog, AfterTheCooldownTheBarIsFullAndSaysClickView) {
                   1.0f);
   EXPECT_TRUE(dialog->GetComponent<CooldownKey>()->allowClick);
   const int keys = Modules::totalKey;
-  EXPECT_FALSE(GameObject::Find("ButtonViewAds")->GetComponent<platform::Button>()->Click())
-      << "no advertising network: the watch button takes no press";
-  run.RunUntil(7.0);
-  EXPECT_EQ(Modules::totalKey, keys);
+  Click("ButtonViewAds");
+  run.RunUntil(8.0);
+  EXPECT_EQ(Modules::totalKey, keys) << "no advertising network: the video failed to load and pays nothing";
+  EXPECT_EQ(dialog->FindDescendant("TextStatus")->GetComponent<platform::Text>()->text(), "Please wait!")
+      << "the wait restarted at the press";
+  EXPECT_FALSE(dialog->FindDescendant("ButtonViewAds")->GetComponent<platform::Button>()->interactable());
 }
 
 TEST(FreeRewardDialog, AClockSetBackPastTheLastPressTakesTheStockAndClosesTheDialog) {

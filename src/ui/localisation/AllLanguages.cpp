@@ -66,6 +66,7 @@ AllLanguages AllLanguages::Build(int coinBonusInvite) {
   detail::FillShopTexts(tables);
   detail::FillDescriptions(tables);
   detail::FillDeviceTexts(tables);
+  detail::FillAdsTexts(tables);
   return tables;
 }
 

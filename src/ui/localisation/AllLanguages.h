@@ -84,7 +84,9 @@ inline constexpr std::array<std::string_view, 10> boardNames = {
   X(shopDetailScoreBooster)                                                                    \
   X(otherNewHighScore) X(otherTapContinue) X(otherTapOpen)                                     \
   X(menuLocation)                                                                            \
-  X(notifiTitle) X(notifiContent)
+  X(notifiTitle) X(notifiContent)                                                            \
+  X(adsAdvert) X(adsRewardIn) X(adsClosesIn) X(adsWatchToEnd) X(adsPromoCharacter)            \
+  X(adsPromoBoard) X(adsPromoShop)
 
 // The table holder. One instance lives for the whole program; screens read it through Get():
 //   Text(AllLanguages::Get().menuTapToPlay, indexLanguage)

@@ -13,6 +13,7 @@ void FillPlayTexts(AllLanguages& tables);  // the run, character page, leaderboa
 void FillShopTexts(AllLanguages& tables);  // shop, rewards, reminders
 void FillDescriptions(AllLanguages& tables);  // character and board descriptions
 void FillDeviceTexts(AllLanguages& tables);  // the device's services: the location switch
+void FillAdsTexts(AllLanguages& tables);  // the house adverts
 
 // Joins, per language, `before[i]` + `middle` + `after[i]`.
 Message Compose(const Message& before, std::string_view middle, const Message& after);

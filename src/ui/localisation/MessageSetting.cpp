@@ -13,6 +13,7 @@
 #include "ui/localisation/AllLanguages.h"
 #include "ui/localisation/LanguageResources.h"
 #include "ui/localisation/MessageListLanguage.h"
+#include "ui/online/ModulesAds.h"
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/DeviceServices.h"
@@ -190,7 +191,7 @@ void MessageSetting::ButtonPrivacyPolicy() {
 
 void MessageSetting::ButtonQuitGame() {
   ClickSound();
-  if (auto* device = platform::Engine::Get().FindSystem<platform::DeviceServices>()) device->Quit();
+  Modules::QuitThroughBackKeyAdvert();  // the second network's advert first, when it has one
 }
 
 void MessageSetting::ButtonCloseMessage() {

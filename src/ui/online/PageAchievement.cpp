@@ -7,6 +7,7 @@
 
 #include "state/Modules.h"
 #include "state/ModulesEffects.h"
+#include "state/ModulesSave.h"
 #include "state/RunState.h"
 #include "state/Wallet.h"
 #include "platform/ContentError.h"
@@ -236,8 +237,7 @@ void PageAchievement::BlinkDoubleCoin() {
 
 void PageAchievement::DoubleCoins() {
   Modules::PlayButtonSound();
-  Modules::itemBonusViewAds = "DoubleCoins";
-  Modules::RequestRewardBasedVideo(true, [ref = platform::Ref<PageAchievement>(this)](bool watched) {
+  Modules::RequestRewardVideoFor("DoubleCoins", true, [ref = platform::Ref<PageAchievement>(this)](bool watched) {
     if (PageAchievement* page = ref.Get()) page->CallReward(watched);
   });
 }
@@ -245,6 +245,7 @@ void PageAchievement::DoubleCoins() {
 void PageAchievement::CallReward(bool obj) {
   if (!Showing() || !obj) return;
   wallet::Add(Modules::totalCoin, Modules::coinPlayer);
+  Modules::SaveCoin();  // at once: a game closed before the next coin save keeps the doubling
   pages::SetCount(textCoin, Modules::totalCoin);
   CountUp(textHighCoin, 2.0f * static_cast<float>(Modules::coinPlayer));
   CancelInvoke("BlinkDoubleCoin");

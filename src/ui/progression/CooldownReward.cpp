@@ -1,17 +1,17 @@
 #include "ui/progression/CooldownReward.h"
 
 #include <algorithm>
-#include <cmath>
+#include <string>
+#include <string_view>
 
 #include "platform/Animator.h"
 #include "platform/Log.h"
 #include "platform/MethodRegistry.h"
-#include "platform/Random.h"
 #include "state/Modules.h"
 #include "state/ModulesEffects.h"
 #include "state/ModulesHelpers.h"
 #include "state/ModulesSave.h"
-#include "state/Wallet.h"
+#include "ui/online/ModulesAds.h"
 #include "ui/localisation/LanguageResources.h"
 #include "ui/progression/ButtonStatus.h"
 
@@ -29,12 +29,9 @@ void RegisterDialog(platform::MethodTable& table) {
   table.Add("CallReward", &Dialog::CallReward);
 }
 
-// A reward range's whole amount: from round(x) inclusive to round(y) exclusive; never negative.
-int DrawAmount(platform::Vec2 range) {
-  const float x = std::clamp(range.x, 0.0f, 1.0e6f), y = std::clamp(range.y, 0.0f, 1.0e6f);
-  const int low = static_cast<int>(std::nearbyint(x));
-  const int high = static_cast<int>(std::nearbyint(y));
-  return high > low ? platform::Random::Range(low, high) : low;
+// The stock the dialog pays, as the main page's counter shows it.
+int StockOf(const FreeReward& kind) {
+  return std::string_view(kind.reward) == "Key" ? Modules::totalKey : Modules::totalSkis;
 }
 
 }  // namespace
@@ -43,14 +40,12 @@ void CooldownKey::RegisterMethods(platform::MethodTable& table) { RegisterDialog
 void CooldownSkis::RegisterMethods(platform::MethodTable& table) { RegisterDialog<CooldownSkis>(table); }
 
 const FreeReward& CooldownKey::Kind() {
-  static const FreeReward kind{"GetKey", "Key", &Modules::totalKey, &Modules::SaveKey, &AllLanguages::menuGetKeys,
-                               &AllLanguages::menuNoteKeys};
+  static const FreeReward kind{"GetKey", "Key", &AllLanguages::menuGetKeys, &AllLanguages::menuNoteKeys};
   return kind;
 }
 
 const FreeReward& CooldownSkis::Kind() {
-  static const FreeReward kind{"GetSkis", "Skis", &Modules::totalSkis, &Modules::SaveSkis,
-                               &AllLanguages::menuGetHoverboard, &AllLanguages::menuNoteHoverboard};
+  static const FreeReward kind{"GetSkis", "Skis", &AllLanguages::menuGetHoverboard, &AllLanguages::menuNoteHoverboard};
   return kind;
 }
 
@@ -62,9 +57,8 @@ void CooldownReward::Open(platform::Component& self, const FreeReward& kind) {
   const bool full = runProgress && runProgress->fillAmount() >= 1.0f;
   if (platform::Text* status = textStatus.Get())
     localisation::ShowMessage(*status, full ? t.menuClickView : t.menuPleaseWait, language, FontList::titles);
-  // No advertising network here: the watch button stays disabled whatever the bar says.
-  if (platform::GameObject* button = buttonView.Get())
-    if (auto* look = button->GetComponent<ButtonStatus>()) look->Disable();
+  allowClick = false;  // until the first update has read the stored time
+  ShowWatchButton();
   self.CancelInvoke("UpdateTime");
   self.InvokeRepeating("UpdateTime", 0.0f, 1.0f);
 }
@@ -77,15 +71,15 @@ void CooldownReward::Refresh(platform::Component& self, const FreeReward& kind) 
   if (elapsed < 0.0) {
     // The clock was set back past the last press: the stock the dialog pays goes, and the wait
     // starts again from now.
-    *kind.stock = 0;
-    kind.save();
-    if (platform::Text* counter = textNumMenu.Get()) counter->SetText("0");
+    Modules::ForfeitFreeRewardStock(kind.reward);
+    if (platform::Text* counter = textNumMenu.Get()) counter->SetText(std::to_string(StockOf(kind)));
     Modules::SaveNewDateTime(kind.timeKey);
     Close(self);
     return;
   }
   const double ratio = elapsed / std::max(secondsCooldown, 1);
   allowClick = ratio >= 1.0;
+  ShowWatchButton();
   if (platform::Text* status = textStatus.Get())
     localisation::ShowMessage(*status, allowClick ? t.menuClickView : t.menuPleaseWait, Modules::indexLanguage,
                               FontList::titles);
@@ -95,9 +89,16 @@ void CooldownReward::Refresh(platform::Component& self, const FreeReward& kind) 
 void CooldownReward::ViewAds(const FreeReward& kind) {
   Modules::PlayButtonSound();
   if (!allowClick) return;
+  // The wait restarts at the press, whether or not a video then shows: it is saved first, so
+  // that a restart in the middle of the video does not open the offer again.
   Modules::SaveNewDateTime(kind.timeKey);
-  Modules::itemBonusViewAds = kind.reward;
-  platform::Log().info("free reward: no advertising network on this platform; no video is shown");
+  Modules::RequestRewardVideoFor(kind.reward, true, [](bool watched) { Reward(watched); });
+}
+
+// The watch button takes presses only while the bar is full.
+void CooldownReward::ShowWatchButton() {
+  if (platform::GameObject* button = buttonView.Get())
+    if (auto* look = button->GetComponent<ButtonStatus>()) allowClick ? look->Enable() : look->Disable();
 }
 
 void CooldownReward::Close(platform::Component& self) {
@@ -107,11 +108,6 @@ void CooldownReward::Close(platform::Component& self) {
     if (auto* animator = box->GetComponent<platform::Animator>()) animator->SetTrigger("TriClose");
 }
 
-void CooldownReward::Reward(const FreeReward& kind, bool watched) {
-  if (!watched) return;
-  if (kind.stock == &Modules::totalSkis)
-    wallet::AddCapped(Modules::totalSkis, DrawAmount(Modules::numberSkisBonus), Modules::maxHoverboard);
-  else
-    wallet::AddCapped(Modules::totalKey, DrawAmount(Modules::numberKeyBonus), wallet::kUnbounded);
-  kind.save();
+void CooldownReward::Reward(bool watched) {
+  if (watched) Modules::RewardKeysSkis();
 }

@@ -1,8 +1,9 @@
 // The free-reward dialogs of the menu's "+" buttons: one key (CooldownKey) or one or two
 // hoverboards (CooldownSkis) for a rewarded video, at most once every `secondsCooldown` seconds,
 // counted from the stored time of the last press. The dialog shows the waiting bar filling and
-// "Please wait!" or "Click view". This platform has no advertising network: the watch button keeps
-// its disabled look and nothing is requested or paid.
+// "Please wait!" or "Click view"; the watch button takes presses once the bar is full. A press
+// restarts the wait and asks for a rewarded video; only a video watched to the end pays
+// (Modules::RewardKeysSkis, saved at once).
 #pragma once
 
 #include <string>
@@ -17,9 +18,7 @@
 // What tells the two dialogs apart.
 struct FreeReward {
   const char* timeKey;     // the stored time of the last press: "GetKey" or "GetSkis"
-  const char* reward;      // what the video pays, into Modules::itemBonusViewAds
-  int* stock;              // the stock the main page's counter shows
-  void (*save)();
+  const char* reward;      // what the video pays, into Modules::itemBonusViewAds: "Key" or "Skis"
   const localisation::Message localisation::AllLanguages::*title;
   const localisation::Message localisation::AllLanguages::*info;
 };
@@ -40,7 +39,8 @@ class CooldownReward {
   void Refresh(platform::Component& self, const FreeReward& kind);
   void ViewAds(const FreeReward& kind);
   void Close(platform::Component& self);
-  static void Reward(const FreeReward& kind, bool watched);
+  static void Reward(bool watched);
+  void ShowWatchButton();
 };
 
 class CooldownKey : public platform::ComponentT<CooldownKey>, public CooldownReward {
@@ -53,7 +53,7 @@ class CooldownKey : public platform::ComponentT<CooldownKey>, public CooldownRew
   void UpdateTime() { Refresh(*this, Kind()); }
   void ButtonViewAdsClick() { ViewAds(Kind()); }
   void ButtonCloseClick() { Close(*this); }
-  void CallReward(bool watched) { Reward(Kind(), watched); }
+  void CallReward(bool watched) { Reward(watched); }
 };
 
 class CooldownSkis : public platform::ComponentT<CooldownSkis>, public CooldownReward {
@@ -66,5 +66,5 @@ class CooldownSkis : public platform::ComponentT<CooldownSkis>, public CooldownR
   void UpdateTime() { Refresh(*this, Kind()); }
   void ButtonViewAdsClick() { ViewAds(Kind()); }
   void ButtonCloseClick() { Close(*this); }
-  void CallReward(bool watched) { Reward(Kind(), watched); }
+  void CallReward(bool watched) { Reward(watched); }
 };
