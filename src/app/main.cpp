@@ -197,8 +197,10 @@ int main(int argc, char** argv) {
                                             : std::filesystem::path(options.profile));
   if (!options.headless && !OpenWindow(options, window)) return 1;
   const bool sound = !options.headless && !options.silent;
+  // Location and reminders are the player's own desktop's: not for headless or offscreen runs.
+  const bool desktopSession = !options.headless && !options.offscreen;
   platform::AddStandardSystems(engine, {options.profile, sound ? platform::AudioOutput::device : platform::AudioOutput::none,
-                                         platform::SaveMode::background});
+                                         platform::SaveMode::background, desktopSession});
   auto& simulator = engine.AddSystem<sim::Simulator>(std::move(scenario), traceFile.is_open() ? &traceFile : nullptr,
                                                       static_cast<float>(options.frameTime));
   std::unique_ptr<sim::Bot> bot;
