@@ -14,4 +14,16 @@ std::uint64_t HeapAllocations();
 // settings store's writer), which allocate off the frame at their own times.
 std::uint64_t MainThreadHeapAllocations();
 
+// Finding what allocates: while a trace is on, the call stacks of the main thread's allocations
+// are kept (up to a few thousand, in fixed storage, so tracing allocates nothing itself).
+// PrintAllocationTrace writes them grouped, most frequent first, to stderr as "object+offset"
+// lines for addr2line (scripts/symbolise-allocations turns them into function names).
+void StartAllocationTrace();
+void StopAllocationTrace();
+// How many stacks are kept; dropping back to a mark forgets those kept since (a frame that turned
+// out not to be of the kind traced).
+int AllocationTraceMark();
+void DropAllocationTraceSince(int mark);
+void PrintAllocationTrace(const char* title, int stacks = 20);
+
 }  // namespace bench

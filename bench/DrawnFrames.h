@@ -1,10 +1,13 @@
 // The measured loop of the drawn benchmarks: a frame, the GPU waited for, the picture presented;
-// the heap allocations counted over the loop.
+// the heap allocations counted over the loop. With TRUNDELO_TRACE_ALLOCATIONS=drawn their call
+// stacks are printed (bench/AllocationCounter.h, scripts/symbolise-allocations).
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <string_view>
 
 #include "AllocationCounter.h"
 #include "platform/Engine.h"
@@ -16,6 +19,9 @@ namespace bench {
 // Runs the benchmark's iterations as drawn frames and returns the heap allocations a frame.
 inline double MeasureDrawnFrames(benchmark::State& state, platform::Engine& engine, platform::Renderer& renderer,
                                  platform::Window& window) {
+  const char* traced = std::getenv("TRUNDELO_TRACE_ALLOCATIONS");
+  const bool tracing = traced != nullptr && std::string_view(traced) == "drawn";
+  if (tracing) StartAllocationTrace();
   const std::uint64_t before = HeapAllocations();
   std::int64_t frames = 0;
   for (auto _ : state) {
@@ -24,7 +30,10 @@ inline double MeasureDrawnFrames(benchmark::State& state, platform::Engine& engi
     window.Present();
     ++frames;
   }
-  return static_cast<double>(HeapAllocations() - before) / static_cast<double>(frames ? frames : 1);
+  const std::uint64_t allocations = HeapAllocations() - before;
+  StopAllocationTrace();
+  if (tracing) PrintAllocationTrace("drawn frames", 30);
+  return static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1);
 }
 
 }  // namespace bench

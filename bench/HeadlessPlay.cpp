@@ -8,6 +8,7 @@
 #include "platform/Layers.h"
 #include "platform/Random.h"
 #include "platform/StandardEngine.h"
+#include "platform/WebClient.h"
 #include "sim/Scenario.h"
 #include "state/Modules.h"
 
@@ -76,6 +77,8 @@ PlayFrame HeadlessPlay::Frame() {
   const double botBefore = timedBot_->spentMicros;
   const std::uint64_t botAllocationsBefore = timedBot_->allocations;
   const std::uint64_t allocationsBefore = MainThreadHeapAllocations();
+  const auto* web = engine_->FindSystem<platform::WebClient>();
+  const std::uint64_t repliesBefore = web != nullptr ? web->RepliesDelivered() : 0;
   const auto start = Clock::now();
   engine_->Frame(kFrame);
   const auto end = Clock::now();
@@ -85,6 +88,7 @@ PlayFrame HeadlessPlay::Frame() {
   frame.botMicros = timedBot_->spentMicros - botBefore;
   frame.micros = MicrosBetween(start, end) - frame.botMicros;
   frame.play = playingBefore && Modules::statusGame == StatusGame::play;
+  frame.webReply = web != nullptr && web->RepliesDelivered() != repliesBefore;
   return frame;
 }
 

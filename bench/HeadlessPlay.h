@@ -22,6 +22,7 @@ struct PlayFrame {
   double botMicros = 0.0;
   std::uint64_t allocations = 0;     // the game's, without the bot's
   std::uint64_t botAllocations = 0;
+  bool webReply = false;       // a web reply (from a worker thread) was handled in the frame
 };
 
 struct HeadlessPlayOptions {

@@ -4,12 +4,20 @@
 // a frame of play (median and 99th percentile; menus and end pages left out), draw calls, drawn
 // meshes and heap allocations (malloc level, Mesa's included) per frame of play, and the
 // process's peak memory, which by then has seen every language's fonts and glyphs.
+// BM_LanguageListThenRun takes a player's path instead: the language list opened from the
+// settings dialog (every language's row drawn in its own script at once), shown for a second and
+// closed, then a minute of the bot playing; it reports the peak memory after the list and at
+// the end, and the memory in use after the list has closed and at the end.
+// On two cores: taskset -c 0,1 build/bench/trundelo_bench --benchmark_filter=LanguageListThenRun
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -20,6 +28,9 @@
 #include "state/Modules.h"
 #include "ui/frontend/PageMainGame.h"
 #include "ui/localisation/AllLanguages.h"
+#include "ui/localisation/MessageListLanguage.h"
+#include "ui/localisation/MessageSetting.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Layers.h"
 #include "platform/Random.h"
@@ -34,7 +45,8 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr double kLoadSeconds = 3.0;         // the loading scene and the menu's first frames
+constexpr double kLoadSeconds = 3.0;         // the menu's first frames, once it is there
+constexpr double kLoadLimitSeconds = 20.0;   // the most the loading scene may take
 constexpr int kMenuFramesPerLanguage = 30;   // each language's menu drawn for half a second
 constexpr double kWarmUpSeconds = 20.0;      // the first run and the pools' first use
 constexpr double kPlaySeconds = 120.0;
@@ -43,6 +55,36 @@ double PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes on Linux
+}
+
+// The main page's controller, on the main camera.
+PageMainGame* MainPage() {
+  platform::Camera* camera = platform::Camera::Main();
+  return camera != nullptr ? camera->gameObject()->GetComponent<PageMainGame>() : nullptr;
+}
+
+// The resident memory now (VmRSS), in MB.
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  double kilobytes = 0.0;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      status >> kilobytes;
+      break;
+    }
+    status.ignore(4096, '\n');
+  }
+  return kilobytes / 1024.0;
+}
+
+// With TRUNDELO_BENCH_SMAPS=folder, a copy of /proc/self/smaps at this point (where the memory is).
+void KeepMemoryMap(const char* moment) {
+  const char* folder = std::getenv("TRUNDELO_BENCH_SMAPS");
+  if (folder == nullptr) return;
+  std::ifstream from("/proc/self/smaps");
+  std::ofstream to(std::filesystem::path(folder) / (std::string(moment) + ".smaps"));
+  to << from.rdbuf();
 }
 
 // One drawn frame, finished on the GPU so that its whole cost is counted.
@@ -56,7 +98,7 @@ void DrawnFrame(platform::Engine& engine, platform::Window& window, platform::Re
 
 // Shows the main menu in each language in turn, as a player going through the language list.
 void ShowEveryLanguagesMenu(platform::Engine& engine, platform::Window& window, platform::Renderer& renderer) {
-  auto* page = Modules::containMainGame ? Modules::containMainGame->GetComponentInChildren<PageMainGame>(true) : nullptr;
+  PageMainGame* page = MainPage();
   if (!page) return;
   for (int language = 0; language < localisation::kLanguageCount; ++language) {
     Modules::indexLanguage = language;
@@ -67,41 +109,74 @@ void ShowEveryLanguagesMenu(platform::Engine& engine, platform::Window& window, 
   page->ChangeAllLanguage();
 }
 
-void BM_RenderedRun(benchmark::State& state) {
-  const std::filesystem::path profile = std::filesystem::temp_directory_path() / "trundelo-bench-rendered";
-  for (auto _ : state) {
+// The game drawn in a hidden window, loaded to its main page.
+struct DrawnGame {
+  std::unique_ptr<platform::Window> window;
+  platform::Engine engine;
+  sim::Simulator* simulator = nullptr;
+  platform::Renderer* renderer = nullptr;
+
+  // False (and the benchmark skipped) when this machine has no GL context or renderer.
+  bool Open(benchmark::State& state, const std::filesystem::path& profile) {
     std::filesystem::remove_all(profile);
     Modules::ResetAllForTests();
     platform::Random::Seed(11);
-    std::unique_ptr<platform::Window> window = platform::Window::Open({.hidden = true, .vsync = false, .offscreen = true});
+    window = platform::Window::Open({.hidden = true, .vsync = false, .offscreen = true});
     if (!window) {
       state.SkipWithError("no GL context on this machine");
-      return;
+      return false;
     }
-    platform::Engine engine;
     platform::AddStandardSystems(engine, {profile, platform::AudioOutput::none, platform::SaveMode::background});
     auto read = sim::ParseScenario(R"({"modules": {"gameGuide": "NO"}})");
-    auto& simulator = engine.AddSystem<sim::Simulator>(std::move(read.scenario), nullptr, kFrame);
-    simulator.ApplyBeforeStart();
+    simulator = &engine.AddSystem<sim::Simulator>(std::move(read.scenario), nullptr, kFrame);
+    simulator->ApplyBeforeStart();
     auto created = platform::Renderer::Create({content::ContentFolder()});
     if (!created) {
       state.SkipWithError("the renderer could not start");
-      return;
+      return false;
     }
     created->SetTextDrawer(platform::MakeLayoutTextDrawer(content::widgets::palette::kTagColours));
-    platform::Renderer& renderer = *created;
+    renderer = created.get();
     engine.AdoptSystem(std::move(created));
     content::RegisterGameScenes(engine);
     engine.LoadScene(content::kLoadingScene);
     engine.Frame(0.0f);
-    while (simulator.clock() < kLoadSeconds) DrawnFrame(engine, *window, renderer);
-    ShowEveryLanguagesMenu(engine, *window, renderer);
+    // The loading scene, then the main page's first frames (the page is there after about 3.2 s).
+    while (simulator->clock() < kLoadSeconds + kLoadLimitSeconds && MainPage() == nullptr) Frame();
+    RunFor(kLoadSeconds);
+    return true;
+  }
+  void Frame() { DrawnFrame(engine, *window, *renderer); }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+  }
+  void RunFor(double seconds) {
+    const double until = simulator->clock() + seconds;
+    while (simulator->clock() < until) Frame();
+  }
+  ~DrawnGame() {
+    if (simulator != nullptr) simulator->SetBot(nullptr);
+    platform::Layers::ResetToDefaults();
+  }
+};
+
+
+void BM_RenderedRun(benchmark::State& state) {
+  const std::filesystem::path profile = std::filesystem::temp_directory_path() / "trundelo-bench-rendered";
+  for (auto _ : state) {
+    DrawnGame game;
+    if (!game.Open(state, profile)) return;
+    platform::Engine& engine = game.engine;
+    platform::Window& window = *game.window;
+    platform::Renderer& renderer = *game.renderer;
+    sim::Simulator& simulator = *game.simulator;
+    ShowEveryLanguagesMenu(engine, window, renderer);
     const double menuPeak = PeakMegabytes();
 
     sim::Bot bot(sim::BotOptions{false, true});
     simulator.SetBot(&bot);
     const double playFrom = simulator.clock() + kWarmUpSeconds;
-    while (simulator.clock() < playFrom) DrawnFrame(engine, *window, renderer);
+    while (simulator.clock() < playFrom) DrawnFrame(engine, window, renderer);
 
     std::vector<double> costs;
     costs.reserve(static_cast<std::size_t>(kPlaySeconds / kFrame) + 16);
@@ -113,7 +188,7 @@ void BM_RenderedRun(benchmark::State& state) {
       const bool playing = Modules::statusGame == StatusGame::play;
       const std::uint64_t allocationsBefore = bench::HeapAllocations();
       const auto t0 = std::chrono::steady_clock::now();
-      DrawnFrame(engine, *window, renderer);
+      DrawnFrame(engine, window, renderer);
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
       ++frames;
       // Frames of play only (the bot's thinking included here: it runs inside the simulator).
@@ -139,11 +214,44 @@ void BM_RenderedRun(benchmark::State& state) {
     state.counters["peakMBAfterMenus"] = menuPeak;
     state.counters["peakMB"] = PeakMegabytes();
     state.counters["runs"] = bot.runsStarted();
-    platform::Layers::ResetToDefaults();
-    simulator.SetBot(nullptr);
   }
   std::filesystem::remove_all(profile);
 }
 BENCHMARK(BM_RenderedRun)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_LanguageListThenRun(benchmark::State& state) {
+  const std::filesystem::path profile = std::filesystem::temp_directory_path() / "trundelo-bench-language-list";
+  for (auto _ : state) {
+    DrawnGame game;
+    if (!game.Open(state, profile)) return;
+    PageMainGame* page = MainPage();
+    platform::GameObject* settings = page != nullptr ? page->mesSetting.Get() : nullptr;
+    auto* dialog = settings != nullptr ? settings->GetComponent<MessageSetting>() : nullptr;
+    if (dialog == nullptr) {
+      state.SkipWithError("no settings dialog");
+      return;
+    }
+    state.counters["rssMBAtMenu"] = ResidentMegabytes();
+    KeepMemoryMap("menu");
+    dialog->ButtonLanguageClick();  // what the settings dialog's language button does
+    game.Frames(60);
+    state.counters["peakMBWithList"] = PeakMegabytes();
+    state.counters["rssMBWithList"] = ResidentMegabytes();
+    KeepMemoryMap("list");
+    if (auto* list = page->listLanguageBox->GetComponent<MessageListLanguage>()) list->CloseListLanguage();
+    game.Frames(60);
+    state.counters["rssMBAfterList"] = ResidentMegabytes();
+
+    sim::Bot bot(sim::BotOptions{false, true});
+    game.simulator->SetBot(&bot);
+    game.RunFor(60.0);
+    state.counters["rssMBAfterRun"] = ResidentMegabytes();
+    KeepMemoryMap("run");
+    state.counters["peakMB"] = PeakMegabytes();
+    state.counters["runs"] = bot.runsStarted();
+  }
+  std::filesystem::remove_all(profile);
+}
+BENCHMARK(BM_LanguageListThenRun)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <signal.h>
 #include <unistd.h>
@@ -18,6 +21,7 @@
 #include "content/GameScenes.h"
 #include "content/CharacterContentValidator.h"
 #include "content/SceneWidgets.h"
+#include "content/SoundBank.h"
 #include "content/SpriteAtlas.h"
 #include "content/TrackContentValidator.h"
 #include "platform/Engine.h"
@@ -63,16 +67,22 @@ void HandleStopSignals() {
   ::sigaction(SIGTERM, &action, nullptr);
 }
 
-// Every fault of the content, one per line on stderr; true when there is none.
-bool ContentIsSound() {
-  const auto track = content::ValidateTrackContent(content::ContentFolder() / "track");
-  for (const auto& problem : track) std::fprintf(stderr, "content error: track/%s\n", problem.ToString().c_str());
-  const auto characters = content::ValidateCharacterContent(content::ContentFolder() / "characters");
-  for (const auto& problem : characters)
-    std::fprintf(stderr, "content error: characters/%s\n", problem.ToString().c_str());
-  const auto atlas = content::SpriteAtlas::Validate(content::ContentFolder());
-  for (const auto& problem : atlas) std::fprintf(stderr, "content error: %s\n", problem.ToString().c_str());
-  return track.empty() && characters.empty() && atlas.empty();
+// Every fault of the content, one line each.
+std::vector<std::string> ContentFaults() {
+  std::vector<std::string> faults;
+  for (const auto& problem : content::ValidateTrackContent(content::ContentFolder() / "track"))
+    faults.push_back("track/" + problem.ToString());
+  for (const auto& problem : content::ValidateCharacterContent(content::ContentFolder() / "characters"))
+    faults.push_back("characters/" + problem.ToString());
+  for (const auto& problem : content::SpriteAtlas::Validate(content::ContentFolder()))
+    faults.push_back(problem.ToString());
+  return faults;
+}
+
+// The faults, one per line on stderr; true when there is none.
+bool ContentIsSound(const std::vector<std::string>& faults) {
+  for (const std::string& fault : faults) std::fprintf(stderr, "content error: %s\n", fault.c_str());
+  return faults.empty();
 }
 
 // The window, opened before anything else starts (sound, the profile), so that a run without a
@@ -165,12 +175,15 @@ int main(int argc, char** argv) {
   if (const auto stop = app::ParseCommandLine(argc, argv, options)) return *stop;
   HandleStopSignals();  // before the first file is read: any read may block
   platform::Log().set_level(spdlog::level::from_str(options.logLevel));
-  // Broken content stops the game here with every fault listed, never later in play.
-  if (!ContentIsSound()) return 1;
+  // The content is checked, and the sounds synthesised, on workers while the window opens and
+  // the renderer starts: both only read files, so what they give does not depend on when.
+  std::future<std::vector<std::string>> contentFaults = std::async(std::launch::async, ContentFaults);
   if (options.checkContent) {
+    if (!ContentIsSound(contentFaults.get())) return 1;
     std::fprintf(stdout, "content: no faults in %s\n", content::ContentFolder().string().c_str());
     return 0;
   }
+  content::SoundBank::PrepareGame();
 
   sim::Scenario scenario;
   if (!options.scenario.empty()) {
@@ -197,8 +210,10 @@ int main(int argc, char** argv) {
                                             : std::filesystem::path(options.profile));
   if (!options.headless && !OpenWindow(options, window)) return 1;
   const bool sound = !options.headless && !options.silent;
+  // Location and reminders are the player's own desktop's: not for headless or offscreen runs.
+  const bool desktopSession = !options.headless && !options.offscreen;
   platform::AddStandardSystems(engine, {options.profile, sound ? platform::AudioOutput::device : platform::AudioOutput::none,
-                                         platform::SaveMode::background});
+                                         platform::SaveMode::background, desktopSession});
   auto& simulator = engine.AddSystem<sim::Simulator>(std::move(scenario), traceFile.is_open() ? &traceFile : nullptr,
                                                       static_cast<float>(options.frameTime));
   std::unique_ptr<sim::Bot> bot;
@@ -212,6 +227,8 @@ int main(int argc, char** argv) {
   AddSocialNetwork(engine, options.headless);
   if (window && !StartRenderer(engine, *window)) return 1;
   auto* renderer = engine.FindSystem<platform::Renderer>();
+  // Broken content stops the game here with every fault listed, before the first frame.
+  if (!ContentIsSound(contentFaults.get())) return 1;
   content::RegisterGameScenes(engine);
   engine.LoadScene(content::kLoadingScene);
 

@@ -33,6 +33,8 @@
 #include "session/LoadController.h"
 #include "session/LoadDataGame.h"
 #include "ui/frontend/PageMainGame.h"
+#include "ui/online/CallNotifications.h"
+#include "ui/online/GetCountryPlayer.h"
 #include "ui/localisation/AllLanguages.h"
 #include "ui/localisation/LanguageResources.h"
 #include "ui/online/ADSController.h"
@@ -336,6 +338,18 @@ std::vector<SpriteRef> PanelIcons() {
   return icons;
 }
 
+// The player's country and the reminder, each on its own object; they start after the start-up
+// load has read the settings and chosen the language. Reminders fall on any weekday, in the
+// evening on working days and late in the morning at the weekend.
+void BuildCountryAndReminder() {
+  GameObject::Create("GetCountryPlayer")->AddComponent<GetCountryPlayer>();
+  auto* reminder = GameObject::Create("CallNotifications")->AddComponent<CallNotifications>();
+  constexpr std::array<const char*, 7> kDays{"Monday", "Tuesday", "Wednesday", "Thursday",
+                                             "Friday", "Saturday", "Sunday"};
+  for (std::size_t day = 0; day < kDays.size(); ++day)
+    reminder->dayOfWeek.push_back(DayOfWeek{kDays[day], true, day < 5 ? "18:30:00" : "10:30:00"});
+}
+
 namespace {
 
 // Resources of the game scene: each language's installed font family and flag, the synthesised
@@ -435,6 +449,7 @@ void BuildMainGameScene() {
 
   // 2. The resource list publishes at its start.
   listResources->SetActive(true);
+  BuildCountryAndReminder();
 
   // 3. and 4. The main page: created, then started, once the resources are out.
   GameObject* containMain = GameObject::Create(kContainMainGameName, canvas);

@@ -48,4 +48,8 @@ std::vector<platform::SpriteRef> PanelIcons();
 // loading; the main page's reset lays the track.
 void RegisterGameScenes(platform::Engine& engine);
 
+// The game scene's player-country and reminder objects ("GetCountryPlayer", "CallNotifications"
+// with its seven weekday rules), built into the current scene.
+void BuildCountryAndReminder();
+
 }  // namespace content

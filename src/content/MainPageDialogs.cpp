@@ -146,7 +146,8 @@ Text* SettingValue(GameObject* panel, GameObject* dialog, const char* name, int 
 }
 
 // The settings dialog: a line per setting (language with its flag, music, sound, effect level,
-// the sky effect shown only, the sensitivity slider, the rivals' source, world bending), then the
+// the sky effect shown only, the sensitivity slider, the rivals' source, world bending, location
+// services), then the
 // privacy policy and quit buttons.
 GameObject* SettingsDialog(GameObject* dialogs, GameObject* bending) {
   GameObject* settings = Dialog(dialogs, "MesSetting", Vec2(440.0f, 720.0f), palette::kSky);
@@ -188,6 +189,8 @@ GameObject* SettingsDialog(GameObject* dialogs, GameObject* bending) {
   dialog->valueCountryEnemy = SettingValue(panel, settings, "ButtonCountryEnemy", 6, "ButtonCountryEnemy", palette::kSky);
   dialog->textCurvedWorld = SettingLabel(panel, "TextCurvedWorld", 7);
   dialog->valueCurvedWorld = SettingValue(panel, settings, "ButtonCurvedWorld", 7, "ButtonCurvedWorld", palette::kMint);
+  dialog->textLocation = SettingLabel(panel, "TextLocation", 8);
+  dialog->valueLocation = SettingValue(panel, settings, "ButtonLocation", 8, "ButtonLocation", palette::kMint);
 
   Button* privacy = ButtonTo(panel, "ButtonPrivacyPolicy", kBottom, Vec2(190.0f, 58.0f), Vec2(-100.0f, 50.0f), settings,
                              "ButtonPrivacyPolicy", palette::kGrape);

@@ -22,6 +22,8 @@
 #include "content/ShopPageScene.h"
 #include "content/HeroPageScene.h"
 #include "content/SpriteAtlas.h"
+#include "session/ModulesFeedback.h"
+#include "state/EffectPool.h"
 #include "state/Modules.h"
 #include "world/cosmetic/Gradient.h"
 #include "ui/localisation/LocalisedText.h"
@@ -566,7 +568,9 @@ PageMainGame& BuildMainPage(GameObject& camera, GameObject& canvas) {
   LocalisePageLabels(page);
   Modules::panelShowEatItemsLeft = PowerUpPanelTemplate("PanelShowEatItemsLeft");
   Modules::panelShowEatItemsRight = PowerUpPanelTemplate("PanelShowEatItemsRight");
+  Modules::FillPanelPools();
   Modules::panelEffectAddPoint = AddPointTemplate();
+  effects::FillPool(*Modules::panelEffectAddPoint, 4);  // shown for 0.3 s each
   page.panelShowBuyItems = ItemButtonTemplate();
   Modules::panelFakeCity = BuildBackdrop(camera);
   Modules::parSpeedFly = Particles(&camera, "ParSpeedFly", 60.0f, 0.4f);

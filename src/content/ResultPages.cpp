@@ -132,7 +132,8 @@ Text* Prompt(GameObject* page, const char* name) {
 // ---- The new-best page ----
 
 void BuildHighScorePage(GameObject& container) {
-  GameObject* camera = PageCamera(container, Vec3(0.0f, 2.2f, -7.5f), 6.0f);
+  // Looking from a little higher puts the character below the trophy under the score.
+  GameObject* camera = PageCamera(container, Vec3(0.0f, 2.7f, -7.5f), 6.0f);
   auto* page = camera->AddComponent<PageHighScore>();
   StageFloor(&container, Vec3(0.0f, 0.01f, 0.0f), 2.6f);
   AddImage(*Rect(&container, "Rays", kTop, Vec2(560.0f), Vec2(0.0f, -250.0f)), Vec4(1.0f, 0.85f, 0.3f, 0.25f), "Burst");
@@ -419,13 +420,16 @@ void BuildBoards(GameObject& container, PageAchievement& page) {
 }
 
 void BuildResultsDock(GameObject& container, PageAchievement& page) {
-  Button* home = ButtonTo(&container, "ButtonGoHome", kBottomLeft, Vec2(120.0f, 80.0f), Vec2(80.0f, 58.0f),
+  Button* home = ButtonTo(&container, "ButtonGoHome", kBottomLeft, Vec2(110.0f, 80.0f), Vec2(75.0f, 58.0f),
                           page.gameObject(), "ButtonGoHomeClick", palette::kGrape);
   Picture(home->gameObject(), "Glyph", kMiddle, Vec2(44.0f), Vec2(0.0f), "GlyphBack");
-  Button* play = ButtonTo(&container, "ButtonPlay", kBottomRight, Vec2(280.0f, 80.0f), Vec2(-160.0f, 58.0f),
+  Button* shop = ButtonTo(&container, "ButtonShop", kBottomLeft, Vec2(110.0f, 80.0f), Vec2(195.0f, 58.0f),
+                          page.gameObject(), "ButtonShopClick", palette::kSun);
+  Picture(shop->gameObject(), "Icon", kMiddle, Vec2(56.0f), Vec2(0.0f), "IconShop");
+  Button* play = ButtonTo(&container, "ButtonPlay", kBottomRight, Vec2(200.0f, 80.0f), Vec2(-120.0f, 58.0f),
                           page.gameObject(), "ButtonPlayClick", palette::kMint);
-  Picture(play->gameObject(), "Glyph", kLeft, Vec2(44.0f), Vec2(40.0f, 0.0f), "GlyphPlay");
-  page.textPlay = Label(play->gameObject(), "Text", kMiddle, Vec2(180.0f, 56.0f), Vec2(20.0f, 0.0f), 34);
+  Picture(play->gameObject(), "Glyph", kLeft, Vec2(44.0f), Vec2(36.0f, 0.0f), "GlyphPlay");
+  page.textPlay = Label(play->gameObject(), "Text", kMiddle, Vec2(130.0f, 56.0f), Vec2(22.0f, 0.0f), 34);
   AddOutline(*page.textPlay, 2.0f);
 }
 

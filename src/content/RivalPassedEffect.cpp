@@ -6,6 +6,7 @@
 #include "platform/AnimationClip.h"
 #include "platform/Animator.h"
 #include "platform/RectTransform.h"
+#include "state/EffectPool.h"
 #include "world/track/TerrainController.h"
 
 namespace content {
@@ -52,6 +53,8 @@ void BuildRivalPassedEffect(GameObject& play, TerrainController& terrain) {
 
   terrain.effectAvatar = effect;
   terrain.containEffectAvatar = container;
+  // Shown at most every 0.2 s for 1 s: five at a time, and one more on its way out.
+  effects::FillPool(*effect, 6);
 }
 
 }  // namespace content

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <initializer_list>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <utility>
@@ -614,8 +617,24 @@ SoundBank::SoundBank(const std::filesystem::path& replacements) {
   ReportStrayFiles(replacements);
 }
 
+namespace {
+std::mutex gameBankStart;
+std::shared_future<std::shared_ptr<const SoundBank>> gameBank;
+}  // namespace
+
+void SoundBank::PrepareGame() {
+  std::lock_guard lock(gameBankStart);
+  if (gameBank.valid()) return;
+  gameBank = std::async(std::launch::async, [] {
+               return std::make_shared<const SoundBank>(ContentFolder() / "sounds");
+             }).share();
+}
+
 const SoundBank& SoundBank::Game() {
-  static const SoundBank bank(ContentFolder() / "sounds");
+  static const SoundBank& bank = []() -> const SoundBank& {
+    PrepareGame();
+    return *gameBank.get();
+  }();
   return bank;
 }
 

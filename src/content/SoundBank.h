@@ -33,9 +33,12 @@ class SoundBank {
   // Renders every recipe, or reads its replacement from `replacements` (a folder) when there is one.
   explicit SoundBank(const std::filesystem::path& replacements = {});
 
-  // The game's bank, made once per process on first use, with the replacements in the content's
-  // "sounds" folder.
+  // The game's bank, made once per process with the replacements in the content's "sounds"
+  // folder: on first use, or on a worker thread from PrepareGame on, Game() then waiting for it.
   static const SoundBank& Game();
+  // Starts making the game's bank on a worker thread (the game's start-up does, so that the
+  // synthesis runs while the window opens). The bank depends only on the recipes and files.
+  static void PrepareGame();
   static std::span<const SoundRecipe> Recipes();
 
   // The clip of that name; nullptr when the bank has none.

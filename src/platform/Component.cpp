@@ -38,6 +38,10 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
+void Component::Restart() {
+  if (registered_) Engine::Get().Restart(*this);
+}
+
 void Component::Invoke(std::string_view method, float delay) {
   Engine::Get().AddTimedCall(*this, method, delay, -1.0f);
 }

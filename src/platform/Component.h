@@ -60,6 +60,11 @@ class Component : public Object {
   virtual void OnCollisionExit(const Collision&) {}
   virtual void OnTriggerEnter(Collider&) {}
 
+  // For pooled objects taken again: the component starts over as one made now would. It moves
+  // behind every component made so far in the frame loop's order and skips the update phases
+  // until its Start has run again, at the next point where new components start.
+  void Restart();
+
   // Timed calls of this component's methods by name, on scaled time. They survive deactivation
   // and end with the component.
   void Invoke(std::string_view method, float delay);

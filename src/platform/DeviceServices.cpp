@@ -2,8 +2,6 @@
 // environment, links opened with xdg-open started without a shell.
 #include "platform/DeviceServices.h"
 
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <systemd/sd-id128.h>
 #include <unistd.h>
@@ -17,6 +15,7 @@
 #include <thread>
 
 #include "platform/AtomicFile.h"
+#include "platform/ChildProcess.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -258,24 +257,9 @@ bool DesktopDeviceServices::OpenUrl(std::string_view url) {
     Log().warn("Refused to open '{}': only http:// and https:// links are opened", url);
     return false;
   }
-  std::string opener = options_.opener;
-  std::string link(url);
-  char* argv[] = {opener.data(), link.data(), nullptr};
-
-  // The opener starts with default signal handling and nothing blocked, whatever the game set.
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t noSignals;
-  sigset_t allSignals;
-  sigemptyset(&noSignals);
-  sigfillset(&allSignals);
-  posix_spawnattr_setsigmask(&attributes, &noSignals);
-  posix_spawnattr_setsigdefault(&attributes, &allSignals);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
+  const std::string& opener = options_.opener;
   pid_t pid = 0;
-  const int result = ::posix_spawnp(&pid, opener.c_str(), nullptr, &attributes, argv, environ);
-  posix_spawnattr_destroy(&attributes);
+  const int result = StartChild({opener, std::string(url)}, false, pid);
   if (result != 0) {
     Log().error("Cannot start '{}' to open a link: {}", opener, std::strerror(result));
     return false;

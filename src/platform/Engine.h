@@ -170,6 +170,7 @@ class Engine {
   void Register(Component& component);
   void RegisterTree(GameObject& object);
   void QueueStart(Component& component);
+  void Restart(Component& component);
   void QueueDestroy(GameObject& object);
   void QueueDestroy(Component& component);
   void DestroyNow(GameObject& object);

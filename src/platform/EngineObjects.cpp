@@ -62,6 +62,19 @@ void Engine::Relist(Component& component) {
   }
 }
 
+void Engine::Restart(Component& component) {
+  if (component.listed_) {  // out under its old place in the order, back in under the new one
+    const bool enabled = component.enabled_;
+    component.enabled_ = false;
+    Relist(component);
+    component.enabled_ = enabled;
+  }
+  component.creationOrder_ = nextCreationOrder_++;
+  Relist(component);
+  component.started_ = false;
+  QueueStart(component);
+}
+
 void Engine::RelistComponentsOf(GameObject& object) {
   for (auto& component : object.components_) Relist(*component);
 }

@@ -2,6 +2,7 @@
 #include "platform/FontLibrary.h"
 
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <charconv>
@@ -74,26 +75,71 @@ std::optional<FontFile> FontLibrary::Resolve(const std::string& family) {
   return found;
 }
 
+// Opens the face from its file: one mapping per file, shared with the other open faces of it (the
+// faces of a collection share most of their tables, so their pages are read once).
+bool FontLibrary::OpenFace(FontFace& face) const {
+  if (freetype_ == nullptr) return false;
+  for (const auto& other : faces_) {
+    if (other->data != nullptr && other->file.path == face.file.path) {
+      face.data = hb_blob_reference(other->data);
+      break;
+    }
+  }
+  if (face.data == nullptr) face.data = hb_blob_create_from_file_or_fail(face.file.path.c_str());
+  if (face.data == nullptr) {
+    Log().warn("fonts: cannot read '{}'", face.file.path);
+    return false;
+  }
+  unsigned length = 0;
+  const char* bytes = hb_blob_get_data(face.data, &length);
+  if (FT_New_Memory_Face(freetype_, reinterpret_cast<const FT_Byte*>(bytes), static_cast<FT_Long>(length),
+                         face.file.index, &face.freetype) != 0) {
+    face.freetype = nullptr;
+    face.Close();
+    Log().warn("fonts: cannot open face {} of '{}'", face.file.index, face.file.path);
+    return false;
+  }
+  hb_face_t* shapingFace = hb_face_create(face.data, static_cast<unsigned>(face.file.index));
+  face.harfbuzz = hb_font_create(shapingFace);
+  hb_face_destroy(shapingFace);
+  return true;
+}
+
 int FontLibrary::Open(const FontFile& file) {
-  if (freetype_ == nullptr) return -1;
   auto face = std::make_unique<FontFace>();
   face->file = file;
-  if (FT_New_Face(freetype_, file.path.c_str(), file.index, &face->freetype) != 0) {
-    face->freetype = nullptr;
-    Log().warn("fonts: cannot open face {} of '{}'", file.index, file.path);
-    return -1;
-  }
-  hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.path.c_str());
-  if (blob == nullptr) {
-    Log().warn("fonts: cannot read '{}' for shaping", file.path);
-    return -1;
-  }
-  hb_face_t* shapingFace = hb_face_create(blob, static_cast<unsigned>(file.index));
-  hb_blob_destroy(blob);
-  face->harfbuzz = hb_font_create(shapingFace);
-  hb_face_destroy(shapingFace);
+  if (!OpenFace(*face)) return -1;
+  face->lastUse = frame_;
   faces_.push_back(std::move(face));
   return static_cast<int>(faces_.size()) - 1;
+}
+
+FontFace& FontLibrary::FaceAt(int id) const {
+  FontFace& face = *faces_[static_cast<std::size_t>(id)];
+  face.lastUse = frame_;
+  if (!face.open() && face.harfbuzz == nullptr && !OpenFace(face)) {
+    face.harfbuzz = hb_font_reference(hb_font_get_empty());  // shapes to nothing; no glyph is drawn
+  }
+  return face;
+}
+
+void FontLibrary::ReleaseIdleFaces(int idleFrames) {
+  ++frame_;
+  bool released = false;
+  for (const auto& face : faces_) {
+    if (!face->open() || frame_ - face->lastUse <= static_cast<std::uint64_t>(std::max(idleFrames, 0))) continue;
+    face->Close();
+    released = true;
+  }
+  if (released) malloc_trim(0);  // the faces' tables go back to the system, not only to the heap
+}
+
+bool FontLibrary::IsOpen(int face) const {
+  return face >= 0 && face < FaceCount() && faces_[static_cast<std::size_t>(face)]->open();
+}
+
+int FontLibrary::OpenFaceCount() const {
+  return static_cast<int>(std::count_if(faces_.begin(), faces_.end(), [](const auto& face) { return face->open(); }));
 }
 
 int FontLibrary::Face(const Font& font) {
@@ -137,6 +183,6 @@ std::uint32_t FontLibrary::GlyphIndex(int face, char32_t codepoint) const {
   return hb_font_get_nominal_glyph(FaceAt(face).harfbuzz, codepoint, &glyph) ? glyph : 0;
 }
 
-const FontFile& FontLibrary::File(int face) const { return FaceAt(face).file; }
+const FontFile& FontLibrary::File(int face) const { return faces_[static_cast<std::size_t>(face)]->file; }
 
 }  // namespace platform

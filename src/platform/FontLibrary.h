@@ -28,8 +28,9 @@ struct FontFile {
 // The families tried, in order, for characters a text's own font cannot draw.
 inline constexpr const char* kFallbackFamilies[] = {"Noto Sans", "DejaVu Sans"};
 
-// One per renderer (game thread only). Faces stay open for the library's lifetime; only the
-// fonts texts actually use are opened.
+// One per renderer (game thread only). Only the fonts texts actually use are opened, and a face
+// no layout or glyph has asked for in a while is closed (ReleaseIdleFaces) and opens again, under
+// the same id, when it is next needed: the language list's scripts stay loaded only while shown.
 class FontLibrary {
  public:
   FontLibrary();
@@ -60,11 +61,21 @@ class FontLibrary {
   const FontFile& File(int face) const;
   int FaceCount() const { return static_cast<int>(faces_.size()); }
 
-  // The open face behind an id, for the layout and atlas sources.
-  FontFace& FaceAt(int face) const { return *faces_[static_cast<std::size_t>(face)]; }
+  // The face behind an id, opened again if it was released, for the layout and atlas sources.
+  // A face whose file can no longer be read shapes with HarfBuzz's empty font and draws nothing.
+  FontFace& FaceAt(int face) const;
+
+  // Frames a face may go unasked for before ReleaseIdleFaces closes it.
+  static constexpr int kIdleFrames = 120;
+  // Counts a frame (the renderer calls it once a frame) and closes the faces not asked for in
+  // the last `idleFrames` frames. Glyphs already in an atlas and cached layouts stay valid.
+  void ReleaseIdleFaces(int idleFrames = kIdleFrames);
+  bool IsOpen(int face) const;
+  int OpenFaceCount() const;
 
  private:
   int Open(const FontFile& file);
+  bool OpenFace(FontFace& face) const;
 
   FT_LibraryRec_* freetype_ = nullptr;
   std::vector<std::unique_ptr<FontFace>> faces_;
@@ -72,6 +83,7 @@ class FontLibrary {
   std::unordered_map<int, std::vector<int>> chainByFace_;      // primary face -> chain
   std::vector<int> emptyChain_;
   std::string keyScratch_;
+  std::uint64_t frame_ = 1;
 };
 
 }  // namespace platform

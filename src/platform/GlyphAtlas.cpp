@@ -97,6 +97,7 @@ const AtlasGlyph& GlyphAtlas::Glyph(int face, std::uint32_t glyph, int pixelSize
   if (face < 0 || face >= fonts_.FaceCount() || pixelSize <= 0 || glyph > 0xFFFFu) return entry;
 
   FontFace& font = fonts_.FaceAt(face);
+  if (!font.open()) return entry;  // its file can no longer be read
   if (font.sizeSet != pixelSize) {
     if (FT_Set_Pixel_Sizes(font.freetype, 0, static_cast<FT_UInt>(pixelSize)) != 0) return entry;
     font.sizeSet = pixelSize;

@@ -45,6 +45,7 @@ class LayoutTextDrawer final : public TextDrawer {
     return {atlas_.PageSize(), atlas_.PagePixels(page).data(), dirty.x, dirty.y, dirty.width, dirty.height};
   }
   void AtlasUploaded(int page) override { atlas_.ClearDirty(page); }
+  void FrameLaidOut() override { fonts_.ReleaseIdleFaces(); }
 
  private:
   FontLibrary fonts_;

@@ -315,6 +315,7 @@ void Renderer::Impl::DrawUi() {
     clipStack.clear();
     UiBuilder(*this, *canvas).Walk(*canvas->gameObject());
   }
+  if (textDrawer) textDrawer->FrameLaidOut();
   if (uiIndices.empty()) return;
   glUseProgram(uiProgram.id());
   glUniform1i(uiProgram.Uniform("u_texture"), 0);

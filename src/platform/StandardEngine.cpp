@@ -4,10 +4,12 @@
 #include "platform/AudioSystem.h"
 #include "platform/DeviceServices.h"
 #include "platform/Input.h"
+#include "platform/Location.h"
 #include "platform/Log.h"
 #include "platform/Materials.h"
 #include "platform/Physics2D.h"
 #include "platform/PhysicsWorld.h"
+#include "platform/Reminders.h"
 #include "platform/SettingsStore.h"
 #include "platform/UiEventSystem.h"
 #include "platform/WebClient.h"
@@ -30,6 +32,19 @@ void ApplyCatchUpSetting(Engine& engine, const SettingsStore& store) {
   engine.SetMaxCatchUpSteps(static_cast<int>(steps));
 }
 
+// The location switch is the player's: the settings entry kLocationSwitchKey.
+void AddLocationAndReminders(Engine& engine, const SettingsStore& store, bool desktopSession) {
+  if (!desktopSession) {
+    engine.AdoptSystem<Location>(std::make_unique<NullLocation>());
+    engine.AdoptSystem<Reminders>(std::make_unique<NullReminders>());
+    return;
+  }
+  GeoClueLocation::Options location;
+  location.switchedOn = [&store] { return store.GetInt(kLocationSwitchKey, 0) == 1; };
+  engine.AdoptSystem<Location>(std::make_unique<GeoClueLocation>(std::move(location)));
+  engine.AdoptSystem<Reminders>(std::make_unique<SystemdReminders>());
+}
+
 }  // namespace
 
 void AddStandardSystems(Engine& engine, const StandardEngineOptions& options) {
@@ -49,6 +64,7 @@ void AddStandardSystems(Engine& engine, const StandardEngineOptions& options) {
   ApplyCatchUpSetting(engine, store);
   engine.AdoptSystem<DeviceServices>(
       std::make_unique<DesktopDeviceServices>(DesktopDeviceServices::Options{profile}));
+  AddLocationAndReminders(engine, store, options.desktopSession);
   Log().info("profile folder {}", profile.string());
 }
 

@@ -33,6 +33,8 @@ class TextDrawer {
   virtual GlyphAtlasView AtlasPage(int page) const = 0;
   // The renderer has uploaded the page's changes.
   virtual void AtlasUploaded(int page) = 0;
+  // Every text of the frame is laid out: fonts no text has needed for a while may be released.
+  virtual void FrameLaidOut() {}
 };
 
 // The text layout of the game: fonts by fontconfig, lazily rasterised glyphs; `renamed` colour

@@ -349,6 +349,7 @@ void WebClient::Poll() {
     request.text_ = std::move(reply.text);
     request.picture_ = std::move(reply.picture);
     request.done_ = true;
+    ++delivered_;
     if (!request.error_.empty()) LogFailure(request);
     std::swap(*found, pending_.back());
     pending_.pop_back();  // frees the request if the game dropped it

@@ -116,6 +116,8 @@ class WebClient : public EngineSystem {
 
   // Transfers started and not yet completed (including those whose handles were dropped).
   std::size_t PendingCount() const;
+  // Replies handed to their requests so far (each one's handling is an event, not steady play).
+  std::uint64_t RepliesDelivered() const { return delivered_; }
 
   const WebClientSettings& Settings() const { return settings_; }
   // Applies to requests started from now on.
@@ -135,6 +137,7 @@ class WebClient : public EngineSystem {
   std::uint64_t nextId_ = 1;
   // The requests whose transfers run, by transfer id (main thread only).
   std::vector<std::pair<std::uint64_t, std::shared_ptr<WebRequest>>> pending_;
+  std::uint64_t delivered_ = 0;
   std::vector<Reply> taken_;  // replies moved out of the worker, reused every frame
 };
 

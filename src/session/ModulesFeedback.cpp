@@ -54,7 +54,8 @@ bool LeftColumnReserved() { return totalHeadStart != 0 || totalScoreBooster != 0
 // The panels counted as shown: those not on their way out.
 PanelShowUseItem* PanelOf(const GameObject& child) {
   if (child.destroyPending()) return nullptr;
-  return child.GetComponent<PanelShowUseItem>();
+  PanelShowUseItem* panel = child.GetComponent<PanelShowUseItem>();
+  return panel != nullptr && !panel->removed() ? panel : nullptr;
 }
 
 PanelShowUseItem* FindPanel(const GameObject& contain, TypeItems codeItem) {
@@ -97,13 +98,54 @@ void ReopenPanel(PanelShowUseItem& panel, TypeItems codeItem) {
   panel.ResetTime(GetTimeItemUse(codeItem));
 }
 
+// --- Pools ---------------------------------------------------------------------------------------
+
+const char* PoolName(bool left) { return left ? "PanelPoolLeft" : "PanelPoolRight"; }
+
+// A column's pool: a switched-off holder beside the container, made when first needed.
+GameObject& PoolOf(GameObject& contain, bool left) {
+  GameObject* parent = contain.transform().parent() != nullptr ? &contain.transform().parent()->gameObject() : &contain;
+  if (GameObject* pool = parent->FindChild(PoolName(left))) return *pool;
+  GameObject* pool = GameObject::Create(PoolName(left), parent);
+  pool->SetActive(false);
+  return *pool;
+}
+
+const GameObject& TemplateOf(bool left) { return left ? *panelShowEatItemsLeft : *panelShowEatItemsRight; }
+
+// A panel made from the column's template, not yet placed or started.
+PanelShowUseItem& MakePanel(GameObject& parent, GameObject& pool, bool left, int slot, TypeItems codeItem) {
+  GameObject* panel = GameObject::Instantiate(TemplateOf(left), &parent);
+  auto* item = panel->AddComponent<PanelShowUseItem>(slot, codeItem, GetTimeItemUse(codeItem));
+  item->pool = &pool;
+  return *item;
+}
+
+PanelShowUseItem* TakePooled(GameObject& pool) {
+  const int count = pool.transform().childCount();
+  if (count == 0) return nullptr;
+  return pool.transform().GetChild(count - 1).gameObject().GetComponent<PanelShowUseItem>();
+}
+
 GameObject& CreatePanel(GameObject& contain, int slot, TypeItems codeItem) {
   const bool left = (slot & 1) == 0;
-  const GameObject& original = left ? *panelShowEatItemsLeft : *panelShowEatItemsRight;
-  GameObject* panel = GameObject::Instantiate(original, &contain);
-  PlaceLocally(*panel, Vec3(left ? kLeftColumnX : kRightColumnX, kRowHeight * static_cast<float>(slot / 2), 0.0f));
-  panel->AddComponent<PanelShowUseItem>(slot, codeItem, GetTimeItemUse(codeItem));
-  return *panel;
+  const Vec3 place(left ? kLeftColumnX : kRightColumnX, kRowHeight * static_cast<float>(slot / 2), 0.0f);
+  GameObject& pool = PoolOf(contain, left);
+  PanelShowUseItem* pooled = TakePooled(pool);
+  if (pooled == nullptr) {
+    GameObject& panel = *MakePanel(contain, pool, left, slot, codeItem).gameObject();
+    PlaceLocally(panel, place);
+    return panel;
+  }
+  GameObject& panel = *pooled->gameObject();
+  panel.transform().SetParent(&contain.transform(), false);
+  panel.SetActive(true);
+  PlaceLocally(panel, place);
+  auto& animator = RequiredComponent<platform::Animator>(panel, "Animator");
+  animator.ResetTrigger("TriOpen");
+  animator.ResetTrigger("TriClose");
+  pooled->Reuse(slot, codeItem, GetTimeItemUse(codeItem));
+  return panel;
 }
 
 void FillPanel(GameObject& panel, TypeItems codeItem, const platform::SpriteRef& icon) {
@@ -127,6 +169,26 @@ void SetPanelShowItem(TypeItems codeItem, const platform::SpriteRef& icon) {
   }
   GameObject& panel = CreatePanel(contain, ChooseSlot(contain), codeItem);
   FillPanel(panel, codeItem, icon);
+}
+
+void FillPanelPools(int perColumn) {
+  GameObject& contain = *containMesItems;
+  for (bool left : {true, false}) {
+    GameObject& pool = PoolOf(contain, left);
+    for (int i = pool.transform().childCount(); i < perColumn; ++i) {
+      PanelShowUseItem& panel = MakePanel(pool, pool, left, 0, TypeItems::coin);
+      panel.gameObject()->SetActive(false);
+    }
+  }
+}
+
+void ReturnPanelsToPools() {
+  GameObject* contain = containMesItems.Get();
+  if (contain == nullptr) return;
+  for (int i = contain->transform().childCount() - 1; i >= 0; --i) {
+    auto* panel = contain->transform().GetChild(i).gameObject().GetComponent<PanelShowUseItem>();
+    if (panel != nullptr && panel->pool.Get() != nullptr) panel->ReturnToPool();
+  }
 }
 
 void ShowMessageBonusRoad(int typeMessage) {

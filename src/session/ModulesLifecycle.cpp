@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "session/ModulesFeedback.h"
 #include "state/RunSpeed.h"
 #include "state/RunState.h"
 #include "state/Modules.h"
@@ -139,6 +140,7 @@ void ResetGame() {
   }
   ResetGuide();
   DestroyChildren(*containButtonBuy);
+  ReturnPanelsToPools();
   DestroyChildren(*containMesItems);
   RequiredComponent<HighItemsController>(*poolOthers, "HighItemsController").ResetAllItems();
   RunState::ClearRaceView();

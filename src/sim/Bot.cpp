@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "state/Modules.h"
 #include "session/ModulesLifecycle.h"
@@ -31,6 +32,8 @@ constexpr float kJumpClear = 2.6f;      // an obstacle lower than this above the
 constexpr float kRollClear = 1.4f;      // an obstacle whose underside is higher than this is rolled under
 constexpr float kReactSeconds = 0.9f;  // how far ahead (in time) an obstacle calls for action
 constexpr float kActSeconds = 0.45f;    // jumps and rolls wait until the obstacle is this close
+constexpr float kPlanSeconds = 3.0f;    // how far ahead (in time) a lane is judged open before moving into it
+constexpr float kRoofJoin = 0.5f;      // a ramp ending this close to a roof's near end leads onto it
 constexpr double kMenuWait = 1.0;
 constexpr double kOverWait = 2.5;
 constexpr double kPageWait = 1.2;
@@ -85,7 +88,8 @@ void Bot::Think(Simulator& simulator) {
     FollowTutorial(simulator, *hero);
     return;
   }
-  Scan(TrackSpeed(*track) * (kReactSeconds + 0.6f) + 6.0f, heroY);
+  const float speed = TrackSpeed(*track);
+  Scan(speed * (kReactSeconds + 0.6f) + 6.0f, speed * kPlanSeconds + 6.0f, heroY);
   ChooseMove(simulator, std::clamp(hero->numberLaneNew, -1, 1) + 1);
 }
 
@@ -111,7 +115,8 @@ void Bot::FollowTutorial(Simulator& simulator, const HeroController& hero) {
 }
 
 // The obstacles and pickups of the shown segments ahead of the runner, by lane.
-void Bot::Scan(float lookAhead, float heroY) {
+void Bot::Scan(float lookAhead, float planAhead, float heroY) {
+  lookAhead_ = lookAhead;
   obstacles_.clear();
   lanes_ = {};
   TerrainController* track = Track();
@@ -127,7 +132,7 @@ void Bot::Scan(float lookAhead, float heroY) {
       const Vec3 p = barrier->transform().position();
       const Vec3 s = barrier->transform().lossyScale();
       const float nearZ = p.z - s.z * 0.5f, farZ = p.z + s.z * 0.5f;
-      if (farZ < -1.0f || nearZ > lookAhead) continue;
+      if (farZ < -1.0f || nearZ > planAhead) continue;
       if (p.y + s.y * 0.5f < heroY - 0.5f) continue;  // below the feet: ground-like
       for (int lane = 0; lane < 3; ++lane) {
         const float laneX = static_cast<float>(lane - 1) * kLaneWidth;
@@ -144,15 +149,55 @@ void Bot::Scan(float lookAhead, float heroY) {
       if (p.z > 0.0f && p.z < lookAhead && std::abs(p.y - heroY) < 3.0f) ++lanes_[LaneOf(p.x)].pickups;
     }
   }
+  MarkRoofs();
   for (const Obstacle& obstacle : obstacles_) {
     LaneView& view = lanes_[obstacle.lane];
     if (obstacle.farZ > 0.0f && (view.first == nullptr || obstacle.nearZ < view.first->nearZ)) view.first = &obstacle;
   }
 }
 
+// A train whose near end a ramp in the same lane runs up to, no higher than the ramp's top, is a
+// roof the runner runs onto: a way through, like the ramp itself.
+void Bot::MarkRoofs() {
+  for (Obstacle& roof : obstacles_) {
+    if (roof.ramp) continue;
+    for (const Obstacle& ramp : obstacles_)
+      if (ramp.ramp && ramp.lane == roof.lane && std::abs(ramp.farZ - roof.nearZ) < kRoofJoin &&
+          roof.top <= ramp.top + kRoofJoin)
+        roof.ramp = true;
+  }
+}
+
 bool Bot::LaneClear(int lane, float within) const {
+  within = std::min(within, lookAhead_);
   for (const Obstacle& obstacle : obstacles_)
     if (obstacle.lane == lane && !obstacle.ramp && obstacle.farZ > -1.5f && obstacle.nearZ < within) return false;
+  return true;
+}
+
+// How far ahead the lane stays open: the near end of its first obstacle that can be neither
+// jumped nor rolled under nor run onto (a wall, a standing train), within the planning range.
+float Bot::OpenAhead(int lane) const {
+  float open = std::numeric_limits<float>::infinity();
+  for (const Obstacle& obstacle : obstacles_) {
+    if (obstacle.lane != lane || obstacle.ramp || obstacle.slowOnly || obstacle.farZ <= -1.5f) continue;
+    if (obstacle.top < kJumpClear || obstacle.bottom > kRollClear) continue;
+    open = std::min(open, obstacle.nearZ);
+  }
+  return open;
+}
+
+// Trains that wall off the lanes further on are passed over their roofs: when a ramp lies ahead in
+// another lane and this lane is walled before the ramp's lane is, the runner heads for the ramp,
+// a lane at a time while the lane it moves into is clear.
+bool Bot::HeadForRamp(Simulator& simulator, const HeroController& hero, int lane, float speed) {
+  const Obstacle* ramp = nullptr;
+  for (const Obstacle& obstacle : obstacles_)
+    if (obstacle.ramp && obstacle.nearZ > 0.0f && (ramp == nullptr || obstacle.nearZ < ramp->nearZ)) ramp = &obstacle;
+  if (ramp == nullptr || ramp->lane == lane || OpenAhead(lane) >= OpenAhead(ramp->lane)) return false;
+  const int next = ramp->lane < lane ? lane - 1 : lane + 1;
+  if (!hero.doneMoveLeftRight || !LaneClear(next, speed * kReactSeconds)) return false;
+  simulator.Swipe(next < lane ? "left" : "right");
   return true;
 }
 
@@ -161,6 +206,7 @@ void Bot::ChooseMove(Simulator& simulator, int lane) {
   HeroController* hero = HeroController::Running();
   if (track == nullptr || hero == nullptr) return;
   const float speed = TrackSpeed(*track);
+  if (HeadForRamp(simulator, *hero, lane, speed)) return;
   const Obstacle* ahead = lanes_[lane].first;
   const bool danger = ahead != nullptr && !ahead->ramp && !ahead->slowOnly && ahead->nearZ < speed * kReactSeconds + 4.0f;
   if (!danger) {

@@ -39,7 +39,7 @@ class Bot {
   struct Obstacle {
     float nearZ, farZ, bottom, top;
     int lane;
-    bool ramp;       // a ramp onto a train roof: the runner runs up it
+    bool ramp;       // a ramp onto a train roof, or that roof: the runner runs up and along it
     bool slowOnly;   // slows, never crashes
   };
   struct LaneView {
@@ -47,9 +47,12 @@ class Bot {
     int pickups = 0;                  // pickups ahead in the lane
   };
 
-  void Scan(float lookAhead, float heroY);
+  void Scan(float lookAhead, float planAhead, float heroY);
+  void MarkRoofs();
+  bool HeadForRamp(Simulator& simulator, const HeroController& hero, int lane, float speed);
   void ChooseMove(Simulator& simulator, int lane);
   bool LaneClear(int lane, float within) const;
+  float OpenAhead(int lane) const;
   void InMenu(Simulator& simulator);
   void AfterCrash(Simulator& simulator);
   void EndPages(Simulator& simulator);
@@ -60,6 +63,7 @@ class Bot {
   std::vector<BarrierInformation*> barriers_;  // scan storage, reused
   std::vector<ItemInformation*> items_;
   std::array<LaneView, 3> lanes_{};
+  float lookAhead_ = 0.0f;  // obstacles beyond this count only for planning
   double waitUntil_ = 0.0;
   double runStart_ = -1.0;
   double overSince_ = -1.0;

@@ -1,11 +1,17 @@
 // The delayed removal of an object.
 #include "state/DestroyAfterTime.h"
 
-#include "platform/GameObject.h"
-
 void DestroyAfterTime::Arm(float seconds) {
   CancelInvoke("DestroyOwner");
   Invoke("DestroyOwner", seconds);
 }
 
-void DestroyAfterTime::DestroyOwner() { platform::GameObject::Destroy(gameObject()); }
+void DestroyAfterTime::DestroyOwner() {
+  platform::GameObject* holder = pool.Get();
+  if (holder == nullptr) {
+    platform::GameObject::Destroy(gameObject());
+    return;
+  }
+  gameObject()->SetActive(false);
+  transform().SetParent(&holder->transform(), false);
+}

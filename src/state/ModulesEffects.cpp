@@ -14,6 +14,7 @@
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "state/DestroyAfterTime.h"
+#include "state/EffectPool.h"
 #include "state/ItemAddHero.h"
 #include "state/Modules.h"
 
@@ -83,10 +84,10 @@ void SetNumberText(platform::Text& text, const char* prefix, int number) {
 }
 
 void ShowPanelEffectAddPoint(int pointAdd, Vec3 location, GameObject& parent, float timeDestroy) {
-  GameObject* copy = GameObject::Instantiate(*panelEffectAddPoint, &parent);
-  copy->AddComponent<DestroyAfterTime>()->Arm(timeDestroy);  // armed first: it goes even if content is missing
-  PlaceLocally(*copy, location);
-  SetNumberText(RequiredComponent<platform::Text>(RequiredChild(*copy, "TextXPoint"), "Text"), "+", pointAdd);
+  GameObject& copy = effects::Take(*panelEffectAddPoint, parent);
+  copy.GetComponent<DestroyAfterTime>()->Arm(timeDestroy);  // armed first: it goes even if content is missing
+  PlaceLocally(copy, location);
+  SetNumberText(RequiredComponent<platform::Text>(RequiredChild(copy, "TextXPoint"), "Text"), "+", pointAdd);
 }
 
 void PlayAudioClipFree(const platform::AudioClipPtr& audio, bool typeCoin) {

@@ -13,7 +13,8 @@
 namespace Modules {
 
 // Shows "+pointAdd" in a copy of the added-points effect placed at `location` under `parent`
-// (kept as its local position); the copy removes itself after `timeDestroy` seconds.
+// (kept as its local position); the copy removes itself after `timeDestroy` seconds. Copies come
+// from the template's effect pool when one was filled (state/EffectPool.h).
 void ShowPanelEffectAddPoint(int pointAdd, platform::Vec3 location, platform::GameObject& parent, float timeDestroy);
 
 // Plays a sound effect on the first idle player of the fixed pool `audioSource` (all busy: the

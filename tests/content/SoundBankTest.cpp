@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentFolder.h"
 #include "content/SoundBank.h"
 #include "state/ModulesResources.h"
 #include "platform/Synth.h"
@@ -43,6 +44,19 @@ TEST(SoundBankTest, EveryClipTheGameNamesIsThere) {
     EXPECT_EQ(clip->name(), name);
   }
   EXPECT_EQ(Bank().Find("noSuchSound"), nullptr);
+}
+
+TEST(SoundBankTest, TheBankMadeOnAWorkerIsTheOneMadeHere) {
+  SoundBank::PrepareGame();  // as the game's start-up does; a second call starts nothing more
+  SoundBank::PrepareGame();
+  const SoundBank& game = SoundBank::Game();
+  EXPECT_EQ(&game, &SoundBank::Game());
+  const SoundBank here(ContentFolder() / "sounds");
+  ASSERT_EQ(game.clips().size(), here.clips().size());
+  for (std::size_t i = 0; i < here.clips().size(); ++i) {
+    EXPECT_EQ(game.clips()[i]->name(), here.clips()[i]->name());
+    EXPECT_EQ(game.clips()[i]->int16Samples(), here.clips()[i]->int16Samples()) << here.clips()[i]->name();
+  }
 }
 
 TEST(SoundBankTest, NamesAreUniqueAndEveryRecipeIsDescribed) {

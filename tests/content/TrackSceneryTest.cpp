@@ -8,8 +8,11 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "content/TrackContentValidator.h"
@@ -157,6 +160,36 @@ TEST_F(TrackScenery, EveryNormalSceneHasATunnel) {
       }
     EXPECT_FALSE(tunnel.empty()) << "scene " << track.scenes[static_cast<std::size_t>(scene)].name;
   }
+}
+
+// The z span of a tunnel roof over every lane in the segment, if it has one.
+std::optional<std::pair<float, float>> TunnelSpan(const TrackSegment& segment) {
+  for (const TrackBox& box : segment.scenery) {
+    const Bounds b = BoundsOf(box);
+    const bool overAll = b.low.x <= -kRunnerReach && b.high.x >= kRunnerReach;
+    const bool roof = b.low.y >= kGroundTop + kHighestJump + kRunnerHeight && b.high.y < kFlightLow;
+    if (overAll && roof && box.name == "TunnelRoof") return std::pair(b.low.z, b.high.z);
+  }
+  return std::nullopt;
+}
+
+// A ride must not start under a roof: every tunnel past the tutorial's opening stretch (which
+// allows the hoverbike itself, step by step) is closed by an entry and an exit marker.
+TEST_F(TrackScenery, EveryTunnelPastTheOpeningHasEntryAndExitMarkers) {
+  int tunnels = 0;
+  for (const TrackSegment& segment : track.segments) {
+    const auto span = TunnelSpan(segment);
+    if (!span || segment.supportMenu) continue;
+    ++tunnels;
+    bool entry = false, exit = false;
+    for (const content::TrackObject& object : segment.displays)
+      if (const auto* pickup = std::get_if<content::TrackPickup>(&object)) {
+        if (pickup->typeItem == TypeItems::startTunner && pickup->position.z <= span->first + 1.0f) entry = true;
+        if (pickup->typeItem == TypeItems::endTunner && pickup->position.z >= span->second - 1.0f) exit = true;
+      }
+    EXPECT_TRUE(entry && exit) << segment.code << ": entry " << entry << ", exit " << exit;
+  }
+  EXPECT_GE(tunnels, 2);
 }
 
 std::string PartsKey(const std::vector<TrackBox>& parts) {

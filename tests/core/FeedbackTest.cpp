@@ -10,6 +10,7 @@
 #include "state/ItemAddHero.h"
 #include "state/Modules.h"
 #include "session/ModulesFeedback.h"
+#include "state/EffectPool.h"
 #include "state/ModulesEffects.h"
 #include "world/cosmetic/Gradient.h"
 #include "frontend/PowerUpPanelFixture.h"
@@ -182,6 +183,31 @@ TEST_F(EffectAddPointTest, ShowsThePointsAtItsPlaceThenGoes) {
   EXPECT_TRUE(ref) << "still shown before its time";
   for (int i = 0; i < 2; ++i) engine.Frame(0.04f);
   EXPECT_FALSE(ref) << "gone after its time";
+}
+
+TEST_F(EffectAddPointTest, WithAPoolCopiesAreTakenFromItAndGoBackAfterTheirTime) {
+  effects::FillPool(*Modules::panelEffectAddPoint, 1);
+  Modules::ShowPanelEffectAddPoint(25, {3, 4, 0}, *parent, 0.2f);
+  ASSERT_EQ(parent->children().size(), 1u);
+  Ref<GameObject> first(parent->children()[0].get());
+  Modules::ShowPanelEffectAddPoint(7, {0, 0, 0}, *parent, 0.2f);  // the pool is empty: one is made
+  ASSERT_EQ(parent->children().size(), 2u);
+  Ref<GameObject> second(parent->children()[1].get());
+  for (int i = 0; i < 6; ++i) engine.Frame(0.04f);
+  EXPECT_TRUE(parent->children().empty()) << "both gone from the parent after their time";
+  ASSERT_TRUE(first) << "kept, switched off, in the pool";
+  ASSERT_TRUE(second) << "the one made joins the pool";
+  EXPECT_FALSE(first->activeSelf());
+  EXPECT_EQ(first->transform().parent(), second->transform().parent());
+
+  Modules::ShowPanelEffectAddPoint(40, {1, 2, 0}, *parent, 0.2f);
+  ASSERT_EQ(parent->children().size(), 1u);
+  GameObject* again = parent->children()[0].get();
+  EXPECT_TRUE(again == first.Get() || again == second.Get()) << "a pooled copy, not a new one";
+  EXPECT_TRUE(again->activeSelf());
+  EXPECT_EQ(again->transform().localPosition, Vec3(1, 2, 0));
+  EXPECT_EQ(again->transform().localRotation, Quat(1, 0, 0, 0));
+  EXPECT_EQ(again->FindChild("TextXPoint")->GetComponent<Text>()->text(), "+40");
 }
 
 TEST_F(EffectAddPointTest, NegativeAmountsReadAsTheyAre) {

@@ -1,6 +1,6 @@
 // The power-up time panel: its duration drawn in whole seconds and counted in physics steps,
 // when it may count, its closing and the end action of its kind, the column closing up, and
-// the panels vanishing when the game is over.
+// the panels vanishing when the game is over, and the pools the panels come from and go back to.
 #include <set>
 #include <string>
 #include <vector>
@@ -220,10 +220,10 @@ TEST_F(PanelShowUseItemTest, ClosingRunsTheEndActionOfItsKindAfterTheCloseAnimat
     engine.Frame(paneltest::kStep);
     EXPECT_EQ(StateOf(*panel), "Close");
     Steps(12);  // 0.26 s after the close began
-    ASSERT_TRUE(object) << "still closing";
+    ASSERT_TRUE(Shown(object)) << "still closing";
     EXPECT_FALSE(AnyEndAction());
     Steps(4);  // 0.34 s
-    EXPECT_FALSE(object) << "removed 0.3 s after the close";
+    EXPECT_FALSE(Shown(object)) << "removed 0.3 s after the close";
     if (c.endAction) {
       EXPECT_TRUE(Ended(c.kind));
       if (c.model) {
@@ -249,7 +249,7 @@ TEST_F(PanelShowUseItemTest, RemovePanelClosesAtTheNextStepWithOrWithoutTheEndAc
     engine.Frame(paneltest::kStep);
     EXPECT_TRUE(panel->closing());
     Steps(20);
-    EXPECT_FALSE(object);
+    EXPECT_FALSE(Shown(object));
     EXPECT_EQ(Ended(TypeItems::magnet), handle);
   }
 }
@@ -265,7 +265,7 @@ TEST_F(PanelShowUseItemTest, TheCloseIsCalledByNameAndOnlyOnce) {
   EXPECT_TRUE(panel->IsInvoking("DestroyPanel"));
   panel->SetClosePanel();
   Steps(20);
-  EXPECT_FALSE(object);
+  EXPECT_FALSE(Shown(object));
   EXPECT_TRUE(Ended(TypeItems::sneaker));
   EXPECT_EQ(ModelsNamed("ShoeLeft"), 1) << "one end action took one pair";
   EXPECT_EQ(ModelsNamed("ShoeRight"), 1);
@@ -280,12 +280,12 @@ TEST_F(PanelShowUseItemTest, TakenAgainWhileClosingItStaysAndCountsAgain) {
   Modules::SetPanelShowItem(TypeItems::magnet, icon);  // same range: 1 s
   EXPECT_FALSE(panel->closing());
   Steps(20);  // past the 0.3 s of the close that was called off
-  ASSERT_TRUE(object);
+  ASSERT_TRUE(Shown(object));
   EXPECT_FALSE(AnyEndAction());
   EXPECT_EQ(panel->runTimeCool, 20);
   EXPECT_EQ(StateOf(*panel), "Open");
   Steps(60);
-  EXPECT_FALSE(object) << "and closes when its new time is up";
+  EXPECT_FALSE(Shown(object)) << "and closes when its new time is up";
   EXPECT_TRUE(Ended(TypeItems::magnet));
 }
 
@@ -296,7 +296,7 @@ TEST_F(PanelShowUseItemTest, WithoutARunnerControllerTheEndActionIsAContentError
   PanelShowUseItem* jetpack = ShowFor(TypeItems::jetpack, 1.0f);
   Ref<GameObject> jetpackObject(jetpack->gameObject());
   Seconds(1.5f);
-  EXPECT_FALSE(jetpackObject) << "kinds without an end action need no runner";
+  EXPECT_FALSE(Shown(jetpackObject)) << "kinds without an end action need no runner";
   EXPECT_EQ(engine.callbackErrorCount(), 0u);
   ShowFor(TypeItems::magnet, 1.0f);
   Seconds(1.5f);
@@ -368,7 +368,7 @@ TEST_F(PanelColumnTest, PanelsDropToRestAndTheColumnClosesUpOverAnEndedOne) {
 
   Ref<GameObject> ended(bottom->gameObject());
   Seconds(0.6f);  // 1 s of counting, the close, the removal
-  ASSERT_FALSE(ended);
+  ASSERT_FALSE(Shown(ended));
   EXPECT_EQ(middle->numberSlot, 0);
   EXPECT_EQ(top->numberSlot, 2);
   EXPECT_EQ(right->numberSlot, 1) << "the other column keeps its slots";
@@ -404,8 +404,8 @@ TEST_F(PanelColumnTest, TheDropIsAPushOfOneStepOnTheNewPanelAndOnThoseAboveAnEnd
   const Vec2 rightBefore = Velocity(*right);
   Ref<GameObject> ended(bottom->gameObject());
   bottom->SetClosePanel();
-  for (int i = 0; i < 30 && ended; ++i) engine.Frame(paneltest::kStep);
-  ASSERT_FALSE(ended);
+  for (int i = 0; i < 30 && Shown(ended); ++i) engine.Frame(paneltest::kStep);
+  ASSERT_FALSE(Shown(ended));
   engine.Frame(paneltest::kStep);  // the step after the removal applies the push
   EXPECT_NEAR(Velocity(*middle).y - middleBefore.y, pushed, 2.0f);
   EXPECT_NEAR(Velocity(*top).y - topBefore.y, pushed, 2.0f);
@@ -413,6 +413,92 @@ TEST_F(PanelColumnTest, TheDropIsAPushOfOneStepOnTheNewPanelAndOnThoseAboveAnEnd
   EXPECT_EQ(middle->numberSlot, 0);
   EXPECT_EQ(top->numberSlot, 2);
   EXPECT_EQ(right->numberSlot, 1);
+}
+
+// --- Panel pools -----------------------------------------------------------------------------------
+
+class PanelPoolTest : public PanelShowUseItemTest {
+ protected:
+  GameObject* Pool(const char* name) const { return container->transform().parent()->gameObject().FindChild(name); }
+  int Pooled(const char* name) const { return Pool(name)->transform().childCount(); }
+};
+
+TEST_F(PanelPoolTest, PanelsComeFromThePoolsFilledAtLoadAndGoBackWhenTheyEnd) {
+  Modules::FillPanelPools(2);
+  ASSERT_NE(Pool("PanelPoolLeft"), nullptr);
+  EXPECT_EQ(Pooled("PanelPoolLeft"), 2);
+  EXPECT_EQ(Pooled("PanelPoolRight"), 2);
+  EXPECT_FALSE(Pool("PanelPoolLeft")->transform().GetChild(0).gameObject().activeSelf()) << "switched off";
+  ArmPowerUps();
+
+  PanelShowUseItem* magnet = ShowFor(TypeItems::magnet, 1.0f);  // slot 0, left
+  ASSERT_NE(magnet, nullptr);
+  EXPECT_EQ(Pooled("PanelPoolLeft"), 1) << "taken from the pool, not made";
+  EXPECT_EQ(magnet->gameObject()->name(), "PanelLeft");
+  Ref<GameObject> object(magnet->gameObject());
+  Seconds(1.5f);  // counted out, closed, removed
+  EXPECT_TRUE(Ended(TypeItems::magnet));
+  EXPECT_FALSE(Shown(object));
+  ASSERT_TRUE(object) << "kept, not destroyed";
+  EXPECT_EQ(Pooled("PanelPoolLeft"), 2);
+  EXPECT_FALSE(object->activeSelf());
+}
+
+TEST_F(PanelPoolTest, APooledPanelShownAgainIsFilledAndCountsAsANewOne) {
+  Modules::FillPanelPools(1);
+  ArmPowerUps();
+  Modules::totalSkis = 4;
+  PanelShowUseItem* first = ShowFor(TypeItems::magnet, 1.0f);
+  Seconds(1.5f);
+  ASSERT_TRUE(Panels().empty());
+
+  PanelShowUseItem* again = ShowFor(TypeItems::hoverboard, 2.0f);
+  ASSERT_EQ(again, first) << "the same pooled panel";
+  EXPECT_EQ(again->numberSlot, 0);
+  EXPECT_EQ(again->codeItemNow, TypeItems::hoverboard);
+  EXPECT_FALSE(again->closing());
+  EXPECT_FALSE(again->removed());
+  EXPECT_EQ(Fill(*again), 1.0f);
+  EXPECT_EQ(again->gameObject()->FindChild("Number")->GetComponent<Text>()->text(), "3");
+  EXPECT_EQ(LocalPlace(*again), Vec2(-490.0f, 0.0f));
+  EXPECT_EQ(again->totalTime, 0) << "its duration is drawn at its start, as a new panel's";
+  engine.Frame(paneltest::kStep);
+  EXPECT_EQ(again->totalTime, 100) << "2 s of 0.02 s steps";
+  EXPECT_EQ(StateOf(*again), "Open");
+  EXPECT_EQ(StepsUntilClosing(*again), 100);
+  Seconds(0.5f);
+  EXPECT_TRUE(Ended(TypeItems::hoverboard)) << "its own kind's end action";
+  EXPECT_TRUE(Panels().empty());
+}
+
+TEST_F(PanelPoolTest, AnEmptyPoolMakesACopyThatJoinsThePoolAndAResetReturnsThemAll) {
+  Modules::FillPanelPools(1);
+  ArmPowerUps();
+  ShowFor(TypeItems::magnet, 10.0f);   // slot 0: the left pool's one panel
+  ShowFor(TypeItems::sneaker, 10.0f);  // slot 1
+  ShowFor(TypeItems::xpoint, 10.0f);   // slot 2: the left pool is empty, a copy is made
+  Steps(2);
+  EXPECT_EQ(Panels().size(), 3u);
+  EXPECT_EQ(Pooled("PanelPoolLeft"), 0);
+  Modules::ReturnPanelsToPools();
+  EXPECT_TRUE(container->children().empty());
+  EXPECT_EQ(Pooled("PanelPoolLeft"), 2);
+  EXPECT_EQ(Pooled("PanelPoolRight"), 1);
+  EXPECT_FALSE(AnyEndAction()) << "a reset runs no end action";
+}
+
+TEST_F(PanelPoolTest, AtGameOverPooledPanelsGoBackWithinTheFrame) {
+  Modules::FillPanelPools(3);
+  ArmPowerUps();
+  ShowFor(TypeItems::magnet, 10.0f);
+  ShowFor(TypeItems::xpoint, 10.0f);
+  Steps(2);
+  Modules::statusGame = StatusGame::over;
+  engine.Frame(paneltest::kStep);
+  EXPECT_TRUE(container->children().empty());
+  EXPECT_EQ(Pooled("PanelPoolLeft"), 3);
+  Steps(30);
+  EXPECT_FALSE(AnyEndAction());
 }
 
 }  // namespace

@@ -93,8 +93,14 @@ class PowerUpPanelFixture : public testing::Test {
     std::vector<PanelShowUseItem*> panels;
     for (const auto& child : container->children())
       if (!child->destroyPending())
-        if (auto* panel = child->GetComponent<PanelShowUseItem>()) panels.push_back(panel);
+        if (auto* panel = child->GetComponent<PanelShowUseItem>(); panel && !panel->removed()) panels.push_back(panel);
     return panels;
+  }
+  // Whether a panel is still shown: alive, switched on and in the container (a removed panel is
+  // destroyed, or back in its column's pool, switched off).
+  bool Shown(const Ref<GameObject>& panel) const {
+    const GameObject* object = panel.Get();
+    return object != nullptr && object->activeSelf() && object->transform().parent() == &container->transform();
   }
   PanelShowUseItem* PanelOfKind(TypeItems kind) const {
     for (PanelShowUseItem* panel : Panels())

@@ -281,6 +281,7 @@ const std::map<std::string, std::string>& ExpectedEnglish() {
       {"otherTapOpen", "Tap to open!"},
       {"notifiTitle", "Trundelo"},
       {"notifiContent", "You can be the best! Hurry back and put your skills at test!"},
+      {"menuLocation", "LOCATION"},
       {"adsAdvert", "ADVERT"},
       {"adsRewardIn", "Reward in"},
       {"adsClosesIn", "Closes in"},

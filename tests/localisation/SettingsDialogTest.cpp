@@ -15,6 +15,8 @@
 #include "platform/Camera.h"
 #include "platform/DeviceServices.h"
 #include "platform/GameObject.h"
+#include "platform/Location.h"
+#include "platform/SettingsStore.h"
 #include "platform/Time.h"
 #include "platform/WorldBending.h"
 
@@ -143,6 +145,28 @@ TEST(SettingsDialog, EveryControlShowsSavesAndAppliesItsValue) {
   auto* device = run.engine.FindSystem<platform::DeviceServices>();
   ASSERT_NE(device, nullptr);
   EXPECT_TRUE(device->QuitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+// The location switch is the player's: off at first, kept in the settings store as 1 or 0.
+TEST(SettingsDialog, TheLocationSwitchIsThePlayersAndKeptInTheStore) {
+  GameRun run(kScenario);
+  run.RunUntil(6.5);
+  MessageSetting& dialog = Settings();
+  auto& store = *run.engine.FindSystem<platform::SettingsStore>();
+  EXPECT_EQ(dialog.textLocation->text(), English(&localisation::AllLanguages::menuLocation));
+  EXPECT_EQ(dialog.valueLocation->text(), "Off");
+  EXPECT_FALSE(store.HasKey(platform::kLocationSwitchKey));
+  Click("ButtonLocation");
+  EXPECT_EQ(dialog.valueLocation->text(), "On");
+  EXPECT_EQ(store.GetInt(platform::kLocationSwitchKey, 0), 1);
+  EXPECT_TRUE(MessageSetting::LocationSwitchedOn());
+  Click("ButtonLocation");
+  EXPECT_EQ(dialog.valueLocation->text(), "Off");
+  EXPECT_EQ(store.GetInt(platform::kLocationSwitchKey, 1), 0);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -666,6 +669,96 @@ TEST_F(TextLayoutTest, PicturesOfLayoutsAreWrittenAsPng) {
     const std::string bytes = testing_support::ReadFileBytes(file);
     ASSERT_GT(bytes.size(), 100u);
     EXPECT_EQ(bytes.substr(1, 3), "PNG");
+  }
+}
+
+// --- Fonts released while unused -------------------------------------------------------------
+
+// Quads compared by what they draw: glyph, place and atlas rectangle.
+bool SameDrawing(const std::vector<GlyphQuad>& a, const std::vector<GlyphQuad>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].glyph != b[i].glyph || a[i].min != b[i].min || a[i].max != b[i].max || a[i].uvMin != b[i].uvMin ||
+        a[i].uvMax != b[i].uvMax || a[i].page != b[i].page)
+      return false;
+  return true;
+}
+
+TEST_F(TextLayoutTest, AFontUnusedForAWhileIsReleasedAndDrawsTheSameGlyphsWhenLoadedAgain) {
+  FontLibrary library;
+  platform::GlyphAtlas glyphs(library);
+  platform::TextLayout first(library, glyphs);
+  const TextStyle japanese = Style("Noto Sans CJK JP");
+  std::vector<GlyphQuad> before, after;
+  first.Layout("日本語のテキスト", japanese, before);
+  const int face = library.Face(japanese.font);
+  ASSERT_TRUE(library.IsOpen(face));
+  const int opened = library.OpenFaceCount();
+
+  for (int frame = 0; frame < FontLibrary::kIdleFrames; ++frame) library.ReleaseIdleFaces();
+  EXPECT_TRUE(library.IsOpen(face)) << "kept while asked for within the idle frames";
+  library.ReleaseIdleFaces();
+  EXPECT_FALSE(library.IsOpen(face)) << "released once unused for longer";
+  EXPECT_LT(library.OpenFaceCount(), opened);
+
+  platform::TextLayout second(library, glyphs);  // its own cache: it shapes the text afresh
+  second.Layout("日本語のテキスト", japanese, after);
+  EXPECT_TRUE(library.IsOpen(face)) << "opened again, under the same id, when needed";
+  EXPECT_EQ(library.Face(japanese.font), face);
+  EXPECT_TRUE(SameDrawing(before, after)) << "the same glyphs at the same places, from the same atlas cells";
+
+  // A glyph rasterised after the reload has the pixels it has from a face never released.
+  FontLibrary fresh;
+  platform::GlyphAtlas freshGlyphs(fresh);
+  const int freshFace = fresh.Face(japanese.font);
+  const std::uint32_t glyph = library.GlyphIndex(face, U'語');
+  ASSERT_NE(glyph, 0u);
+  const platform::AtlasGlyph& reloaded = glyphs.Glyph(face, glyph, 57);
+  const platform::AtlasGlyph& original = freshGlyphs.Glyph(freshFace, fresh.GlyphIndex(freshFace, U'語'), 57);
+  ASSERT_EQ(reloaded.width, original.width);
+  ASSERT_EQ(reloaded.height, original.height);
+  EXPECT_EQ(reloaded.left, original.left);
+  EXPECT_EQ(reloaded.top, original.top);
+  const auto pixels = [](const platform::GlyphAtlas& atlas, const platform::AtlasGlyph& g) {
+    const int size = atlas.PageSize();
+    const int x = static_cast<int>(std::lround(g.uvMin.x * static_cast<float>(size)));
+    const int y = static_cast<int>(std::lround(g.uvMax.y * static_cast<float>(size)));
+    std::vector<std::uint8_t> rows;
+    for (int row = 0; row < g.height; ++row)
+      for (int column = 0; column < g.width; ++column)
+        rows.push_back(atlas.PagePixels(g.page)[static_cast<std::size_t>((y + row) * size + x + column)]);
+    return rows;
+  };
+  EXPECT_EQ(pixels(glyphs, reloaded), pixels(freshGlyphs, original)) << "the same coverage, pixel for pixel";
+}
+
+// How many of this process's memory mappings are of that file.
+int MappingsOf(const std::string& path) {
+  std::ifstream maps("/proc/self/maps");
+  int count = 0;
+  for (std::string line; std::getline(maps, line);) count += line.ends_with(" " + path);
+  return count;
+}
+
+TEST_F(TextLayoutTest, TheFacesOfOneCollectionShareOneMappingOfItsFileUntilAllAreReleased) {
+  const std::string path = FontLibrary::Resolve("Noto Sans CJK JP")->path;
+  const int before = MappingsOf(path);
+  {
+    FontLibrary library;
+    const int japanese = library.Face(Font{"Noto Sans CJK JP", 0});
+    const int korean = library.Face(Font{"Noto Sans CJK KR", 0});
+    const int chinese = library.Face(Font{"Noto Sans CJK SC", 0});
+    ASSERT_GE(japanese, 0);
+    ASSERT_NE(japanese, korean);
+    ASSERT_NE(korean, chinese);
+    ASSERT_EQ(library.File(korean).path, path) << "the three are faces of one collection";
+    EXPECT_NE(library.GlyphIndex(japanese, U'語'), 0u);
+    EXPECT_NE(library.GlyphIndex(korean, U'한'), 0u);
+    EXPECT_NE(library.GlyphIndex(chinese, U'语'), 0u);
+    EXPECT_EQ(MappingsOf(path), before + 1) << "one mapping for shaping and rasterising, all three faces";
+    for (int frame = 0; frame <= FontLibrary::kIdleFrames; ++frame) library.ReleaseIdleFaces();
+    EXPECT_EQ(library.OpenFaceCount(), 0);
+    EXPECT_EQ(MappingsOf(path), before) << "unmapped once none of its faces is open";
   }
 }
 

@@ -3,6 +3,7 @@
 // exactly as a pass over every component would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/EngineTestSupport.h"
@@ -120,6 +121,32 @@ TEST_F(UpdateListTest, TypedLookupsFindDerivedClassesAndOnlyThem) {
   std::vector<Late*> found;
   o->GetComponentsInChildren(found);
   EXPECT_EQ(found, (std::vector<Late*>{derived, late}));
+}
+
+TEST_F(UpdateListTest, ARestartedComponentStartsAgainAfterThoseMadeBeforeIt) {
+  GameObject* a = GameObject::Create("A");
+  Recorder* first = a->AddComponent<Recorder>(&journal, "a");
+  GameObject::Create("B")->AddComponent<Recorder>(&journal, "b");
+  engine.Frame(kFrame);
+  EXPECT_EQ(UpdatesOfOneFrame(), (std::vector<std::string>{"a", "b"}));
+
+  first->Restart();
+  EXPECT_EQ(engine.updateListSize(), 2u);
+  journal.clear();
+  engine.Frame(kFrame);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "a:Start"), 1) << "its Start runs again";
+  EXPECT_LT(std::find(journal.begin(), journal.end(), "a:Start") - journal.begin(),
+            std::find(journal.begin(), journal.end(), "a:Update") - journal.begin());
+  EXPECT_EQ(UpdatesOfOneFrame(), (std::vector<std::string>{"b", "a"})) << "now behind the one made after it";
+
+  a->SetActive(false);  // restarted while switched off: it starts when switched on again
+  first->Restart();
+  journal.clear();
+  engine.Frame(kFrame);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "a:Start"), 0);
+  a->SetActive(true);
+  engine.Frame(kFrame);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "a:Start"), 1);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ class PowerUpTimedTest : public PowerUpsFixture {
     ASSERT_NE(panel, nullptr);
     Ref<GameObject> object(panel->gameObject());
     panel->RemovePanel(true);
-    for (int i = 0; i < 40 && object; ++i) engine.Frame(paneltest::kStep);
-    ASSERT_FALSE(object) << "the panel is gone";
+    for (int i = 0; i < 40 && Shown(object); ++i) engine.Frame(paneltest::kStep);
+    ASSERT_FALSE(Shown(object)) << "the panel is gone";
   }
 };
 

@@ -7,8 +7,9 @@
 namespace {
 
 TEST(BotTutorialTest, AFreshProfileIsTaughtAndTheNextRunStartsFromTheResultsPage) {
+  // Seed 7: the bot's first run ends after a minute, so the pages that end it come soon.
   const sim::BotOptions options;
-  GameRun game("{}", 1, &options);
+  GameRun game("{}", 7, &options);
   ASSERT_TRUE(game.RunUntil(60.0, [] { return Modules::gameGuide == "NO"; }))
       << "the tutorial stayed at step " << Modules::stepGuide;
   ASSERT_TRUE(game.RunUntil(200.0, [&] { return game.player->runsStarted() >= 2; }))

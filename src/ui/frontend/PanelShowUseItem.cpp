@@ -45,6 +45,19 @@ void PanelShowUseItem::Start() {
   imgProgressBar = bar ? bar->GetComponent<platform::Image>() : nullptr;
 }
 
+void PanelShowUseItem::Reuse(int slot, TypeItems codeItem, platform::Vec2 timeUse) {
+  numberSlot = slot;
+  codeItemNow = codeItem;
+  timeUseItem = timeUse;
+  totalTime = 0;
+  runTimeCool = 0;
+  handleContent = true;
+  closing_ = false;
+  removed_ = false;
+  returnPending_ = false;
+  Restart();
+}
+
 void PanelShowUseItem::ResetTime(platform::Vec2 newTime) {
   timeUseItem = newTime;
   const int seconds = WholeSeconds(platform::Random::Range(newTime.x, newTime.y));
@@ -97,8 +110,35 @@ void PanelShowUseItem::DestroyPanel() {
   if (removed_) return;
   if (handleContent) RunEndAction();
   CloseUpColumn();
+  Remove();
+}
+
+// Still a child of the panels' container until the frame ends, as a destroyed object would be.
+void PanelShowUseItem::Remove() {
   removed_ = true;
-  platform::GameObject::Destroy(gameObject());
+  CancelInvoke();
+  if (pool.Get() == nullptr) {
+    platform::GameObject::Destroy(gameObject());
+    return;
+  }
+  returnPending_ = true;
+}
+
+void PanelShowUseItem::LateUpdate() {
+  if (returnPending_) ReturnToPool();
+}
+
+void PanelShowUseItem::ReturnToPool() {
+  platform::GameObject* holder = pool.Get();
+  if (holder == nullptr) {
+    platform::GameObject::Destroy(gameObject());
+    return;
+  }
+  removed_ = true;
+  returnPending_ = false;
+  CancelInvoke();
+  gameObject()->SetActive(false);
+  transform().SetParent(&holder->transform(), false);
 }
 
 void PanelShowUseItem::RunEndAction() const {
@@ -130,7 +170,5 @@ void PanelShowUseItem::DropDown() {
 
 void PanelShowUseItem::DestroyAtGameOver() {
   // No end action and no closing up: the run is over and every panel goes.
-  removed_ = true;
-  CancelInvoke();
-  platform::GameObject::Destroy(gameObject());
+  Remove();
 }

@@ -65,6 +65,7 @@ AllLanguages AllLanguages::Build(int coinBonusInvite) {
   detail::FillPlayTexts(tables);
   detail::FillShopTexts(tables);
   detail::FillDescriptions(tables);
+  detail::FillDeviceTexts(tables);
   detail::FillAdsTexts(tables);
   return tables;
 }

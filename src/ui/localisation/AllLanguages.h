@@ -83,6 +83,7 @@ inline constexpr std::array<std::string_view, 10> boardNames = {
   X(shopDetailHoverboard) X(shopDetailChestbox) X(shopDetailHeadstart)                         \
   X(shopDetailScoreBooster)                                                                    \
   X(otherNewHighScore) X(otherTapContinue) X(otherTapOpen)                                     \
+  X(menuLocation)                                                                            \
   X(notifiTitle) X(notifiContent)                                                            \
   X(adsAdvert) X(adsRewardIn) X(adsClosesIn) X(adsWatchToEnd) X(adsPromoCharacter)            \
   X(adsPromoBoard) X(adsPromoShop)

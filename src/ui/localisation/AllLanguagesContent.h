@@ -12,6 +12,7 @@ void FillMenuTexts(AllLanguages& tables, int coinBonusInvite);  // main page, di
 void FillPlayTexts(AllLanguages& tables);  // the run, character page, leaderboards
 void FillShopTexts(AllLanguages& tables);  // shop, rewards, reminders
 void FillDescriptions(AllLanguages& tables);  // character and board descriptions
+void FillDeviceTexts(AllLanguages& tables);  // the device's services: the location switch
 void FillAdsTexts(AllLanguages& tables);  // the house adverts
 
 // Joins, per language, `before[i]` + `middle` + `after[i]`.

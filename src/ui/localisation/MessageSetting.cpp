@@ -19,6 +19,7 @@
 #include "platform/DeviceServices.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/Location.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 
@@ -62,6 +63,7 @@ void MessageSetting::RegisterMethods(platform::MethodTable& t) {
   t.Add("SliderSensitivity", &MessageSetting::SliderSensitivity);
   t.Add("ButtonCountryEnemy", &MessageSetting::ButtonCountryEnemy);
   t.Add("ButtonCurvedWorld", &MessageSetting::ButtonCurvedWorld);
+  t.Add("ButtonLocation", &MessageSetting::ButtonLocation);
   t.Add("ButtonPrivacyPolicy", &MessageSetting::ButtonPrivacyPolicy);
   t.Add("ButtonQuitGame", &MessageSetting::ButtonQuitGame);
   t.Add("ButtonCloseMessage", &MessageSetting::ButtonCloseMessage);
@@ -81,6 +83,7 @@ void MessageSetting::StartShowMessage() {
   SetLabel(textSensitivity, Say(&AllLanguages::menuSensitivity));
   SetLabel(textCompetitor, Say(&AllLanguages::menuCompititor));
   SetLabel(textCurvedWorld, Say(&AllLanguages::menuCurvedWorld));
+  SetLabel(textLocation, Say(&AllLanguages::menuLocation));
   SetLabel(textButtonPrivacyPolicy, Say(&AllLanguages::menuPrivacyPolicy));
   SetLabel(textButtonQuitGame, Say(&AllLanguages::menuQuitGame));
   ShowValues();
@@ -97,6 +100,7 @@ void MessageSetting::ShowValues() {
   SetLabel(valueCountryEnemy,
            Say(Modules::countryEnemy == 1 ? &AllLanguages::menuCountry : &AllLanguages::menuFriend));
   SetLabel(valueCurvedWorld, Say(OnOff(Modules::curvedWorld)));
+  SetLabel(valueLocation, Say(OnOff(LocationSwitchedOn() ? 1 : 0)));
 }
 
 void MessageSetting::ButtonLanguageClick() {
@@ -151,6 +155,20 @@ void MessageSetting::ButtonCurvedWorld() {
   if (platform::GameObject* bending = curvedWorld.Get()) bending->SetActive(Modules::curvedWorld == 1);
   ShowValues();
   Modules::SaveSettingValue();
+  ClickSound();
+}
+
+bool MessageSetting::LocationSwitchedOn() {
+  platform::Engine* engine = platform::Engine::TryGet();
+  const auto* store = engine != nullptr ? engine->FindSystem<platform::SettingsStore>() : nullptr;
+  return store != nullptr && store->GetInt(platform::kLocationSwitchKey, 0) == 1;
+}
+
+void MessageSetting::ButtonLocation() {
+  auto* store = platform::Engine::Get().FindSystem<platform::SettingsStore>();
+  if (store == nullptr) return;
+  store->SetInt(platform::kLocationSwitchKey, LocationSwitchedOn() ? 0 : 1);
+  ShowValues();
   ClickSound();
 }
 

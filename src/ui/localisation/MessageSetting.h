@@ -1,5 +1,5 @@
 // The settings dialog: language, music, sound effects, effect level, swipe sensitivity, the
-// rivals' source, world bending, the privacy policy and quitting. Every change takes effect and is
+// rivals' source, world bending, location services, the privacy policy and quitting. Every change takes effect and is
 // saved at once; Escape closes the dialog (after the language list, when that is open over it).
 #pragma once
 
@@ -23,7 +23,7 @@ class MessageSetting : public platform::ComponentT<MessageSetting> {
   using TextRef = platform::Ref<platform::Text>;
   TextRef valueLanguage{"valueLanguage"}, valueVolumeBG{"valueVolumeBG"}, valueVolumeAT{"valueVolumeAT"},
       valueReducedEffect{"valueReducedEffect"}, valueSkyEffect{"valueSkyEffect"}, valueCountryEnemy{"valueCountryEnemy"},
-      valueCurvedWorld{"valueCurvedWorld"};
+      valueCurvedWorld{"valueCurvedWorld"}, valueLocation{"valueLocation"};
   platform::Ref<platform::Image> iconFlag{"iconFlag"};
   std::vector<platform::SpriteRef> flagSprites;  // by language: what iconFlag shows
   platform::Ref<platform::Slider> sliderSensitivity{"sliderSensitivity"};
@@ -31,7 +31,7 @@ class MessageSetting : public platform::ComponentT<MessageSetting> {
   platform::Ref<platform::GameObject> curvedWorld{"curvedWorld"};  // carries the world bending; may be absent
   TextRef textTitle{"textTitle"}, textLanguage{"textLanguage"}, textBGMusic{"textBGMusic"}, textAGMusic{"textAGMusic"},
       textLevelEffect{"textLevelEffect"}, textSkyEffect{"textSkyEffect"}, textSensitivity{"textSensitivity"},
-      textCompetitor{"textCompetitor"}, textCurvedWorld{"textCurvedWorld"},
+      textCompetitor{"textCompetitor"}, textCurvedWorld{"textCurvedWorld"}, textLocation{"textLocation"},
       textButtonPrivacyPolicy{"textButtonPrivacyPolicy"}, textButtonQuitGame{"textButtonQuitGame"};
 
   // Fills every label and value in the current language and sets the slider.
@@ -44,6 +44,10 @@ class MessageSetting : public platform::ComponentT<MessageSetting> {
   void SliderSensitivity(float value);
   void ButtonCountryEnemy();
   void ButtonCurvedWorld();
+  // The player's location switch (the settings entry platform::kLocationSwitchKey): on, the next
+  // start asks where the device is for the country board.
+  void ButtonLocation();
+  static bool LocationSwitchedOn();
   void ButtonPrivacyPolicy();
   void ButtonQuitGame();
   void ButtonCloseMessage();

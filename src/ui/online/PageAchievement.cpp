@@ -20,6 +20,7 @@
 #include "ui/localisation/TextLoading.h"
 #include "ui/online/ModulesAds.h"
 #include "ui/online/PageCharacter.h"
+#include "ui/progression/PageShopItems.h"
 #include "world/cosmetic/Effects.h"
 #include "world/rivals/ScoreClient.h"
 #include "world/rivals/SocialScores.h"
@@ -111,6 +112,7 @@ void PageAchievement::RegisterMethods(platform::MethodTable& table) {
   table.Add("ButtonTopMultiplayerClick", &PageAchievement::ButtonTopMultiplayerClick);
   table.Add("ButtonPlayClick", &PageAchievement::ButtonPlayClick);
   table.Add("ButtonGoHomeClick", &PageAchievement::ButtonGoHomeClick);
+  table.Add("ButtonShopClick", &PageAchievement::ButtonShopClick);
 }
 
 bool PageAchievement::Showing() const { return gameObject()->activeInHierarchy(); }
@@ -415,6 +417,13 @@ void PageAchievement::ButtonGoHomeClick() {
   PageMainGame* main = PageMainGame::OnMainCamera();
   if (main == nullptr) throw platform::ContentError("the main page has no 'MainCamera' with PageMainGame");
   main->ResetGame();
+}
+
+// The shop opens refreshed: its texts, coins and keys as they are now.
+void PageAchievement::ButtonShopClick() {
+  Modules::PlayButtonSound();
+  pages::SwitchContainer(*Modules::containAchievement, *Modules::containShopItem);
+  pages::PageOn<PageShopItems>(*Modules::containShopItem, "PageShopItems").CallStart();
 }
 
 void PageAchievement::Update() {

@@ -1,7 +1,8 @@
 // The results and ranking page: the run's score and coins (or the best score and the total coins
 // when opened from the menu) counting up, the double-coins offer for a rewarded video, the
 // player's character, and four boards: friends (the social network's), country, world and the
-// race board (from the score server). Play starts the next run; Home goes back to the menu.
+// race board (from the score server). Play starts the next run; Home goes back to the menu; the
+// shop button opens the shop.
 #pragma once
 
 #include <array>
@@ -71,6 +72,7 @@ class PageAchievement : public platform::ComponentT<PageAchievement> {
   void ButtonTopMultiplayerClick();
   void ButtonPlayClick();
   void ButtonGoHomeClick();
+  void ButtonShopClick();
 
   // Builds a board from a list reply (see ParseScoreList): the rows, ranks and avatars.
   void BuildBoard(Board board, const std::string& body);

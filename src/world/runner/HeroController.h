@@ -222,6 +222,7 @@ class HeroController : public platform::ComponentT<HeroController>, public HeroL
   void SquashCollider(bool squashed);
   void WakeBody();
   void CheckPlayArea();
+  void ClimbRamp();
   void AutoControlLast();
   void PushBackFromWall(float timeMore);
   bool CastFromProbe(platform::Vec3 direction, platform::RaycastHit& hit) const;

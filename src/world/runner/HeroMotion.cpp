@@ -1,5 +1,6 @@
 // Lanes, jumps, rolls, falls, the command queue, the tutorial steps and the per-frame step of the
-// runner. x moves by lane changes, y by the rise of a jump and by the physics engine in falls.
+// runner. x moves by lane changes, y by the rise of a jump, by ramps and by the physics engine in
+// falls.
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +22,7 @@
 #include "platform/Time.h"
 #include "state/ModulesHelpers.h"
 #include "world/runner/HeroController.h"
+#include "world/track/BarrierInformation.h"
 #include "world/track/BonusRoadDown.h"
 #include "world/track/CameraController.h"
 
@@ -46,6 +48,10 @@ constexpr float kRideDuckSpeed = 6.0f;  // units a second a rider sinks to get u
 constexpr float kRoofsStartAbove = 1.0f; // scenery that starts lower is the floor's (rails, kerbs)
 constexpr float kWallRideTopBack = 0.5f;   // push-back speed factor when a wall ride tops out
 constexpr float kWallRideRollBack = 1.0f;  // ... and when the runner rolls off the wall
+// A ramp's surface at most this far above the feet is stepped onto (a ramp's step rises 1.375);
+// one less than this above them is where the runner already stands.
+constexpr float kRampStepReach = 1.6f;
+constexpr float kRampStepMin = 0.1f;
 
 bool InPlay() { return Modules::statusGame == StatusGame::play; }
 
@@ -71,7 +77,10 @@ void HeroController::Update() {
   StepBackHero();
   if (mesFlyBalloon) RunFlyBalloon();
   WakeBody();
-  if (InPlay()) CheckPlayArea();
+  if (InPlay()) {
+    ClimbRamp();
+    CheckPlayArea();
+  }
 }
 
 // ---------------------------------------------------------------- commands
@@ -428,6 +437,27 @@ bool HeroController::CastFromProbe(Vec3 direction, platform::RaycastHit& hit) co
   const Vec3 origin = pointCheckRay->transform().position();
   return physics->Raycast(origin, direction, platform::PhysicsWorld::kMaxRayDistance,
                           platform::Layers::kDefaultRaycastLayers, &hit);
+}
+
+// A ramp (a barrier the runner may run onto) is ground: where its surface under the runner has
+// risen above the feet while the track slid it closer, the runner stands on it. The physics
+// engine alone pushes the runner out of the moving surface too late to get up the ramp in time
+// for the roof it leads onto.
+void HeroController::ClimbRamp() {
+  if (mesStartJump || mesStartBack || RideActive() || mesFlyBalloon) return;
+  platform::PhysicsWorld* physics = platform::PhysicsWorld::Find();
+  const int barrierLayer = platform::Layers::NameToLayer("VOD-Barrier");
+  if (physics == nullptr || barrierLayer < 0) return;
+  Vec3 position = transform().position();
+  platform::RaycastHit hit;
+  const Vec3 origin(position.x, position.y + kRampStepReach, 0.0f);
+  if (!physics->Raycast(origin, Vec3(0.0f, -1.0f, 0.0f), kRampStepReach, platform::Layers::MaskOf(barrierLayer), &hit))
+    return;
+  const GameObject* object = hit.gameObject();
+  const auto* barrier = object != nullptr ? object->GetComponent<BarrierInformation>() : nullptr;
+  if (barrier == nullptr || barrier->typeBarrier != TypeBarrier::neverFall || hit.point.y < position.y + kRampStepMin) return;
+  position.y = hit.point.y;
+  transform().SetPosition(position);
 }
 
 void HeroController::LeaveFloor(int objectIdentity) {

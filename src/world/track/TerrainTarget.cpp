@@ -8,6 +8,7 @@
 
 #include "state/RunServices.h"
 #include "state/DestroyAfterTime.h"
+#include "state/EffectPool.h"
 #include "state/Modules.h"
 #include "platform/FixedFormat.h"
 #include "platform/Image.h"
@@ -113,7 +114,9 @@ void TerrainController::CreateEffectAvatar(const platform::SpriteRef& newSprite,
   }
   effectSpawned_ = true;
   oldTimeEffect = now;
-  GameObject* effect = GameObject::Instantiate(*effectTemplate, containEffectAvatar.Get());
+  GameObject* container = containEffectAvatar.Get();
+  GameObject* effect = container != nullptr ? &effects::Take(*effectTemplate, *container)
+                                            : GameObject::Instantiate(*effectTemplate, nullptr);
   if (GameObject* image = effect->FindChild("Avatar"))
     if (auto* widget = image->GetComponent<platform::Image>()) widget->sprite = newSprite;
   if (GameObject* label = effect->FindChild("TextHighScore"))
