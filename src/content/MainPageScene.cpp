@@ -274,6 +274,18 @@ Text* PageButton(GameObject* menu, const char* name, const char* method, GameObj
   return label;
 }
 
+// A round social-network button with its disabled look: the face and the glyph grey out.
+GameObject* SocialButton(Button* button, Vec4 colour) {
+  GameObject* object = button->gameObject();
+  auto* status = object->AddComponent<ButtonStatus>();
+  status->myBackground = object->GetComponent<Image>();
+  if (GameObject* glyph = object->FindChild("Glyph")) status->myIcon = glyph->GetComponent<Image>();
+  status->enableColorBackground = colour;
+  status->disableColorBackground = Vec4(0.5f, 0.55f, 0.65f, 0.8f);
+  status->disableColorText = Vec4(0.8f, 0.82f, 0.88f, 0.8f);
+  return object;
+}
+
 void BuildMenuLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
   GameObject* menu = Fill(&main, "ContainUIMenu");
   page.containUIMenu = menu;
@@ -322,10 +334,13 @@ void BuildMenuLayer(PageMainGame& page, GameObject& main, GameObject* camera) {
               "IconSettings", palette::kSky);
   RoundButton(menu, "ButtonRate", kTopLeft, 60.0f, Vec2(108.0f, -40.0f), camera, "ButtonRateClick", "IconStar",
               palette::kSun);
-  RoundButton(menu, "ButtonShareFacebook", kTopLeft, 60.0f, Vec2(176.0f, -40.0f), camera, "ButtonShareFacebook",
-              "IconShare", palette::kSky);
-  RoundButton(menu, "ButtonInviteFacebook", kTopLeft, 60.0f, Vec2(244.0f, -40.0f), camera, "ButtonInviteFacebook",
-              "IconInvite", palette::kMint);
+  page.butShareFacebook = SocialButton(RoundButton(menu, "ButtonShareFacebook", kTopLeft, 60.0f, Vec2(176.0f, -40.0f),
+                                                   camera, "ButtonShareFacebook", "IconShare", palette::kSky),
+                                       palette::kSky);
+  page.butInviteFacebook = SocialButton(RoundButton(menu, "ButtonInviteFacebook", kTopLeft, 60.0f,
+                                                    Vec2(244.0f, -40.0f), camera, "ButtonInviteFacebook",
+                                                    "IconInvite", palette::kMint),
+                                        palette::kMint);
   struct Entry {
     const char* name;
     const char* method;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/Button.h"
 #include "platform/DeviceServices.h"
 #include "platform/Image.h"
 #include "platform/SocialNetwork.h"
@@ -273,6 +274,31 @@ TEST_F(SocialGameTest, AnExpiredTokenLogsThePlayerOutAndTheResultsPageAsksToLogI
   Social().RequestOwnScore();
   ASSERT_TRUE(Until([] { return !Social().IsLoggedIn(); }));
   EXPECT_FALSE(game->engine.FindSystem<platform::SettingsStore>()->HasKey(platform::kSocialTokenKey));
+}
+
+// The main page's share and invite buttons take presses only while a login is possible: with the
+// configured network the share press opens its offer; a game without one (no application id, or
+// headless) greys both and a press opens nothing.
+TEST_F(SocialGameTest, TheMainPagesShareButtonOpensItsOfferWhileALoginIsPossible) {
+  StartGame(false);
+  PageMainGame* main = PageMainGame::OnMainCamera();
+  main->ShowSocialButtons();  // the network above was adopted after the page's first reset
+  EXPECT_TRUE(main->butShareFacebook->GetComponent<platform::Button>()->Click());
+  EXPECT_TRUE(main->shareFBBox->activeSelf());
+}
+
+TEST(SocialButtons, WithoutANetworkToLogInToTheShareAndInviteButtonsTakeNoPress) {
+  GameRun plain(R"({"modules": {"gameGuide": "NO"}})");
+  ASSERT_TRUE(plain.RunUntil(10.0, [] {
+    return Modules::statusGame == StatusGame::menu && PageMainGame::OnMainCamera() != nullptr;
+  }));
+  PageMainGame* page = PageMainGame::OnMainCamera();
+  for (GameObject* button : {page->butShareFacebook.Get(), page->butInviteFacebook.Get()}) {
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->GetComponent<platform::Button>()->Click());
+  }
+  EXPECT_FALSE(page->shareFBBox->activeSelf());
+  EXPECT_FALSE(page->inviteFBBox->activeSelf());
 }
 
 }  // namespace

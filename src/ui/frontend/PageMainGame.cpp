@@ -14,6 +14,7 @@
 #include "state/RunServices.h"
 #include "world/cosmetic/ChangeHeightFog.h"
 #include "world/cosmetic/ShadowFixed.h"
+#include "world/rivals/SocialScores.h"
 #include "ui/frontend/MessagePauseGame.h"
 #include "ui/frontend/ModulesInput.h"
 #include "ui/frontend/RunDialogs.h"
@@ -27,6 +28,7 @@
 #include "ui/online/ModulesAds.h"
 #include "ui/online/PageAchievement.h"
 #include "ui/online/SocialDialogs.h"
+#include "ui/progression/ButtonStatus.h"
 #include "ui/progression/CooldownReward.h"
 #include "ui/progression/PageConstructHero.h"
 #include "ui/progression/PageShopItems.h"
@@ -162,6 +164,7 @@ void PageMainGame::ResetGame() {
   if (GameObject* streaks = Modules::parSpeedFly.Get())
     if (auto* particles = streaks->GetComponent<platform::ParticleSystem>()) particles->Stop();
   Modules::SetStatusButShareVideo(butShareVideo.Get());
+  ShowSocialButtons();
   if (GameObject* rate = rateBox.Get()) rate->SetActive(false);
   containUIMenu->SetActive(true);
   containUIPlay->SetActive(false);
@@ -466,6 +469,13 @@ void PageMainGame::ButtonRateClick() {
   GameObject& rate = *rateBox;
   RequiredComponent<MessageRate>(rate, "MessageRate").StartShowMessage();
   OpenDialog(rate);
+}
+
+void PageMainGame::ShowSocialButtons() {
+  const bool usable = Social().CanLogIn();
+  for (const ObjectRef* button : {&butShareFacebook, &butInviteFacebook})
+    if (GameObject* object = button->Get())
+      if (auto* status = object->GetComponent<ButtonStatus>()) usable ? status->Enable() : status->Disable();
 }
 
 void PageMainGame::ButtonShareFacebook() { social_buttons::ShareFacebook(*shareFBBox); }

@@ -51,6 +51,9 @@ class PageMainGame : public platform::ComponentT<PageMainGame> {
       findOpponentsBox{"findOpponentsBox"};
   TextRef textNeedKeys{"textNeedKeys"}, textTotalKeySave{"textTotalKeySave"};
   ObjectRef butShareVideo{"butShareVideo"}, buttonPause{"buttonPause"};
+  // Greyed and refusing presses while the social network cannot log a player in (no application
+  // id is set), like the results page's login button.
+  ObjectRef butShareFacebook{"butShareFacebook"}, butInviteFacebook{"butInviteFacebook"};
   // ---- translated labels
   TextRef textTapToPlay{"textTapToPlay"}, textButMission{"textButMission"}, textButChallenge{"textButChallenge"},
       textButTopRun{"textButTopRun"}, textButHero{"textButHero"}, textButShop{"textButShop"},
@@ -125,6 +128,7 @@ class PageMainGame : public platform::ComponentT<PageMainGame> {
   void ButtonMissionsClick();
   void ButtonChallengeClick();
   void ButtonRateClick();
+  void ShowSocialButtons();
   void ButtonShareFacebook();
   void ButtonInviteFacebook();
 
