@@ -46,9 +46,9 @@ PageHeader BuildPageHeader(GameObject* root, GameObject* camera, std::string_vie
 }
 
 PageTabs BuildPageTabs(GameObject* root, GameObject* camera, const PageTab& left, const PageTab& right) {
-  const auto tab = [&](const PageTab& spec, float x) {
-    Button* button = ButtonTo(root, spec.button, kTop, Vec2(200.0f, 50.0f), Vec2(x, -140.0f), camera, spec.method,
-                              spec.colour);
+  const auto tab = [&](const PageTab& wanted, float x) {
+    Button* button = ButtonTo(root, wanted.button, kTop, Vec2(200.0f, 50.0f), Vec2(x, -140.0f), camera, wanted.method,
+                              wanted.colour);
     Text* caption = Label(button->gameObject(), "Text", kMiddle, Vec2(184.0f, 40.0f), Vec2(0.0f), 22);
     AddOutline(*caption, 1.5f);
     return PageTabParts{button, caption};
