@@ -136,6 +136,9 @@ class HeroController : public platform::ComponentT<HeroController>, public HeroL
   void RemoveProgress(TypeItems codeItem);
   // Drops the power-up models and the multiplier bonus (at a revive).
   void ResetItemUse();
+  void RemovePowerUpModels();
+  // Before the runner is reset for the next run: the power-up models and a balloon still on it go.
+  void DropRunAttachments();
   void AudoHideChallenge();
   void SetLaneFollowItem(float pointItems);
   void CreateEffectItemFly(float speedMore);

@@ -192,10 +192,20 @@ void HeroController::RemoveProgress(TypeItems codeItem) {
   Modules::Panels().Close(codeItem, true);
 }
 
-void HeroController::ResetItemUse() {
+void HeroController::RemovePowerUpModels() {
   platform::GameObject& self = *gameObject();
   for (std::string_view name : {kModelSkis, kModelShoeLeft, kModelShoeRight, kModelMagnet, kModelRocket, kModelCable})
     Modules::RemoveModelUseItem(self, name);
+}
+
+void HeroController::DropRunAttachments() {
+  RemovePowerUpModels();
+  platform::GameObject* balloon = myHotAirBalloon.Get();
+  if (balloon != nullptr && balloon->transform().parent() == &transform()) platform::GameObject::DestroyImmediate(balloon);
+}
+
+void HeroController::ResetItemUse() {
+  RemovePowerUpModels();
   if (Modules::useXPoint) {
     Modules::xPointPlayer -= Modules::numberXpoint;
   }
