@@ -3,6 +3,7 @@
 // starts from, object by object and field by field, and the end of a run makes none of them again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "sim/GameRun.h"
 #include "ui/frontend/PageMainGame.h"
 #include "ui/online/PageAchievement.h"
+#include "ui/online/PageCharacter.h"
 #include "world/rivals/EnemyController.h"
 #include "world/runner/HeroController.h"
 
@@ -191,6 +193,56 @@ TEST(KeptCharactersTest, TheSecondRunStartsAsTheFirstRunOfANewGame) {
   EXPECT_TRUE(second.runnerState.clips == start.runnerState.clips);
   EXPECT_EQ(second.runnerState.fields, start.runnerState.fields);
   EXPECT_EQ(second.pursuerState, start.pursuerState);
+}
+
+// The results page shows the chosen character every time it opens (here from the menu's
+// ranking button, as after a run): the same copy while the choice stands, a new one of the new
+// choice after it changed (the character page sets codeHeroUse).
+TEST(KeptCharactersTest, TheResultsPageKeepsItsCharacterWhileItIsTheChosenOne) {
+  GameRun game(kScenario, 7);
+  PageAchievement* results = nullptr;
+  const auto resultsShown = [&] {
+    GameObject* page = Modules::containAchievement.Get();
+    GameObject* camera = page != nullptr && page->activeInHierarchy() ? page->FindChild("MainCamera") : nullptr;
+    results = camera != nullptr ? camera->GetComponent<PageAchievement>() : nullptr;
+    return results != nullptr && results->mainCharacter.Get() != nullptr;
+  };
+  const auto openResults = [&] {
+    EXPECT_TRUE(game.RunUntil(game.Clock() + 20.0, [] {
+      const PageMainGame* main = PageMainGame::OnMainCamera();
+      return main != nullptr && main->containUIMenu.Get() != nullptr && main->containUIMenu->activeInHierarchy();
+    }));
+    game.RunUntil(std::max(game.Clock() + 0.5, 8.5));  // past the start-up splash
+    GameObject* ranking = Modules::containMainGame->FindDescendant("ButtonTopRun");
+    if (ranking == nullptr || !game.simulator->TapOn(*ranking)) return false;
+    return game.RunUntil(game.Clock() + 3.0, resultsShown);
+  };
+  ASSERT_TRUE(openResults());
+  GameObject* shown = results->mainCharacter.Get();
+  EXPECT_TRUE(shown->activeInHierarchy());
+  EXPECT_EQ(shown->GetComponent<HeroController>()->idHero, Modules::codeHeroUse);
+  game.RunUntil(game.Clock() + 1.0);
+  GameObject* home = Modules::containAchievement->FindDescendant("ButtonGoHome");
+  ASSERT_NE(home, nullptr);
+  ASSERT_TRUE(game.simulator->TapOn(*home));
+  ASSERT_TRUE(openResults());
+  EXPECT_EQ(results->mainCharacter.Get(), shown);
+
+  const std::string chosen = Modules::codeHeroUse;
+  for (const auto& entry : Modules::listHeroUse) {
+    const auto* hero = entry.Get() != nullptr ? entry->GetComponent<HeroController>() : nullptr;
+    if (hero != nullptr && hero->idHero != chosen) {
+      Modules::codeHeroUse = hero->idHero;
+      break;
+    }
+  }
+  ASSERT_NE(Modules::codeHeroUse, chosen);
+  HeroController* other = pages::ShowCharacter(results->mainCharacter, *results->gameObject(), platform::Vec3(0.0f),
+                                               platform::Vec3(0.0f), 1.0f);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->idHero, Modules::codeHeroUse);
+  EXPECT_EQ(results->mainCharacter.Get(), other->gameObject());
+  EXPECT_TRUE(shown->destroyPending());
 }
 
 }  // namespace
