@@ -54,8 +54,8 @@ class GameObjectResetTest : public testing::Test {
     return root;
   }
 
+  std::vector<std::string> journal;  // before the engine: its teardown still writes to it
   Engine engine;
-  std::vector<std::string> journal;
   GameObject* outsider = GameObject::Create("Outsider");
   GameObject::ResetStorage storage;
 };
