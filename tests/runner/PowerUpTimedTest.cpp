@@ -233,7 +233,7 @@ TEST_F(PowerUpTimedTest, ARevivesResetTakesTheModelsAndTheXPointShareBack) {
   for (TypeItems kind : {TypeItems::sneaker, TypeItems::magnet, TypeItems::jetpack}) hero->RunFunctionItem(kind, 0.0f, false);
   hero->RunFunctionItem(TypeItems::hoverbike, 0.0f, false);  // replaces the jetpack's model with the cable's
   Modules::itemRocket = PowerUpsFixture::MakeModel("RocketAgain");
-  Modules::SetModelUseItem(*runner, "N01", *Modules::itemRocket, "Rocket", true);
+  hero->worn.Wear(*runner, "N01", *Modules::itemRocket, WornModels::Kind::rocket);
   Modules::xPointPlayer = 3;
   hero->RunFunctionItem(TypeItems::xpoint, 0.0f, false);
   ASSERT_EQ(Modules::xPointPlayer, 6);
