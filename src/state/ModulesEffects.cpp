@@ -120,7 +120,8 @@ namespace {
 
 // The first attachment rule of `itemAdd` for `codeBody` and the bone of `tran` it names, or
 // nullptr (a template without rules is logged).
-const SetupItemBody* RuleAndBone(GameObject& tran, std::string_view codeBody, const GameObject& itemAdd, GameObject*& bone) {
+const SetupItemBody* RuleAndBone(GameObject& tran, std::string_view codeBody, const GameObject& itemAdd,
+                                 GameObject*& bone) {
   const auto* rules = itemAdd.GetComponent<ItemAddHero>();
   if (!rules) {
     platform::Log().warn("model template '{}' carries no ItemAddHero; nothing attached", itemAdd.name());

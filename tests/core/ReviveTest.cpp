@@ -174,8 +174,8 @@ TEST_F(ReviveTest, RevivalRestartsHeroAndPursuerInOrder) {
   Modules::numberXpoint = 3;
   GameObject::Create("Hand", hero);
   GameObject* magnetTemplate = GameObject::CreateTemplate("MagnetTemplate");
-  magnetTemplate->AddComponent<ItemAddHero>()->setupItem.emplace_back(heroController->codeBody, "Hand", platform::Vec3(0.0f),
-                                                                       platform::Vec3(0.0f), platform::Vec3(1.0f));
+  const platform::Vec3 zero(0.0f), one(1.0f);
+  magnetTemplate->AddComponent<ItemAddHero>()->setupItem.emplace_back(heroController->codeBody, "Hand", zero, zero, one);
   platform::Ref<GameObject> magnet(
       heroController->worn.Wear(*hero, heroController->codeBody, *magnetTemplate, WornModels::Kind::magnet));
   ASSERT_TRUE(magnet);

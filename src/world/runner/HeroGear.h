@@ -1,7 +1,8 @@
 // What the runner carries of its power-ups: the boards (its own template, the one attached, the
-// one hidden during a ride), the models it wears (kept on it between uses), the challenge letter being picked up, the ride effect's widened body
-// collider, and the rules that do not need the engine (a pickup's lane, a power-up's panel icon,
-// the run set a ride or the board selects). A plain part of HeroController (its base).
+// one hidden during a ride), the models it wears (kept on it between uses), the challenge letter
+// being picked up, the ride effect's widened body collider, and the rules that do not need the
+// engine (a pickup's lane, a power-up's panel icon, the run set a ride or the board selects). A
+// plain part of HeroController (its base).
 #pragma once
 
 #include <cstddef>

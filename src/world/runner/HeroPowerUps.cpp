@@ -344,11 +344,15 @@ void HeroController::KeepPowerUpModels() {
   const struct {
     const platform::Ref<platform::GameObject>& model;
     WornModels::Kind kind;
-  } models[] = {{mySkis, Worn::skis},           {Modules::itemShoeLeft, Worn::shoeLeft},
-                {Modules::itemShoeRight, Worn::shoeRight}, {Modules::itemMagnet, Worn::magnet},
-                {Modules::itemRocket, Worn::rocket},       {Modules::itemCable, Worn::cable}};
+  } models[] = {{mySkis, Worn::skis},
+                {Modules::itemShoeLeft, Worn::shoeLeft},
+                {Modules::itemShoeRight, Worn::shoeRight},
+                {Modules::itemMagnet, Worn::magnet},
+                {Modules::itemRocket, Worn::rocket},
+                {Modules::itemCable, Worn::cable}};
   for (const auto& entry : models)
-    if (const platform::GameObject* original = entry.model.Get()) worn.Keep(*gameObject(), codeBody, *original, entry.kind);
+    if (const platform::GameObject* original = entry.model.Get())
+      worn.Keep(*gameObject(), codeBody, *original, entry.kind);
 }
 
 void HeroController::ShowPowerUpPanel(TypeItems kind, int iconIndex) {
