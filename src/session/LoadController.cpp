@@ -34,7 +34,20 @@ void LoadController::CallStart() {
   Invoke("CallRun", kDelayRun);
 }
 
+void LoadController::Update() {
+  if (!firstFrameShown_) {
+    firstFrameShown_ = true;
+    return;
+  }
+  if (preparedSteps_ < preparations.size()) preparations[preparedSteps_++]();
+}
+
+void LoadController::FinishPreparations() {
+  while (preparedSteps_ < preparations.size()) preparations[preparedSteps_++]();
+}
+
 void LoadController::CallRun() {
+  FinishPreparations();
   // A missing pool object is a content error: the loader stops here.
   PoolOf(*Modules::poolTerrains).CallStart();
   Invoke("CheckProgress", kCheckInterval);

@@ -2,7 +2,10 @@
 // builds the pool behind a progress bar, plays the closing effect and opens the game scene.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -23,9 +26,15 @@ class LoadController : public platform::ComponentT<LoadController> {
   platform::Vec4 colorStart{1.0f};
   platform::Vec4 colorEnd{1.0f};
   platform::Ref<platform::GameObject> effectPanel{"effectPanel"};
+  // Set-up work the screen's look does not need (templates, pools), done while the first wait
+  // runs so that the wait hides it: one step a frame from the scene's second frame on (the first
+  // shows the screen at once). CallRun first does whatever is left, since the build needs it.
+  std::vector<std::function<void()>> preparations;
 
   // The loading scene's start calls CallStart.
   void Start() override { CallStart(); }
+  // The next preparation step, from the second frame on.
+  void Update() override;
 
   // Publishes both pool objects, then CallRun after 1 s.
   void CallStart();
@@ -39,4 +48,10 @@ class LoadController : public platform::ComponentT<LoadController> {
 
   static void RegisterMethods(platform::MethodTable& t);
   const char* TypeName() const override { return "LoadController"; }
+
+ private:
+  void FinishPreparations();
+
+  bool firstFrameShown_ = false;
+  std::size_t preparedSteps_ = 0;
 };

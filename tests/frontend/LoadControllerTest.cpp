@@ -1,13 +1,16 @@
 // The loader of the loading scene: publishing the pools, the progress bar reaching full with its
 // end colour, the closing panel, and the switch to the game scene after the closing effect; the
 // whole loading scene through to "MainGame" with the pools kept.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "content/GameScenes.h"
 #include "content/SoundBank.h"
+#include "content/StartUpContent.h"
 #include "state/Modules.h"
 #include "world/cosmetic/RunEffectPanel.h"
 #include "session/LoadController.h"
@@ -19,6 +22,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Layers.h"
+#include "ui/frontend/PageMainGame.h"
 #include "progression/PersistenceFixture.h"
 #include "world/track/BarrierController.h"
 #include "world/track/CameraController.h"
@@ -206,6 +210,44 @@ TEST_F(LoadControllerTest, NextSceneDropsEveryPendingCallOfTheLoader) {
   EXPECT_EQ(targetBuilt, 1);
 }
 
+// Preparation steps run one a frame from the scene's second frame, in order, during the first
+// wait; with frames too long for them all, the build's start does the rest first.
+TEST_F(LoadControllerTest, PreparationsRunOneAFrameAfterTheFirstAndAllBeforeTheBuild) {
+  struct Case {
+    const char* name;
+    float frame;       // seconds a frame
+    int steps;
+    int leftForRun;    // steps the build's start does
+  };
+  const Case cases[] = {{"short frames", kFrame, 4, 0}, {"frames near the cap", 0.3f, 6, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::uint64_t> ranAtFrame;
+    std::vector<bool> buildStarted;
+    LoadTheLoader();
+    for (int i = 0; i < c.steps; ++i)
+      loader->preparations.push_back([&] {
+        ranAtFrame.push_back(Time::FrameCount());
+        buildStarted.push_back(pool->mesStart);
+      });
+    const std::uint64_t firstFrame = Time::FrameCount() + 1;
+    const double started = Time::TimeSinceStart();
+    engine.Frame(c.frame);
+    EXPECT_TRUE(ranAtFrame.empty());  // the first frame only shows the screen
+    while (!pool->mesStart && Time::TimeSinceStart() < started + 5.0) engine.Frame(c.frame);
+    ASSERT_EQ(ranAtFrame.size(), static_cast<std::size_t>(c.steps));
+    for (int i = 0; i < c.steps - c.leftForRun; ++i)
+      EXPECT_EQ(ranAtFrame[i], firstFrame + 1 + static_cast<std::uint64_t>(i)) << "step " << i;
+    for (int i = c.steps - c.leftForRun; i < c.steps; ++i)
+      EXPECT_EQ(ranAtFrame[i], ranAtFrame[c.steps - c.leftForRun]) << "step " << i << " at the build's start";
+    for (bool early : buildStarted) EXPECT_FALSE(early);
+    RunUntil(Time::TimeSinceStart() + 0.5);
+    EXPECT_EQ(ranAtFrame.size(), static_cast<std::size_t>(c.steps));  // each step once
+    engine.LoadScene("Target");
+    engine.Frame(kFrame);
+  }
+}
+
 // The real loading scene of the game, through to the game scene.
 TEST_F(LoadControllerTest, TheLoadingSceneEndsInMainGameWithThePoolsPublished) {
   content::RegisterGameScenes(engine);
@@ -263,6 +305,42 @@ TEST_F(LoadControllerTest, TheLoadingSceneEndsInMainGameWithThePoolsPublished) {
   EXPECT_NE(Camera::Main()->gameObject()->GetComponent<CameraController>(), nullptr);
   EXPECT_EQ(static_cast<int>(terrain->listShowTerrain.size()), terrain->maxShowTerrainFront);
   for (const auto& segment : terrain->listShowTerrain) EXPECT_TRUE(segment->gameObject()->activeInHierarchy());
+}
+
+// The loading scene builds from the start-up read handed over to it (here one changed in memory),
+// and only once: the next loading scene reads the content folder again.
+TEST_F(LoadControllerTest, TheLoadingSceneBuildsFromTheStartUpReadHandedToItOnce) {
+  auto read = std::make_shared<content::StartUpContent>(content::ReadStartUpContent(content::ContentFolder()));
+  ASSERT_TRUE(content::StartUpFaults(*read).empty());
+  ASSERT_EQ(read->track.content.scheduler.maxShowTerrainFront, 4);
+  read->track.content.scheduler.maxShowTerrainFront = 3;
+  std::erase_if(read->characters.content.models, [](const content::ModelDesign& model) { return model.code == "PoliceCar"; });
+  content::HandOverStartUpContent(read);
+  content::RegisterGameScenes(engine);
+  struct Built {
+    int shownFront = 0;
+    bool policeCar = false;
+  };
+  auto loadToTheMainPage = [&]() -> Built {
+    engine.LoadScene(content::kLoadingScene);
+    engine.Frame(0.0f);
+    const double started = Time::TimeSinceStart();
+    while (engine.activeSceneName() != content::kMainGameScene && Time::TimeSinceStart() < started + 30.0)
+      engine.Frame(kFrame);
+    engine.Frame(kFrame);
+    EXPECT_NE(Camera::Main(), nullptr);
+    if (Camera::Main() == nullptr) return {};
+    GameObject* camera = Camera::Main()->gameObject();
+    return {camera->GetComponent<TerrainController>()->maxShowTerrainFront,
+            camera->GetComponent<PageMainGame>()->policeCar.Get() != nullptr};
+  };
+  const Built handedOver = loadToTheMainPage();
+  EXPECT_EQ(handedOver.shownFront, 3);
+  EXPECT_FALSE(handedOver.policeCar);
+  EXPECT_EQ(content::TakeStartUpContent(), nullptr);
+  const Built readAgain = loadToTheMainPage();
+  EXPECT_EQ(readAgain.shownFront, 4);
+  EXPECT_TRUE(readAgain.policeCar);
 }
 
 }  // namespace
