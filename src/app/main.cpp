@@ -175,7 +175,6 @@ int main(int argc, char** argv) {
     std::fprintf(stdout, "content: no faults in %s\n", content::ContentFolder().string().c_str());
     return 0;
   }
-  content::SoundBank::PrepareGame();
 
   sim::Scenario scenario;
   if (!options.scenario.empty()) {
@@ -222,6 +221,9 @@ int main(int argc, char** argv) {
   // Broken content stops the game here with every fault listed, before the first frame.
   const std::shared_ptr<content::StartUpContent> read = contentRead.get();
   if (!ContentIsSound(content::StartUpFaults(*read))) return 1;
+  // The sounds are first needed by the loading scene's track templates, a few frames in: their
+  // synthesis waits for the check, which the first picture waits for.
+  content::SoundBank::PrepareGame();
   content::HandOverStartUpContent(read);
   content::RegisterGameScenes(engine);
   engine.LoadScene(content::kLoadingScene);
@@ -249,7 +251,9 @@ int main(int argc, char** argv) {
           !platform::SaveScreenshot(window->drawableWidth(), window->drawableHeight(), options.screenshot))
         return 1;
       window->Present();
-      if (realTime) {
+      if (realTime && frame == 0) {
+        due = Clock::now();  // the first frame only builds the first scene: its first picture is not held back
+      } else if (realTime) {
         // Vsync paces a visible window; offscreen presents return at once, so hold the rate here.
         due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.frameTime));
         const auto now = Clock::now();

@@ -275,23 +275,27 @@ void BuildLoadingLook(GameObject& canvas) {
            "BarBack");
 }
 
-// The steps the loader does while its first wait runs, in this order: the segment templates into
-// the pool, the characters, then the pickups' controller with its pools copied from the segments
-// (its start, the frame after, finds them filled).
-std::vector<std::function<void()>> LoadingSteps(CreatePoolTerrains& pool, GameObject& poolOthers) {
+// The steps the loader does while its first wait runs, in this order: the characters, the
+// segment templates into the pool, then the pickups' controller with its pools copied from the
+// segments (its start, the frame after, finds them filled). The last two need the sound bank (a
+// barrier's horn, the pickups' sounds), whose synthesis runs meanwhile: they wait half the wait.
+std::vector<LoadController::Preparation> LoadingSteps(CreatePoolTerrains& pool, GameObject& poolOthers) {
+  constexpr float kAfterTheSounds = 0.5f;
   auto build = std::make_shared<LoadingBuild>();
   build->read = TakeStartUpContent();
   Ref<CreatePoolTerrains> poolRef(&pool);
   Ref<GameObject> othersRef(&poolOthers);
   return {
-      [build, poolRef] {
-        if (CreatePoolTerrains* target = poolRef.Get()) build->segments = LoadTrackIntoPool(*target, *build);
-      },
-      [build] { LoadCharacters(*build); },
-      [build, othersRef] {
-        if (GameObject* others = othersRef.Get())
-          FillPickupPools(*others->AddComponent<HighItemsController>(), build->segments);
-      },
+      {[build] { LoadCharacters(*build); }},
+      {[build, poolRef] {
+         if (CreatePoolTerrains* target = poolRef.Get()) build->segments = LoadTrackIntoPool(*target, *build);
+       },
+       kAfterTheSounds},
+      {[build, othersRef] {
+         if (GameObject* others = othersRef.Get())
+           FillPickupPools(*others->AddComponent<HighItemsController>(), build->segments);
+       },
+       kAfterTheSounds},
   };
 }
 

@@ -1,6 +1,7 @@
 // The start-up read of the content and its hand-over to the loading scene.
 #include "content/StartUpContent.h"
 
+#include <future>
 #include <mutex>
 #include <utility>
 
@@ -22,10 +23,13 @@ HandedOver& Shared() {
 }  // namespace
 
 StartUpContent ReadStartUpContent(const std::filesystem::path& contentFolder) {
+  // The three only read files: the track's read runs beside the characters' (itself on two threads).
+  std::future<TrackContentReadResult> track =
+      std::async(std::launch::async, [trackDir = contentFolder / "track"] { return ReadTrackContent(trackDir); });
   StartUpContent read;
-  read.track = ReadTrackContent(contentFolder / "track");
   read.characters = ReadCharacterContent(contentFolder / "characters");
   read.atlas = SpriteAtlas::Validate(contentFolder);
+  read.track = track.get();
   return read;
 }
 

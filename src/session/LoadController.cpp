@@ -8,6 +8,7 @@
 #include "platform/ContentError.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "world/track/CreatePoolTerrains.h"
 
 namespace {
@@ -29,6 +30,7 @@ void LoadController::RegisterMethods(platform::MethodTable& t) {
 }
 
 void LoadController::CallStart() {
+  startedAt_ = platform::Time::TimeSinceStartPrecise();
   Modules::poolTerrains = poolTerrains;
   Modules::poolOthers = poolOthers;
   Invoke("CallRun", kDelayRun);
@@ -39,11 +41,16 @@ void LoadController::Update() {
     firstFrameShown_ = true;
     return;
   }
-  if (preparedSteps_ < preparations.size()) preparations[preparedSteps_++]();
+  if (preparedSteps_ == preparations.size()) return;
+  const Preparation& next = preparations[preparedSteps_];
+  constexpr double kTolerance = 1e-6;  // frames of 1/60 s add up to a step's time in floats
+  if (platform::Time::TimeSinceStartPrecise() - startedAt_ + kTolerance < next.after) return;
+  ++preparedSteps_;
+  next.run();
 }
 
 void LoadController::FinishPreparations() {
-  while (preparedSteps_ < preparations.size()) preparations[preparedSteps_++]();
+  while (preparedSteps_ < preparations.size()) preparations[preparedSteps_++].run();
 }
 
 void LoadController::CallRun() {

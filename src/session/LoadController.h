@@ -26,10 +26,18 @@ class LoadController : public platform::ComponentT<LoadController> {
   platform::Vec4 colorStart{1.0f};
   platform::Vec4 colorEnd{1.0f};
   platform::Ref<platform::GameObject> effectPanel{"effectPanel"};
+  // A piece of set-up work, and how long into the first wait it waits (what it needs may be
+  // made meanwhile on another thread: it then seldom waits for it).
+  struct Preparation {
+    std::function<void()> run;
+    float after = 0.0f;  // seconds from the scene's start
+  };
   // Set-up work the screen's look does not need (templates, pools), done while the first wait
   // runs so that the wait hides it: one step a frame from the scene's second frame on (the first
-  // shows the screen at once). CallRun first does whatever is left, since the build needs it.
-  std::vector<std::function<void()>> preparations;
+  // shows the screen at once), in order, each once its time has come. Game time, so that a
+  // headless run does the same in the same frames. CallRun first does whatever is left, since
+  // the build needs it.
+  std::vector<Preparation> preparations;
 
   // The loading scene's start calls CallStart.
   void Start() override { CallStart(); }
@@ -54,4 +62,5 @@ class LoadController : public platform::ComponentT<LoadController> {
 
   bool firstFrameShown_ = false;
   std::size_t preparedSteps_ = 0;
+  double startedAt_ = 0.0;  // game time of CallStart
 };

@@ -210,39 +210,48 @@ TEST_F(LoadControllerTest, NextSceneDropsEveryPendingCallOfTheLoader) {
   EXPECT_EQ(targetBuilt, 1);
 }
 
-// Preparation steps run one a frame from the scene's second frame, in order, during the first
-// wait; with frames too long for them all, the build's start does the rest first.
-TEST_F(LoadControllerTest, PreparationsRunOneAFrameAfterTheFirstAndAllBeforeTheBuild) {
+// Preparation steps run one a frame from the scene's second frame, in order, each once its time
+// into the first wait has come (the ones after a waiting step wait behind it); what is left when
+// the build starts runs first in that frame.
+TEST_F(LoadControllerTest, PreparationsRunOneAFrameInTimeAndAllBeforeTheBuild) {
+  constexpr int kAtTheBuild = -1;
   struct Case {
     const char* name;
-    float frame;       // seconds a frame
-    int steps;
-    int leftForRun;    // steps the build's start does
+    float frame;                   // seconds a frame
+    std::vector<float> after;      // each step's time from the scene's start
+    std::vector<int> expectedRan;  // the frame each step ran in (the scene's first is 0), or kAtTheBuild
   };
-  const Case cases[] = {{"short frames", kFrame, 4, 0}, {"frames near the cap", 0.3f, 6, 2}};
+  const Case cases[] = {
+      {"short frames", kFrame, {0.0f, 0.0f, 0.0f, 0.0f}, {1, 2, 3, 4}},
+      {"frames near the cap", 0.3f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}, {1, 2, 3, 4, kAtTheBuild, kAtTheBuild}},
+      {"a step waits for its time, the next behind it", kFrame, {0.0f, 0.05f, 0.0f}, {1, 5, 6}},
+      {"a step due after the wait runs at the build's start", kFrame, {0.0f, 5.0f, 0.0f}, {1, kAtTheBuild, kAtTheBuild}},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<std::uint64_t> ranAtFrame;
-    std::vector<bool> buildStarted;
     LoadTheLoader();
-    for (int i = 0; i < c.steps; ++i)
-      loader->preparations.push_back([&] {
-        ranAtFrame.push_back(Time::FrameCount());
-        buildStarted.push_back(pool->mesStart);
-      });
     const std::uint64_t firstFrame = Time::FrameCount() + 1;
+    auto sceneFrame = [firstFrame] { return static_cast<int>(Time::FrameCount() - firstFrame); };
+    std::vector<int> ran;
+    std::vector<bool> buildStarted;
+    for (float after : c.after)
+      loader->preparations.push_back({[&] {
+                                        ran.push_back(sceneFrame());
+                                        buildStarted.push_back(pool->mesStart);
+                                      },
+                                      after});
     const double started = Time::TimeSinceStart();
     engine.Frame(c.frame);
-    EXPECT_TRUE(ranAtFrame.empty());  // the first frame only shows the screen
+    EXPECT_TRUE(ran.empty());  // the first frame only shows the screen
     while (!pool->mesStart && Time::TimeSinceStart() < started + 5.0) engine.Frame(c.frame);
-    ASSERT_EQ(ranAtFrame.size(), static_cast<std::size_t>(c.steps));
-    for (int i = 0; i < c.steps - c.leftForRun; ++i)
-      EXPECT_EQ(ranAtFrame[i], firstFrame + 1 + static_cast<std::uint64_t>(i)) << "step " << i;
-    for (int i = c.steps - c.leftForRun; i < c.steps; ++i)
-      EXPECT_EQ(ranAtFrame[i], ranAtFrame[c.steps - c.leftForRun]) << "step " << i << " at the build's start";
+    const int buildFrame = sceneFrame();
+    std::vector<int> expected = c.expectedRan;
+    for (int& frame : expected)
+      if (frame == kAtTheBuild) frame = buildFrame;
+    EXPECT_EQ(ran, expected);
     for (bool early : buildStarted) EXPECT_FALSE(early);
     RunUntil(Time::TimeSinceStart() + 0.5);
-    EXPECT_EQ(ranAtFrame.size(), static_cast<std::size_t>(c.steps));  // each step once
+    EXPECT_EQ(ran.size(), c.after.size());  // each step once
     engine.LoadScene("Target");
     engine.Frame(kFrame);
   }
