@@ -167,8 +167,8 @@ int main(int argc, char** argv) {
   if (const auto stop = app::ParseCommandLine(argc, argv, options)) return *stop;
   HandleStopSignals();  // before the first file is read: any read may block
   platform::Log().set_level(spdlog::level::from_str(options.logLevel));
-  // The content is read and checked, and the sounds synthesised, on workers while the window
-  // opens and the renderer starts: both only read files, so what they give does not depend on when.
+  // The content is read and checked on workers while the window opens and the renderer starts:
+  // it only reads files, so what it gives does not depend on when.
   std::future<std::shared_ptr<content::StartUpContent>> contentRead = std::async(std::launch::async, ReadContent);
   if (options.checkContent) {
     if (!ContentIsSound(content::StartUpFaults(*contentRead.get()))) return 1;

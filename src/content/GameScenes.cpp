@@ -278,7 +278,8 @@ void BuildLoadingLook(GameObject& canvas) {
 // The steps the loader does while its first wait runs, in this order: the characters, the
 // segment templates into the pool, then the pickups' controller with its pools copied from the
 // segments (its start, the frame after, finds them filled). The last two need the sound bank (a
-// barrier's horn, the pickups' sounds), whose synthesis runs meanwhile: they wait half the wait.
+// barrier's horn, the pickups' sounds), whose synthesis runs meanwhile: they wait until half the
+// first wait has passed, by when it has long ended.
 std::vector<LoadController::Preparation> LoadingSteps(CreatePoolTerrains& pool, GameObject& poolOthers) {
   constexpr float kAfterTheSounds = 0.5f;
   auto build = std::make_shared<LoadingBuild>();

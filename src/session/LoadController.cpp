@@ -42,11 +42,9 @@ void LoadController::Update() {
     return;
   }
   if (preparedSteps_ == preparations.size()) return;
-  const Preparation& next = preparations[preparedSteps_];
   constexpr double kTolerance = 1e-6;  // frames of 1/60 s add up to a step's time in floats
-  if (platform::Time::TimeSinceStartPrecise() - startedAt_ + kTolerance < next.after) return;
-  ++preparedSteps_;
-  next.run();
+  if (platform::Time::TimeSinceStartPrecise() - startedAt_ + kTolerance < preparations[preparedSteps_].after) return;
+  preparations[preparedSteps_++].run();
 }
 
 void LoadController::FinishPreparations() {
