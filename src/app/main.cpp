@@ -77,21 +77,30 @@ bool ContentIsSound(const std::vector<std::string>& faults) {
   return faults.empty();
 }
 
-// The window, opened before anything else starts (sound, the profile), so that a run without a
-// display stops at once; false with one line on stderr saying what to do instead.
-bool OpenWindow(const app::Options& options, std::unique_ptr<platform::Window>& window) {
+platform::WindowOptions WindowOptionsFor(const app::Options& options) {
   platform::WindowOptions windowOptions;
   windowOptions.offscreen = options.offscreen;
   windowOptions.icon = content::ContentFolder() / "icons" / "trundelo-128.png";
   if (const std::filesystem::path config = platform::XdgConfigHome(); !config.empty())
     windowOptions.controllerMappings = config / "trundelo" / "gamecontrollerdb.txt";
-  platform::WindowOpenError error;
-  window = platform::Window::Open(windowOptions, &error);
-  if (window) return true;
+  return windowOptions;
+}
+
+// One line on stderr saying why there is no window and what to do instead.
+void ReportNoWindow(const platform::WindowOpenError& error) {
   if (error.noDisplay)
     std::fprintf(stderr, "trundelo: %s; run with --headless (no window), or --offscreen to draw without showing one\n",
                  error.reason.c_str());
   else std::fprintf(stderr, "trundelo: no window: %s (try --headless)\n", error.reason.c_str());
+}
+
+// The window, opened before anything else starts (sound, the profile), so that a run without a
+// display stops at once; false with one line on stderr saying what to do instead.
+bool OpenWindow(const app::Options& options, std::unique_ptr<platform::Window>& window) {
+  platform::WindowOpenError error;
+  window = platform::Window::Open(WindowOptionsFor(options), &error);
+  if (window) return true;
+  ReportNoWindow(error);
   return false;
 }
 
@@ -167,14 +176,21 @@ int main(int argc, char** argv) {
   if (const auto stop = app::ParseCommandLine(argc, argv, options)) return *stop;
   HandleStopSignals();  // before the first file is read: any read may block
   platform::Log().set_level(spdlog::level::from_str(options.logLevel));
-  // The content is read and checked on workers while the window opens and the renderer starts:
-  // it only reads files, so what it gives does not depend on when.
-  std::future<std::shared_ptr<content::StartUpContent>> contentRead = std::async(std::launch::async, ReadContent);
   if (options.checkContent) {
-    if (!ContentIsSound(content::StartUpFaults(*contentRead.get()))) return 1;
+    if (!ContentIsSound(content::StartUpFaults(*ReadContent()))) return 1;
     std::fprintf(stdout, "content: no faults in %s\n", content::ContentFolder().string().c_str());
     return 0;
   }
+  // SDL's video starts before the first worker thread, since it may fork a helper; a run without
+  // a display stops here.
+  if (platform::WindowOpenError error; !options.headless &&
+                                       !platform::Window::StartVideoBeforeThreads(WindowOptionsFor(options), error)) {
+    ReportNoWindow(error);
+    return 1;
+  }
+  // The content is read and checked on workers while the window opens and the renderer starts:
+  // it only reads files, so what it gives does not depend on when.
+  std::future<std::shared_ptr<content::StartUpContent>> contentRead = std::async(std::launch::async, ReadContent);
 
   sim::Scenario scenario;
   if (!options.scenario.empty()) {

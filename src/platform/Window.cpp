@@ -34,6 +34,9 @@ constexpr float kStickRelease = 0.3f;  // and back inside this as released (no c
 
 bool IsSet(const char* value) { return value != nullptr && value[0] != '\0'; }
 
+// Video started by StartVideoBeforeThreads and not yet taken over by a window.
+bool videoStartedForOpen = false;
+
 // SDL keeps process-wide state (its D-Bus connection among it) until SDL_Quit, which closing the
 // last subsystem does not call: ends SDL when nothing of it is in use any more.
 void QuitSdlWhenUnused() {
@@ -170,8 +173,15 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, WindowOpenErr
   return nullptr;
 }
 
+bool Window::StartVideoBeforeThreads(const WindowOptions& options, WindowOpenError& error) {
+  if (videoStartedForOpen) return true;
+  videoStartedForOpen = StartVideo(options, error);
+  return videoStartedForOpen;
+}
+
 std::unique_ptr<Window> Window::OpenOrExplain(const WindowOptions& options, WindowOpenError& error) {
-  if (!StartVideo(options, error)) return nullptr;
+  if (videoStartedForOpen) videoStartedForOpen = false;
+  else if (!StartVideo(options, error)) return nullptr;
   std::unique_ptr<Window> window(new Window());
   window->impl_->videoStarted = true;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,

@@ -51,6 +51,11 @@ class Window {
   // video driver or no GL 3.3 context can be made: the reason goes to `error` when given, else
   // to the log.
   static std::unique_ptr<Window> Open(const WindowOptions& options = {}, WindowOpenError* error = nullptr);
+  // Starts SDL's video for the next Open, which takes it over; false with the reason Open would
+  // give. For a program about to start threads: starting video may fork a helper (D-Bus's
+  // session-bus autolaunch), and a child forked while another thread holds a lock (a sanitizer's
+  // allocator, for one) can hang before it reaches exec.
+  static bool StartVideoBeforeThreads(const WindowOptions& options, WindowOpenError& error);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
