@@ -3,6 +3,7 @@
 #include "platform/Renderer.h"
 
 #include <algorithm>
+#include <string>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -21,6 +22,9 @@
 namespace platform {
 namespace {
 
+// The scene shader's bodies. Each batch is drawn by the variant of its parts (SceneShaderKey):
+// llvmpipe's shaders run both sides of every branch, and one that may discard loses the early
+// depth test for every fragment, so what a batch does not need is compiled out, not skipped.
 constexpr const char* kSceneVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -29,21 +33,20 @@ layout(location = 3) in vec2 a_uv;
 uniform mat4 u_view;
 uniform mat4 u_projection;
 uniform vec4 u_bend;  // x bend, y bend, x bias, y bias
-uniform float u_bendOn;
 out vec3 v_normal;
 out vec4 v_colour;
 out vec2 v_uv;
 out float v_distance;
 void main() {
   vec4 view = u_view * vec4(a_position, 1.0);
+#ifdef BENDS
+  // The curved world: beyond the bias the picture drops (or turns) by the square of the distance.
   float distance = -view.z;
-  if (u_bendOn > 0.5) {
-    // The curved world: beyond the bias the picture drops (or turns) by the square of the distance.
-    float dx = max(distance - u_bend.z, 0.0);
-    float dy = max(distance - u_bend.w, 0.0);
-    view.x += u_bend.x * dx * dx;
-    view.y += u_bend.y * dy * dy;
-  }
+  float dx = max(distance - u_bend.z, 0.0);
+  float dy = max(distance - u_bend.w, 0.0);
+  view.x += u_bend.x * dx * dx;
+  view.y += u_bend.y * dy * dy;
+#endif
   v_normal = a_normal;
   v_colour = a_colour;
   v_uv = a_uv;
@@ -58,32 +61,33 @@ in vec4 v_colour;
 in vec2 v_uv;
 in float v_distance;
 uniform sampler2D u_texture;
-uniform float u_unlit;
-uniform float u_round;
 uniform float u_uvShift;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColour;
 uniform vec3 u_ambient;
-uniform float u_fogOn;
 uniform vec2 u_fogRange;
 uniform vec3 u_fogColour;
 out vec4 fragColour;
 void main() {
+#ifdef TEXTURED
   vec4 c = v_colour * texture(u_texture, v_uv + vec2(u_uvShift, 0.0));
-  if (u_round > 0.5) {
-    vec2 d = v_uv * 2.0 - 1.0;
-    float r = dot(d, d);
-    if (r > 1.0) discard;
-    c.a *= 1.0 - r;
-  }
-  if (u_unlit < 0.5) {
-    float diffuse = max(dot(normalize(v_normal), -u_lightDirection), 0.0);
-    c.rgb *= u_ambient + u_lightColour * diffuse;
-  }
-  if (u_fogOn > 0.5) {
-    float f = clamp((u_fogRange.y - v_distance) / max(u_fogRange.y - u_fogRange.x, 0.0001), 0.0, 1.0);
-    c.rgb = mix(u_fogColour, c.rgb, f);
-  }
+#else
+  vec4 c = v_colour;
+#endif
+#ifdef ROUND
+  vec2 d = v_uv * 2.0 - 1.0;
+  float r = dot(d, d);
+  if (r > 1.0) discard;
+  c.a *= 1.0 - r;
+#endif
+#ifdef LIT
+  float diffuse = max(dot(normalize(v_normal), -u_lightDirection), 0.0);
+  c.rgb *= u_ambient + u_lightColour * diffuse;
+#endif
+#ifdef FOG
+  float f = clamp((u_fogRange.y - v_distance) / max(u_fogRange.y - u_fogRange.x, 0.0001), 0.0, 1.0);
+  c.rgb = mix(u_fogColour, c.rgb, f);
+#endif
   fragColour = c;
 }
 )";
@@ -209,8 +213,8 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
   std::unique_ptr<Renderer> renderer(new Renderer());
   Impl& impl = *renderer->impl_;
   impl.options = options;
-  impl.sceneProgram = gl::Program("scene", kSceneVertex, kSceneFragment);
-  if (!impl.sceneProgram.id() || !impl.CreateUi()) return nullptr;
+  // Every part at once: when that builds, each variant does.
+  if (!impl.UseSceneProgram(scene_shader::kVariants - 1) || !impl.CreateUi()) return nullptr;
   const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
   impl.white = gl::MakeTexture(1, 1, whitePixel, true);
   impl.particles.blended = impl.particles.unlit = impl.particles.round = true;
@@ -349,9 +353,49 @@ void Renderer::DrawFrame() {
   impl.lastFrameDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
-void Renderer::Impl::DrawScene(const Renderer& renderer) {
+const SceneProgram* Renderer::Impl::UseSceneProgram(unsigned parts) {
+  SceneProgram& p = scenePrograms[parts % scene_shader::kVariants];
+  if (!p.tried) {
+    p.tried = true;
+    std::string defines;
+    if (parts & scene_shader::kLit) defines += "#define LIT\n";
+    if (parts & scene_shader::kFog) defines += "#define FOG\n";
+    if (parts & scene_shader::kTextured) defines += "#define TEXTURED\n";
+    if (parts & scene_shader::kBends) defines += "#define BENDS\n";
+    if (parts & scene_shader::kRound) defines += "#define ROUND\n";
+    p.program = gl::Program("scene", (defines + kSceneVertex).c_str(), (defines + kSceneFragment).c_str());
+    const gl::Program& g = p.program;
+    p.view = g.Uniform("u_view");
+    p.projection = g.Uniform("u_projection");
+    p.bend = g.Uniform("u_bend");
+    p.lightDirection = g.Uniform("u_lightDirection");
+    p.lightColour = g.Uniform("u_lightColour");
+    p.ambient = g.Uniform("u_ambient");
+    p.fogRange = g.Uniform("u_fogRange");
+    p.fogColour = g.Uniform("u_fogColour");
+    p.texture = g.Uniform("u_texture");
+    p.uvShift = g.Uniform("u_uvShift");
+  }
+  if (!p.program.id()) return nullptr;
+  glUseProgram(p.program.id());
+  if (p.frameSet != frameNumber) {
+    p.frameSet = frameNumber;
+    const SceneFrameValues& v = sceneValues;
+    glUniformMatrix4fv(p.view, 1, GL_FALSE, glm::value_ptr(v.view));
+    glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(v.projection));
+    glUniform4f(p.bend, v.bend.x, v.bend.y, v.bend.z, v.bend.w);
+    glUniform3f(p.lightDirection, v.lightDirection.x, v.lightDirection.y, v.lightDirection.z);
+    glUniform3f(p.lightColour, v.lightColour.r, v.lightColour.g, v.lightColour.b);
+    glUniform3f(p.ambient, v.ambient.r, v.ambient.g, v.ambient.b);
+    glUniform2f(p.fogRange, v.fogRange.x, v.fogRange.y);
+    glUniform3f(p.fogColour, v.fogColour.r, v.fogColour.g, v.fogColour.b);
+    glUniform1i(p.texture, 0);
+  }
+  return &p;
+}
+
+void Renderer::Impl::BatchMeshes(const Camera& cam) {
   const Materials* materials = Engine::Get().FindSystem<Materials>();
-  const Camera& cam = *camera;
   // Merge the meshes into their batches, in world space.
   for (std::size_t i = 0; i < batchesUsed; ++i) {
     batches[i]->vertices.clear();
@@ -390,10 +434,13 @@ void Renderer::Impl::DrawScene(const Renderer& renderer) {
     }
     ++stats.meshes;
   }
+}
 
-  // Particles: camera-facing quads.
+// Particles: camera-facing quads.
+void Renderer::Impl::BuildParticles(const Camera& cam) {
   particles.vertices.clear();
   particles.indices.clear();
+  const std::uint32_t mask = cam.cullingMask;
   const Transform& eye = cam.gameObject()->transform();
   const Vec3 right = eye.right(), up = eye.up();
   for (const ParticleSystem* system : particleSystems) {
@@ -417,24 +464,41 @@ void Renderer::Impl::DrawScene(const Renderer& renderer) {
       ++stats.particles;
     }
   }
+}
+
+void Renderer::Impl::DrawBatch(RenderBatch& batch, unsigned parts) {
+  if (batch.indices.empty()) return;
+  const SceneProgram* program = UseSceneProgram(parts);
+  if (!program) return;
+  if (parts & scene_shader::kTextured) {
+    glUniform1f(program->uvShift, batch.uvShift);
+    glBindTexture(GL_TEXTURE_2D, TextureNamed(batch.texture).id);
+  }
+  batch.buffer.Upload(batch.vertices.data(), batch.vertices.size() * sizeof(MeshVertex), batch.indices.data(),
+                      batch.indices.size());
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
+  stats.vertices += static_cast<int>(batch.vertices.size());
+  CountDraw();
+}
+
+void Renderer::Impl::DrawScene(const Renderer& renderer) {
+  const Camera& cam = *camera;
+  BatchMeshes(cam);
+  BuildParticles(cam);
 
   const float aspect = static_cast<float>(picture.width) / static_cast<float>(std::max(picture.height, 1));
-  const Mat4 view = ViewMatrix(eye);
-  const Mat4 projection = glm::perspective(glm::radians(cam.fieldOfView), aspect, cam.nearClip, cam.farClip);
   const WorldBending* bending = Engine::Get().FindSystem<WorldBending>();
   const bool bendOn = bending && bending->enabled;
-  const GLuint program = sceneProgram.id();
-  glUseProgram(program);
-  glUniformMatrix4fv(sceneProgram.Uniform("u_view"), 1, GL_FALSE, glm::value_ptr(view));
-  glUniformMatrix4fv(sceneProgram.Uniform("u_projection"), 1, GL_FALSE, glm::value_ptr(projection));
-  if (bendOn) glUniform4f(sceneProgram.Uniform("u_bend"), bending->bendX, bending->bendY, bending->biasX, bending->biasY);
-  const Vec3 light = glm::normalize(renderer.lightDirection);
-  glUniform3f(sceneProgram.Uniform("u_lightDirection"), light.x, light.y, light.z);
-  glUniform3f(sceneProgram.Uniform("u_lightColour"), renderer.lightColour.r, renderer.lightColour.g, renderer.lightColour.b);
-  glUniform3f(sceneProgram.Uniform("u_ambient"), renderer.ambientColour.r, renderer.ambientColour.g, renderer.ambientColour.b);
-  glUniform2f(sceneProgram.Uniform("u_fogRange"), cam.fogStart, cam.fogEnd);
-  glUniform3f(sceneProgram.Uniform("u_fogColour"), cam.fogColour.r, cam.fogColour.g, cam.fogColour.b);
-  glUniform1i(sceneProgram.Uniform("u_texture"), 0);
+  ++frameNumber;
+  SceneFrameValues& v = sceneValues;
+  v.view = ViewMatrix(cam.gameObject()->transform());
+  v.projection = glm::perspective(glm::radians(cam.fieldOfView), aspect, cam.nearClip, cam.farClip);
+  if (bendOn) v.bend = Vec4(bending->bendX, bending->bendY, bending->biasX, bending->biasY);
+  v.lightDirection = glm::normalize(renderer.lightDirection);
+  v.lightColour = renderer.lightColour;
+  v.ambient = renderer.ambientColour;
+  v.fogRange = Vec2(cam.fogStart, cam.fogEnd);
+  v.fogColour = Vec3(cam.fogColour);
   glActiveTexture(GL_TEXTURE0);
   // Faces wound counter-clockwise seen from outside in the engine's left-handed world (x right,
   // y up, z ahead) reach the screen clockwise: those are the front faces; the backs are skipped.
@@ -444,23 +508,14 @@ void Renderer::Impl::DrawScene(const Renderer& renderer) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
 
-  const GLint unlitAt = sceneProgram.Uniform("u_unlit"), bendAt = sceneProgram.Uniform("u_bendOn");
-  const GLint fogAt = sceneProgram.Uniform("u_fogOn"), roundAt = sceneProgram.Uniform("u_round");
-  const GLint shiftAt = sceneProgram.Uniform("u_uvShift");
-  auto draw = [&](RenderBatch& batch) {
-    if (batch.indices.empty()) return;
-    glUniform1f(unlitAt, batch.unlit ? 1.0f : 0.0f);
-    glUniform1f(bendAt, bendOn && batch.bends ? 1.0f : 0.0f);
-    // Skies and glows stay clear of the fog; everything lit fades into it.
-    glUniform1f(fogAt, cam.fog && !batch.unlit ? 1.0f : 0.0f);
-    glUniform1f(roundAt, batch.round ? 1.0f : 0.0f);
-    glUniform1f(shiftAt, batch.uvShift);
-    glBindTexture(GL_TEXTURE_2D, TextureNamed(batch.texture).id);
-    batch.buffer.Upload(batch.vertices.data(), batch.vertices.size() * sizeof(MeshVertex), batch.indices.data(),
-                        batch.indices.size());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
-    stats.vertices += static_cast<int>(batch.vertices.size());
-    CountDraw();
+  auto partsOf = [&](const RenderBatch& batch) {
+    unsigned parts = 0;
+    // Skies and glows stay clear of the light and the fog; everything lit fades into it.
+    if (!batch.unlit) parts |= scene_shader::kLit | (cam.fog ? scene_shader::kFog : 0u);
+    if (!batch.texture.empty()) parts |= scene_shader::kTextured;
+    if (bendOn && batch.bends) parts |= scene_shader::kBends;
+    if (batch.round) parts |= scene_shader::kRound;
+    return parts;
   };
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
@@ -468,14 +523,14 @@ void Renderer::Impl::DrawScene(const Renderer& renderer) {
   // instead of being shaded and overdrawn.
   for (bool unlit : {false, true})
     for (std::size_t i = 0; i < batchesUsed; ++i)
-      if (!batches[i]->blended && batches[i]->unlit == unlit) draw(*batches[i]);
+      if (!batches[i]->blended && batches[i]->unlit == unlit) DrawBatch(*batches[i], partsOf(*batches[i]));
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   for (std::size_t i = 0; i < batchesUsed; ++i)
-    if (batches[i]->blended) draw(*batches[i]);
+    if (batches[i]->blended) DrawBatch(*batches[i], partsOf(*batches[i]));
   glDisable(GL_CULL_FACE);  // billboards face the camera whichever way they were wound
-  draw(particles);
+  DrawBatch(particles, partsOf(particles));
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

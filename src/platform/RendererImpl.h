@@ -1,6 +1,8 @@
 // The renderer's GL state, shared by its scene pass (Renderer.cpp) and UI pass (RendererUi.cpp).
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +36,30 @@ struct RenderBatch {
   gl::StreamBuffer buffer;
 };
 
+// The parts of the scene shader a draw needs; every combination is a program of its own, built on
+// first use (a shader that may discard, the particles', loses llvmpipe's early depth test).
+namespace scene_shader {
+constexpr unsigned kLit = 1, kFog = 2, kTextured = 4, kBends = 8, kRound = 16;
+constexpr unsigned kVariants = 32;
+}  // namespace scene_shader
+
+struct SceneProgram {
+  gl::Program program;
+  bool tried = false;  // built (or failed to build, then never tried again)
+  GLint view = -1, projection = -1, bend = -1, lightDirection = -1, lightColour = -1, ambient = -1;
+  GLint fogRange = -1, fogColour = -1, texture = -1, uvShift = -1;
+  std::uint64_t frameSet = 0;  // the frame whose shared values it holds
+};
+
+// A frame's values shared by every scene draw.
+struct SceneFrameValues {
+  Mat4 view{1.0f}, projection{1.0f};
+  Vec4 bend{0.0f};
+  Vec3 lightDirection{0.0f}, lightColour{0.0f}, ambient{0.0f};
+  Vec2 fogRange{0.0f};
+  Vec3 fogColour{0.0f};
+};
+
 struct UiVertex {
   Vec2 position{0.0f};
   Vec2 uv{0.0f};
@@ -58,7 +84,9 @@ struct Renderer::Impl {
   int drawableHeight = Screen::kReferenceHeight;
   Letterbox picture;
 
-  gl::Program sceneProgram;
+  std::array<SceneProgram, scene_shader::kVariants> scenePrograms;
+  std::uint64_t frameNumber = 0;
+  SceneFrameValues sceneValues;
   gl::Program uiProgram;
   gl::Texture white;
   std::vector<std::pair<std::string, gl::Texture>> textures;  // by name; id 0: could not be read
@@ -100,6 +128,11 @@ struct Renderer::Impl {
   void DropUnusedPixelTextures();
   void Gather();
   void DrawScene(const Renderer& renderer);
+  void BatchMeshes(const Camera& cam);
+  void BuildParticles(const Camera& cam);
+  // The scene program of those parts, bound with this frame's values; nullptr when it cannot be built.
+  const SceneProgram* UseSceneProgram(unsigned parts);
+  void DrawBatch(RenderBatch& batch, unsigned parts);
   void DrawUi();
   void DrawCanvas(const Canvas& canvas);
   void CountDraw() { ++stats.drawCalls; }
