@@ -3,6 +3,7 @@
 #include "platform/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -172,10 +173,18 @@ template <class Vertex>
   }
 }
 
-void AppendMesh(const MeshRenderer& r, std::vector<Mat4>& skinning, Vec4 colour, std::vector<MeshVertex>& out) {
-  const Mesh& mesh = *r.mesh;
+// The renderer as a skinned one when its mesh is drawn skinned (its vertices then move with bones,
+// not with its object's matrix).
+const SkinnedMeshRenderer* DrawnSkinned(const MeshRenderer& r) {
   const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&r);
-  if (skinned && !mesh.skin.empty() && mesh.SkinnedCount() == mesh.VertexCount() && skinned->SkinningMatrices(skinning)) {
+  const Mesh& mesh = *r.mesh;
+  return skinned && !mesh.skin.empty() && mesh.SkinnedCount() == mesh.VertexCount() ? skinned : nullptr;
+}
+
+void AppendMesh(const MeshRenderer& r, const Mat4& model, bool skinnedMesh, std::vector<Mat4>& skinning, Vec4 colour,
+                std::vector<MeshVertex>& out) {
+  const Mesh& mesh = *r.mesh;
+  if (skinnedMesh && static_cast<const SkinnedMeshRenderer&>(r).SkinningMatrices(skinning)) {
     if (mesh.vertices.empty()) {
       AppendSkinned(mesh.packed, mesh.skin, skinning, colour, out);
     } else {
@@ -183,12 +192,21 @@ void AppendMesh(const MeshRenderer& r, std::vector<Mat4>& skinning, Vec4 colour,
     }
     return;
   }
-  const Mat4 model = r.gameObject()->transform().LocalToWorld();
   if (mesh.vertices.empty()) {
     AppendRigid(mesh.packed, model, colour, out);
   } else {
     AppendRigid(mesh.vertices, model, colour, out);
   }
+}
+
+// How far a matrix's linear part can stretch a length: the square root of a bound (Gershgorin's)
+// on the largest eigenvalue of its columns' dot products, exact for a rotation and scale.
+float LargestStretch(const Mat4& m) {
+  const Vec3 c[3] = {Vec3(m[0]), Vec3(m[1]), Vec3(m[2])};
+  float largest = 0.0f;
+  for (int i = 0; i < 3; ++i)
+    largest = std::max(largest, std::abs(glm::dot(c[i], c[0])) + std::abs(glm::dot(c[i], c[1])) + std::abs(glm::dot(c[i], c[2])));
+  return std::sqrt(largest);
 }
 
 bool SameKey(const RenderBatch& b, const MeshRenderer& r, bool blended) {
@@ -221,6 +239,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
   impl.particles.buffer = MeshBuffer();
   impl.stack.reserve(256);
   impl.meshRenderers.reserve(2048);
+  impl.shownMeshes.reserve(2048);
   impl.particleSystems.reserve(64);
   impl.canvases.reserve(16);
   impl.atlasPages.reserve(8);
@@ -394,24 +413,75 @@ const SceneProgram* Renderer::Impl::UseSceneProgram(unsigned parts) {
   return &p;
 }
 
-void Renderer::Impl::BatchMeshes(const Camera& cam) {
+// Whether a sphere (world space) may show in the view. Conservative: the world's bend moves what
+// lies far ahead sideways and up or down in the vertex shader, so the sphere is first moved by
+// the bend at its middle and grown by how much the bend varies over its depth.
+bool MayShow(const SceneFrameValues& v, Vec3 worldCentre, float radius, bool bends) {
+  Vec3 c = Vec3(v.view * Vec4(worldCentre, 1.0f));
+  const float depth = -c.z;
+  if (depth + radius < v.nearClip || depth - radius > v.farClip) return false;
+  if (bends && v.bendOn) {
+    auto shift = [](float bend, float bias, float d) {
+      const float past = std::max(d - bias, 0.0f);
+      return bend * past * past;
+    };
+    const float nearest = depth - radius, farthest = depth + radius;
+    const float x0 = shift(v.bend.x, v.bend.z, nearest), x1 = shift(v.bend.x, v.bend.z, farthest);
+    const float y0 = shift(v.bend.y, v.bend.w, nearest), y1 = shift(v.bend.y, v.bend.w, farthest);
+    c.x += (x0 + x1) * 0.5f;
+    c.y += (y0 + y1) * 0.5f;
+    radius += std::abs(x1 - x0) * 0.5f + std::abs(y1 - y0) * 0.5f;
+  }
+  // The four side planes through the eye; inside is where x <= depth * tan (and likewise for y).
+  const float ty = v.tanHalfHeight, tx = v.tanHalfWidth;
+  const float sy = std::sqrt(1.0f + ty * ty), sx = std::sqrt(1.0f + tx * tx);
+  return c.y - ty * depth <= radius * sy && -c.y - ty * depth <= radius * sy && c.x - tx * depth <= radius * sx &&
+         -c.x - tx * depth <= radius * sx;
+}
+
+void Renderer::Impl::CollectShownMeshes(const Camera& cam) {
   const Materials* materials = Engine::Get().FindSystem<Materials>();
-  // Merge the meshes into their batches, in world space.
+  shownMeshes.clear();
+  const std::uint32_t mask = cam.cullingMask;
+  for (const MeshRenderer* r : meshRenderers) {
+    const int layer = r->gameObject()->layer();
+    if (layer < 0 || layer >= 32 || !(mask & (1u << layer))) continue;
+    ShownMesh shown;
+    shown.renderer = r;
+    shown.model = r->gameObject()->transform().LocalToWorld();
+    shown.skinned = DrawnSkinned(*r) != nullptr;
+    // A skinned mesh goes where its bones take it: never culled.
+    if (!shown.skinned) {
+      const MeshBounds& bounds = r->mesh->Bounds();
+      const Vec3 centre = Vec3(shown.model * Vec4(bounds.centre, 1.0f));
+      // A margin for the rounding of the transforms on the way.
+      const float radius = bounds.radius * LargestStretch(shown.model) * 1.001f + 0.001f;
+      if (!MayShow(sceneValues, centre, radius, r->bends)) {
+        ++stats.culled;
+        continue;
+      }
+    }
+    const Materials::Material* material = materials && !r->material.empty() ? materials->Find(r->material) : nullptr;
+    shown.colour = r->tint * (material ? material->colour : Vec4(1.0f));
+    shown.blended = shown.colour.a < 0.999f;
+    shown.uvShift = material ? materials->GetFloat(r->material, Materials::kRotation) / 360.0f : 0.0f;
+    shownMeshes.push_back(shown);
+  }
+}
+
+// Merges the shown meshes into their batches, in world space (in hierarchy order: drawing the
+// opaque ones nearest first was tried and let more fragments through the depth test, not fewer).
+void Renderer::Impl::BatchMeshes() {
   for (std::size_t i = 0; i < batchesUsed; ++i) {
     batches[i]->vertices.clear();
     batches[i]->indices.clear();
   }
   batchesUsed = 0;
-  const std::uint32_t mask = cam.cullingMask;
-  for (const MeshRenderer* r : meshRenderers) {
-    const int layer = r->gameObject()->layer();
-    if (layer < 0 || layer >= 32 || !(mask & (1u << layer))) continue;
-    const Materials::Material* material = materials && !r->material.empty() ? materials->Find(r->material) : nullptr;
-    const Vec4 colour = r->tint * (material ? material->colour : Vec4(1.0f));
-    const bool blended = colour.a < 0.999f;
+  for (const ShownMesh& shown : shownMeshes) {
+    const MeshRenderer* r = shown.renderer;
     RenderBatch* batch = nullptr;
     for (std::size_t i = 0; i < batchesUsed && !batch; ++i)
-      if (SameKey(*batches[i], *r, blended)) batch = batches[i].get();
+      if (SameKey(*batches[i], *r, shown.blended)) batch = batches[i].get();
     if (!batch) {
       if (batchesUsed == batches.size()) {
         batches.push_back(std::make_unique<RenderBatch>());
@@ -422,11 +492,11 @@ void Renderer::Impl::BatchMeshes(const Camera& cam) {
       batch->texture = r->texture;
       batch->unlit = r->unlit;
       batch->bends = r->bends;
-      batch->blended = blended;
+      batch->blended = shown.blended;
     }
-    batch->uvShift = material ? materials->GetFloat(r->material, Materials::kRotation) / 360.0f : 0.0f;
+    batch->uvShift = shown.uvShift;
     const auto base = static_cast<std::uint32_t>(batch->vertices.size());
-    AppendMesh(*r, skinning, colour, batch->vertices);
+    AppendMesh(*r, shown.model, shown.skinned, skinning, shown.colour, batch->vertices);
     if (r->mesh->indices.empty()) {
       for (std::uint16_t index : r->mesh->shortIndices) batch->indices.push_back(base + index);
     } else {
@@ -483,9 +553,6 @@ void Renderer::Impl::DrawBatch(RenderBatch& batch, unsigned parts) {
 
 void Renderer::Impl::DrawScene(const Renderer& renderer) {
   const Camera& cam = *camera;
-  BatchMeshes(cam);
-  BuildParticles(cam);
-
   const float aspect = static_cast<float>(picture.width) / static_cast<float>(std::max(picture.height, 1));
   const WorldBending* bending = Engine::Get().FindSystem<WorldBending>();
   const bool bendOn = bending && bending->enabled;
@@ -493,12 +560,21 @@ void Renderer::Impl::DrawScene(const Renderer& renderer) {
   SceneFrameValues& v = sceneValues;
   v.view = ViewMatrix(cam.gameObject()->transform());
   v.projection = glm::perspective(glm::radians(cam.fieldOfView), aspect, cam.nearClip, cam.farClip);
+  v.bendOn = bendOn;
   if (bendOn) v.bend = Vec4(bending->bendX, bending->bendY, bending->biasX, bending->biasY);
   v.lightDirection = glm::normalize(renderer.lightDirection);
   v.lightColour = renderer.lightColour;
   v.ambient = renderer.ambientColour;
   v.fogRange = Vec2(cam.fogStart, cam.fogEnd);
   v.fogColour = Vec3(cam.fogColour);
+  v.tanHalfHeight = std::tan(glm::radians(cam.fieldOfView) * 0.5f);
+  v.tanHalfWidth = v.tanHalfHeight * aspect;
+  v.nearClip = cam.nearClip;
+  v.farClip = cam.farClip;
+  CollectShownMeshes(cam);
+  BatchMeshes();
+  BuildParticles(cam);
+
   glActiveTexture(GL_TEXTURE0);
   // Faces wound counter-clockwise seen from outside in the engine's left-handed world (x right,
   // y up, z ahead) reach the screen clockwise: those are the front faces; the backs are skipped.

@@ -51,13 +51,26 @@ struct SceneProgram {
   std::uint64_t frameSet = 0;  // the frame whose shared values it holds
 };
 
-// A frame's values shared by every scene draw.
+// A frame's values shared by every scene draw, and the view's shape for culling.
 struct SceneFrameValues {
   Mat4 view{1.0f}, projection{1.0f};
+  bool bendOn = false;
   Vec4 bend{0.0f};
   Vec3 lightDirection{0.0f}, lightColour{0.0f}, ambient{0.0f};
   Vec2 fogRange{0.0f};
   Vec3 fogColour{0.0f};
+  float tanHalfHeight = 1.0f, tanHalfWidth = 1.0f;  // the view's half angles' tangents
+  float nearClip = 0.1f, farClip = 100.0f;
+};
+
+// A mesh renderer that shows this frame, with what its batching needs.
+struct ShownMesh {
+  const MeshRenderer* renderer = nullptr;
+  Mat4 model{1.0f};
+  Vec4 colour{1.0f};
+  float uvShift = 0.0f;
+  bool skinned = false;
+  bool blended = false;
 };
 
 struct UiVertex {
@@ -96,6 +109,7 @@ struct Renderer::Impl {
   // Gathered from the object tree each frame (capacity kept).
   std::vector<GameObject*> stack;
   std::vector<const MeshRenderer*> meshRenderers;
+  std::vector<ShownMesh> shownMeshes;
   std::vector<Mat4> skinning;  // the bone matrices of the skinned mesh being batched
   std::vector<const ParticleSystem*> particleSystems;
   std::vector<const Canvas*> canvases;
@@ -128,7 +142,9 @@ struct Renderer::Impl {
   void DropUnusedPixelTextures();
   void Gather();
   void DrawScene(const Renderer& renderer);
-  void BatchMeshes(const Camera& cam);
+  // The meshes of the camera's layers that may show in its view.
+  void CollectShownMeshes(const Camera& cam);
+  void BatchMeshes();
   void BuildParticles(const Camera& cam);
   // The scene program of those parts, bound with this frame's values; nullptr when it cannot be built.
   const SceneProgram* UseSceneProgram(unsigned parts);
