@@ -233,6 +233,27 @@ TEST_F(RendererScene, AMissingTextureDrawsWhiteTimesTheTint) {
   EXPECT_TRUE(Near(Draw().At(240, 400), kRed));
 }
 
+// A batch's buffers grow when a frame needs more (a new buffer in the old one's place, its
+// attributes pointed again) and keep what they draw when frames shrink again.
+TEST_F(RendererScene, BatchBuffersGrowAndShrinkWithTheFrame) {
+  AddCamera(kBlue);
+  AddBox(kRed, 10.0f, 1.0f)->gameObject()->transform().localPosition = Vec3(-2.0f, 0.0f, 10.0f);
+  EXPECT_TRUE(Near(Draw().At(240 - 139, 400), kRed));
+  std::vector<GameObject*> crowd;
+  for (int i = 0; i < 400; ++i) {
+    MeshRenderer* box = AddBox(kGreen, 10.0f, 0.5f);
+    box->gameObject()->transform().localPosition = Vec3(2.0f, -2.0f + static_cast<float>(i % 20) * 0.2f, 10.0f + static_cast<float>(i / 20));
+    crowd.push_back(box->gameObject());
+  }
+  const Picture grown = Draw();
+  EXPECT_TRUE(Near(grown.At(240 - 139, 400), kRed));
+  EXPECT_TRUE(Near(grown.At(240 + 139, 400), kGreen));
+  for (GameObject* object : crowd) GameObject::DestroyImmediate(object);
+  const Picture shrunk = Draw();
+  EXPECT_TRUE(Near(shrunk.At(240 - 139, 400), kRed));
+  EXPECT_TRUE(Near(shrunk.At(240 + 139, 400), kBlue));
+}
+
 // Whether any pixel of the picture has that colour (within 3/255 a channel).
 bool Shows(const Picture& p, Vec4 colour) {
   for (std::size_t i = 0; i + 3 < p.rgba.size(); i += 4) {
