@@ -160,17 +160,49 @@ template <class Vertex>
   }
 }
 
+// One vertex of a rigid mesh moved to world space.
+template <class Vertex>
+MeshVertex MoveRigid(const Vertex& v, const Mat4& model, const glm::mat3& normalMatrix, Vec4 colour) {
+  MeshVertex moved;
+  moved.position = Vec3(model * Vec4(v.position, 1.0f));
+  moved.normal = glm::normalize(normalMatrix * NormalOf(v));
+  moved.colour = ColourOf(v) * colour;
+  moved.uv = UvOf(v);
+  return moved;
+}
+
 // A rigid mesh's vertices in world space.
 template <class Vertex>
 [[gnu::flatten]] void AppendRigid(const std::vector<Vertex>& vertices, const Mat4& model, Vec4 colour, std::vector<MeshVertex>& out) {
   const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-  for (const Vertex& v : vertices) {
-    MeshVertex& moved = out.emplace_back();
-    moved.position = Vec3(model * Vec4(v.position, 1.0f));
-    moved.normal = glm::normalize(normalMatrix * NormalOf(v));
-    moved.colour = ColourOf(v) * colour;
-    moved.uv = UvOf(v);
-  }
+  for (const Vertex& v : vertices) out.push_back(MoveRigid(v, model, normalMatrix, colour));
+}
+
+// Batches are drawn without indices, each triangle's three vertices in turn: llvmpipe's indexed
+// draws allocated about twice a thousand indices, its plain ones less. A triangle with an index
+// past the vertices is left out.
+template <class Index>
+bool TriangleInside(const std::vector<Index>& indices, std::size_t t, std::size_t vertexCount) {
+  return indices[t] < vertexCount && indices[t + 1] < vertexCount && indices[t + 2] < vertexCount;
+}
+
+// The triangles of a mesh whose vertices are already in world space (`moved`).
+template <class Index>
+void AppendTriangles(const std::vector<MeshVertex>& moved, const std::vector<Index>& indices, std::vector<MeshVertex>& out) {
+  for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
+    if (TriangleInside(indices, t, moved.size()))
+      for (std::size_t k = 0; k < 3; ++k) out.push_back(moved[indices[t + k]]);
+}
+
+// The triangles of a rigid mesh, each vertex moved as it comes (for meshes that share few
+// vertices between triangles, the content's flat-shaded ones).
+template <class Vertex, class Index>
+[[gnu::flatten]] void AppendRigidTriangles(const std::vector<Vertex>& vertices, const std::vector<Index>& indices,
+                                           const Mat4& model, Vec4 colour, std::vector<MeshVertex>& out) {
+  const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
+  for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
+    if (TriangleInside(indices, t, vertices.size()))
+      for (std::size_t k = 0; k < 3; ++k) out.push_back(MoveRigid(vertices[indices[t + k]], model, normalMatrix, colour));
 }
 
 // The renderer as a skinned one when its mesh is drawn skinned (its vertices then move with bones,
@@ -181,22 +213,32 @@ const SkinnedMeshRenderer* DrawnSkinned(const MeshRenderer& r) {
   return skinned && !mesh.skin.empty() && mesh.SkinnedCount() == mesh.VertexCount() ? skinned : nullptr;
 }
 
+// A mesh's triangles in world space, appended to its batch. `moved` is scratch space for meshes
+// whose triangles share vertices (skinned bodies): each vertex is moved once, then copied.
 void AppendMesh(const MeshRenderer& r, const Mat4& model, bool skinnedMesh, std::vector<Mat4>& skinning, Vec4 colour,
-                std::vector<MeshVertex>& out) {
+                std::vector<MeshVertex>& moved, std::vector<MeshVertex>& out) {
   const Mesh& mesh = *r.mesh;
+  auto triangles = [&](const std::vector<MeshVertex>& from) {
+    if (mesh.indices.empty()) AppendTriangles(from, mesh.shortIndices, out);
+    else AppendTriangles(from, mesh.indices, out);
+  };
+  moved.clear();
   if (skinnedMesh && static_cast<const SkinnedMeshRenderer&>(r).SkinningMatrices(skinning)) {
-    if (mesh.vertices.empty()) {
-      AppendSkinned(mesh.packed, mesh.skin, skinning, colour, out);
-    } else {
-      AppendSkinned(mesh.vertices, mesh.skin, skinning, colour, out);
-    }
-    return;
+    if (mesh.vertices.empty()) AppendSkinned(mesh.packed, mesh.skin, skinning, colour, moved);
+    else AppendSkinned(mesh.vertices, mesh.skin, skinning, colour, moved);
+    return triangles(moved);
   }
-  if (mesh.vertices.empty()) {
-    AppendRigid(mesh.packed, model, colour, out);
-  } else {
-    AppendRigid(mesh.vertices, model, colour, out);
+  if (mesh.IndexCount() > mesh.VertexCount() * 3 / 2) {
+    if (mesh.vertices.empty()) AppendRigid(mesh.packed, model, colour, moved);
+    else AppendRigid(mesh.vertices, model, colour, moved);
+    return triangles(moved);
   }
+  auto direct = [&](const auto& vertices) {
+    if (mesh.indices.empty()) AppendRigidTriangles(vertices, mesh.shortIndices, model, colour, out);
+    else AppendRigidTriangles(vertices, mesh.indices, model, colour, out);
+  };
+  if (mesh.vertices.empty()) direct(mesh.packed);
+  else direct(mesh.vertices);
 }
 
 // How far a matrix's linear part can stretch a length: the square root of a bound (Gershgorin's)
@@ -472,10 +514,7 @@ void Renderer::Impl::CollectShownMeshes(const Camera& cam) {
 // Merges the shown meshes into their batches, in world space (in hierarchy order: drawing the
 // opaque ones nearest first was tried and let more fragments through the depth test, not fewer).
 void Renderer::Impl::BatchMeshes() {
-  for (std::size_t i = 0; i < batchesUsed; ++i) {
-    batches[i]->vertices.clear();
-    batches[i]->indices.clear();
-  }
+  for (std::size_t i = 0; i < batchesUsed; ++i) batches[i]->vertices.clear();
   batchesUsed = 0;
   for (const ShownMesh& shown : shownMeshes) {
     const MeshRenderer* r = shown.renderer;
@@ -495,13 +534,7 @@ void Renderer::Impl::BatchMeshes() {
       batch->blended = shown.blended;
     }
     batch->uvShift = shown.uvShift;
-    const auto base = static_cast<std::uint32_t>(batch->vertices.size());
-    AppendMesh(*r, shown.model, shown.skinned, skinning, shown.colour, batch->vertices);
-    if (r->mesh->indices.empty()) {
-      for (std::uint16_t index : r->mesh->shortIndices) batch->indices.push_back(base + index);
-    } else {
-      for (std::uint32_t index : r->mesh->indices) batch->indices.push_back(base + index);
-    }
+    AppendMesh(*r, shown.model, shown.skinned, skinning, shown.colour, movedVertices, batch->vertices);
     ++stats.meshes;
   }
 }
@@ -509,7 +542,6 @@ void Renderer::Impl::BatchMeshes() {
 // Particles: camera-facing quads.
 void Renderer::Impl::BuildParticles(const Camera& cam) {
   particles.vertices.clear();
-  particles.indices.clear();
   const std::uint32_t mask = cam.cullingMask;
   const Transform& eye = cam.gameObject()->transform();
   const Vec3 right = eye.right(), up = eye.up();
@@ -521,8 +553,7 @@ void Renderer::Impl::BuildParticles(const Camera& cam) {
       const ParticleSystem::Particle& p = system->particles()[i];
       Vec4 colour = system->startColor;
       colour.a *= 1.0f - std::clamp(p.age / std::max(p.lifetime, 0.0001f), 0.0f, 1.0f);
-      const auto base = static_cast<std::uint32_t>(particles.vertices.size());
-      const Vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+      const Vec2 corners[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};  // two triangles
       for (const Vec2& corner : corners) {
         MeshVertex& v = particles.vertices.emplace_back();
         v.position = p.position + (right * corner.x + up * corner.y) * half;
@@ -530,23 +561,21 @@ void Renderer::Impl::BuildParticles(const Camera& cam) {
         v.colour = colour;
         v.uv = corner * 0.5f + 0.5f;
       }
-      for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) particles.indices.push_back(base + k);
       ++stats.particles;
     }
   }
 }
 
 void Renderer::Impl::DrawBatch(RenderBatch& batch, unsigned parts) {
-  if (batch.indices.empty()) return;
+  if (batch.vertices.empty()) return;
   const SceneProgram* program = UseSceneProgram(parts);
   if (!program) return;
   if (parts & scene_shader::kTextured) {
     glUniform1f(program->uvShift, batch.uvShift);
     glBindTexture(GL_TEXTURE_2D, TextureNamed(batch.texture).id);
   }
-  batch.buffer.Upload(batch.vertices.data(), batch.vertices.size() * sizeof(MeshVertex), batch.indices.data(),
-                      batch.indices.size());
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
+  batch.buffer.Upload(batch.vertices.data(), batch.vertices.size() * sizeof(MeshVertex));
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
   stats.vertices += static_cast<int>(batch.vertices.size());
   CountDraw();
 }

@@ -22,7 +22,8 @@ class Materials;
 class MeshRenderer;
 class ParticleSystem;
 
-// Meshes that share a material, texture and drawing mode, merged into one buffer each frame.
+// Meshes that share a material, texture and drawing mode, merged into one buffer each frame:
+// their triangles' vertices in turn, drawn without indices.
 struct RenderBatch {
   std::string material;
   std::string texture;
@@ -32,7 +33,6 @@ struct RenderBatch {
   bool round = false;  // particles: a soft disc cut from each quad
   float uvShift = 0.0f;
   std::vector<MeshVertex> vertices;
-  std::vector<std::uint32_t> indices;
   gl::StreamBuffer buffer;
 };
 
@@ -111,6 +111,7 @@ struct Renderer::Impl {
   std::vector<const MeshRenderer*> meshRenderers;
   std::vector<ShownMesh> shownMeshes;
   std::vector<Mat4> skinning;  // the bone matrices of the skinned mesh being batched
+  std::vector<MeshVertex> movedVertices;  // a mesh's vertices in world space, before its triangles take them
   std::vector<const ParticleSystem*> particleSystems;
   std::vector<const Canvas*> canvases;
   const Camera* camera = nullptr;
