@@ -208,7 +208,8 @@ template <class Vertex, class Index>
 // The renderer as a skinned one when its mesh is drawn skinned (its vertices then move with bones,
 // not with its object's matrix).
 const SkinnedMeshRenderer* DrawnSkinned(const MeshRenderer& r) {
-  const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&r);
+  const auto* skinned =
+      r.IsKind(SkinnedMeshRenderer::ComponentKindTag()) ? static_cast<const SkinnedMeshRenderer*>(&r) : nullptr;
   const Mesh& mesh = *r.mesh;
   return skinned && !mesh.skin.empty() && mesh.SkinnedCount() == mesh.VertexCount() ? skinned : nullptr;
 }
@@ -361,13 +362,14 @@ void Renderer::Impl::Gather() {
       for (const auto& component : object->components()) {
         if (!component->enabled()) continue;
         Component* c = component.get();
-        if (auto* mesh = dynamic_cast<const MeshRenderer*>(c)) {
+        // By kind, not dynamic_cast: this runs over every component of the shown tree every frame.
+        if (const MeshRenderer* mesh = ComponentAs<MeshRenderer>(c)) {
           if (mesh->mesh) meshRenderers.push_back(mesh);
-        } else if (auto* particles = dynamic_cast<const ParticleSystem*>(c)) {
+        } else if (const ParticleSystem* particles = ComponentAs<ParticleSystem>(c)) {
           if (particles->particleCount() > 0) particleSystems.push_back(particles);
-        } else if (auto* cam = dynamic_cast<const Camera*>(c)) {
+        } else if (const Camera* cam = ComponentAs<Camera>(c)) {
           if (!camera && cam->isMain) camera = cam;
-        } else if (auto* canvas = dynamic_cast<const Canvas*>(c)) {
+        } else if (const Canvas* canvas = ComponentAs<Canvas>(c)) {
           // The UI pass walks a root canvas's own tree; 3-D objects inside a page's container
           // (its camera, the characters) are still found by this walk.
           if (canvas->isRootCanvas()) canvases.push_back(canvas);
