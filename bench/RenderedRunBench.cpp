@@ -1,8 +1,9 @@
 // The whole game drawn at 480 x 800 in a hidden window (SDL's offscreen driver, asked for,
 // Mesa's llvmpipe without a GPU): first the menu in every language, then the bot playing. Reports
 // the frames per second of drawn play (simulation, drawing and waiting for the GPU), the cost of
-// a frame of play (median and 99th percentile; menus and end pages left out), draw calls, drawn
-// meshes and heap allocations (malloc level, Mesa's included) per frame of play, and the
+// a frame of play (median and 99th percentile of its wall time, its main thread's CPU time and
+// the process's, llvmpipe's threads included; menus and end pages left out), draw calls, drawn
+// meshes and vertices and heap allocations (malloc level, Mesa's included) per frame of play, and the
 // process's peak memory, which by then has seen every language's fonts and glyphs.
 // BM_LanguageListThenRun takes a player's path instead: the language list opened from the
 // settings dialog (every language's row drawn in its own script at once), shown for a second and
@@ -12,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -50,6 +52,21 @@ constexpr double kLoadLimitSeconds = 20.0;   // the most the loading scene may t
 constexpr int kMenuFramesPerLanguage = 30;   // each language's menu drawn for half a second
 constexpr double kWarmUpSeconds = 20.0;      // the first run and the pools' first use
 constexpr double kPlaySeconds = 120.0;
+
+// CPU time of the calling thread or of the whole process (llvmpipe's rasteriser threads included), in ms.
+double CpuMs(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The median and the 99th percentile of a frame's figures (sorted in place).
+void ReportSpread(benchmark::State& state, const char* name, std::vector<double>& values) {
+  std::sort(values.begin(), values.end());
+  if (values.empty()) values.push_back(0.0);
+  state.counters[std::string(name) + "MedianMs"] = values[values.size() / 2];
+  state.counters[std::string(name) + "P99Ms"] = values[values.size() * 99 / 100];
+}
 
 double PeakMegabytes() {
   rusage usage{};
@@ -178,36 +195,44 @@ void BM_RenderedRun(benchmark::State& state) {
     const double playFrom = simulator.clock() + kWarmUpSeconds;
     while (simulator.clock() < playFrom) DrawnFrame(engine, window, renderer);
 
-    std::vector<double> costs;
-    costs.reserve(static_cast<std::size_t>(kPlaySeconds / kFrame) + 16);
-    double drawCalls = 0.0, meshes = 0.0;
+    // A frame of play's wall time, its main thread's CPU time and the process's (the machine is
+    // shared: CPU time says what the frame cost, wall time what a player would see).
+    std::vector<double> costs, mainCpu, processCpu;
+    for (auto* figures : {&costs, &mainCpu, &processCpu})
+      figures->reserve(static_cast<std::size_t>(kPlaySeconds / kFrame) + 16);
+    double drawCalls = 0.0, meshes = 0.0, vertices = 0.0;
     int mostDrawCalls = 0;
     std::uint64_t frames = 0, allocations = 0;
     const auto start = std::chrono::steady_clock::now();
     while (simulator.clock() < playFrom + kPlaySeconds) {
       const bool playing = Modules::statusGame == StatusGame::play;
       const std::uint64_t allocationsBefore = bench::HeapAllocations();
+      const double thread0 = CpuMs(CLOCK_THREAD_CPUTIME_ID), process0 = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
       const auto t0 = std::chrono::steady_clock::now();
       DrawnFrame(engine, window, renderer);
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      const double thread1 = CpuMs(CLOCK_THREAD_CPUTIME_ID), process1 = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
       ++frames;
       // Frames of play only (the bot's thinking included here: it runs inside the simulator).
       if (!playing || Modules::statusGame != StatusGame::play) continue;
       allocations += bench::HeapAllocations() - allocationsBefore;
       costs.push_back(ms);
+      mainCpu.push_back(thread1 - thread0);
+      processCpu.push_back(process1 - process0);
       drawCalls += renderer.stats().drawCalls;
       meshes += renderer.stats().meshes;
+      vertices += renderer.stats().vertices;
       mostDrawCalls = std::max(mostDrawCalls, renderer.stats().drawCalls);
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto playFrames = static_cast<double>(costs.empty() ? 1 : costs.size());
-    std::sort(costs.begin(), costs.end());
-    if (costs.empty()) costs.push_back(0.0);
     state.counters["framesPerSecond"] = static_cast<double>(frames) / wall;
     state.counters["playFrames"] = static_cast<double>(costs.size());
     state.counters["heapAllocsPerPlayFrame"] = static_cast<double>(allocations) / playFrames;
-    state.counters["frameMedianMs"] = costs[costs.size() / 2];
-    state.counters["frameP99Ms"] = costs[costs.size() * 99 / 100];
+    ReportSpread(state, "frame", costs);
+    ReportSpread(state, "mainCpu", mainCpu);
+    ReportSpread(state, "processCpu", processCpu);
+    state.counters["verticesMean"] = vertices / playFrames;
     state.counters["drawCallsMean"] = drawCalls / playFrames;
     state.counters["drawCallsMost"] = mostDrawCalls;
     state.counters["meshesMean"] = meshes / playFrames;

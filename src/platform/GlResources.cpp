@@ -1,6 +1,8 @@
 // Shader programs, streaming buffers and textures for the renderer.
 #include "platform/GlResources.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,64 +74,109 @@ Program& Program::operator=(Program&& other) noexcept {
   return *this;
 }
 
-StreamBuffer::StreamBuffer(std::size_t stride, std::initializer_list<Attribute> attributes) {
+namespace {
+
+// Whether buffers can be given lasting mappings (glBufferStorage with GL_MAP_PERSISTENT_BIT).
+bool HasBufferStorage() {
+  return epoxy_is_desktop_gl() && (epoxy_gl_version() >= 44 || epoxy_has_gl_extension("GL_ARB_buffer_storage"));
+}
+
+constexpr GLbitfield kLastingMapping = GL_MAP_WRITE_BIT | GL_MAP_PERSISTENT_BIT | GL_MAP_COHERENT_BIT;
+
+}  // namespace
+
+StreamBuffer::StreamBuffer(std::size_t stride, std::initializer_list<Attribute> attributes)
+    : persistent_(HasBufferStorage()), stride_(stride) {
+  for (const Attribute& a : attributes)
+    if (attributeCount_ < kMaxAttributes) attributes_[attributeCount_++] = a;
   glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glGenBuffers(1, &ebo_);
+  glGenBuffers(1, &vertices_.id);
+  glGenBuffers(1, &indices_.id);
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-  for (const Attribute& a : attributes) {
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.id);
+  PointAttributes();
+  glBindVertexArray(0);
+}
+
+void StreamBuffer::PointAttributes() const {
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_.id);
+  for (std::size_t i = 0; i < attributeCount_; ++i) {
+    const Attribute& a = attributes_[i];
     glEnableVertexAttribArray(a.location);
-    glVertexAttribPointer(a.location, a.components, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+    glVertexAttribPointer(a.location, a.components, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride_),
                           reinterpret_cast<const void*>(a.offset));
   }
-  glBindVertexArray(0);
 }
 
 StreamBuffer::~StreamBuffer() { Release(); }
 
 void StreamBuffer::Release() {
   if (vao_) glDeleteVertexArrays(1, &vao_);
-  if (vbo_) glDeleteBuffers(1, &vbo_);
-  if (ebo_) glDeleteBuffers(1, &ebo_);
-  vao_ = vbo_ = ebo_ = 0;
+  // Deleting a buffer ends its mapping.
+  for (Storage* storage : {&vertices_, &indices_})
+    if (storage->id) glDeleteBuffers(1, &storage->id);
+  vao_ = 0;
+  vertices_ = indices_ = {};
 }
 
-StreamBuffer::StreamBuffer(StreamBuffer&& other) noexcept
-    : vao_(std::exchange(other.vao_, 0)), vbo_(std::exchange(other.vbo_, 0)), ebo_(std::exchange(other.ebo_, 0)),
-      vertexCapacity_(other.vertexCapacity_), indexCapacity_(other.indexCapacity_) {}
+StreamBuffer::StreamBuffer(StreamBuffer&& other) noexcept { *this = std::move(other); }
 
 StreamBuffer& StreamBuffer::operator=(StreamBuffer&& other) noexcept {
   if (this != &other) {
     Release();
     vao_ = std::exchange(other.vao_, 0);
-    vbo_ = std::exchange(other.vbo_, 0);
-    ebo_ = std::exchange(other.ebo_, 0);
-    vertexCapacity_ = other.vertexCapacity_;
-    indexCapacity_ = other.indexCapacity_;
+    vertices_ = std::exchange(other.vertices_, {});
+    indices_ = std::exchange(other.indices_, {});
+    persistent_ = other.persistent_;
+    stride_ = other.stride_;
+    attributeCount_ = other.attributeCount_;
+    std::copy(other.attributes_, other.attributes_ + kMaxAttributes, attributes_);
   }
   return *this;
+}
+
+// Refills one buffer (the vertex array is bound), replacing its storage only when it is too small.
+void StreamBuffer::Fill(GLenum target, Storage& storage, const void* data, std::size_t bytes) {
+  if (bytes == 0) return;
+  if (bytes > storage.capacity) {
+    storage.capacity = bytes + bytes / 2;
+    // Storage made with glBufferStorage cannot be resized: a new buffer takes the old one's place
+    // (for the vertex array's attributes and its index binding, the array being bound).
+    glDeleteBuffers(1, &storage.id);
+    glGenBuffers(1, &storage.id);
+    glBindBuffer(target, storage.id);
+    storage.mapped = nullptr;
+    if (persistent_) {
+      glBufferStorage(target, static_cast<GLsizeiptr>(storage.capacity), nullptr, kLastingMapping);
+      storage.mapped = glMapBufferRange(target, 0, static_cast<GLsizeiptr>(storage.capacity), kLastingMapping);
+      if (storage.mapped == nullptr) {
+        // A driver that refuses the mapping gets its data the ordinary way from now on.
+        persistent_ = false;
+        glDeleteBuffers(1, &storage.id);
+        glGenBuffers(1, &storage.id);
+        glBindBuffer(target, storage.id);
+      }
+    }
+    if (storage.mapped == nullptr)
+      glBufferData(target, static_cast<GLsizeiptr>(storage.capacity), nullptr, GL_DYNAMIC_DRAW);
+    if (target == GL_ARRAY_BUFFER) PointAttributes();
+  }
+  if (storage.mapped) {
+    std::memcpy(storage.mapped, data, bytes);
+  } else {
+    glBindBuffer(target, storage.id);
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+  }
 }
 
 void StreamBuffer::Upload(const void* vertices, std::size_t vertexBytes, const std::uint32_t* indices,
                           std::size_t indexCount) {
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  const std::size_t indexBytes = indexCount * sizeof(std::uint32_t);
   // Persistent storage, replaced only when a frame needs more: the renderer waits for the last
   // frame's fence before it uploads, so the storage is idle and no driver has to keep an orphaned
   // copy (Mesa allocated one for every orphaning, every frame).
-  if (vertexBytes > vertexCapacity_) {
-    vertexCapacity_ = vertexBytes + vertexBytes / 2;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr, GL_DYNAMIC_DRAW);
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), vertices);
-  if (indexBytes > indexCapacity_) {
-    indexCapacity_ = indexBytes + indexBytes / 2;
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCapacity_), nullptr, GL_DYNAMIC_DRAW);
-  }
-  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices);
+  Fill(GL_ARRAY_BUFFER, vertices_, vertices, vertexBytes);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, indices_, indices, indexCount * sizeof(std::uint32_t));
 }
 
 Texture MakeTexture(int width, int height, const std::uint8_t* rgba, bool repeat) {

@@ -34,7 +34,10 @@ class Program {
 };
 
 // A vertex array with one vertex buffer and one index buffer, refilled every frame. The GPU
-// buffers grow to the largest frame seen and are then reused.
+// buffers grow to the largest frame seen and are then reused. Where the context has buffer
+// storage (desktop GL 4.4, or its extension), they are mapped once for good and refilled by a
+// plain copy: each glBufferSubData cost llvmpipe a heap allocation (its transfer), every frame.
+// Refilling assumes the GPU is done with the last frame's data (the renderer waits for it).
 class StreamBuffer {
  public:
   struct Attribute {
@@ -51,14 +54,29 @@ class StreamBuffer {
   StreamBuffer(const StreamBuffer&) = delete;
   StreamBuffer& operator=(const StreamBuffer&) = delete;
 
-  // Uploads the data and binds the vertex array.
-  void Upload(const void* vertices, std::size_t vertexBytes, const std::uint32_t* indices, std::size_t indexCount);
+  // Uploads the data and binds the vertex array (no indices: drawn with glDrawArrays).
+  void Upload(const void* vertices, std::size_t vertexBytes, const std::uint32_t* indices = nullptr,
+              std::size_t indexCount = 0);
   void Bind() const { glBindVertexArray(vao_); }
+  bool persistent() const { return persistent_; }
 
  private:
+  static constexpr std::size_t kMaxAttributes = 4;
+  // One of the two buffers, its storage and, when persistent, its lasting mapping.
+  struct Storage {
+    GLuint id = 0;
+    std::size_t capacity = 0;
+    void* mapped = nullptr;
+  };
   void Release();
-  GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
-  std::size_t vertexCapacity_ = 0, indexCapacity_ = 0;
+  void Fill(GLenum target, Storage& storage, const void* data, std::size_t bytes);
+  void PointAttributes() const;
+  GLuint vao_ = 0;
+  Storage vertices_, indices_;
+  bool persistent_ = false;
+  std::size_t stride_ = 0;
+  std::size_t attributeCount_ = 0;
+  Attribute attributes_[kMaxAttributes] = {};
 };
 
 struct Texture {

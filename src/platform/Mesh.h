@@ -65,6 +65,12 @@ struct SkinRun {
   VertexJoints joints;
 };
 
+// A sphere around a mesh's vertices, in the mesh's own space.
+struct MeshBounds {
+  Vec3 centre{0.0f};
+  float radius = 0.0f;
+};
+
 // A mesh keeps its vertices in one of two forms: `vertices` (built in code: primitives, track
 // pieces, the backdrop, with texture coordinates) or `packed` (models read from files, which also
 // keep their indices in 16 bits where they fit).
@@ -89,6 +95,14 @@ struct Mesh {
   // Appends another mesh moved by `transform` (used to merge a model's parts into one draw), in
   // this mesh's float form.
   void Append(const Mesh& other, const Mat4& transform);
+  // The sphere around the vertices (the renderer culls with it), worked out on first use and kept
+  // while the vertex storage is the same one: a mesh is not changed once renderers share it.
+  const MeshBounds& Bounds() const;
+
+  // Bounds()'s cache and the storage it was made from.
+  mutable MeshBounds boundsCache;
+  mutable const void* boundsOf = nullptr;
+  mutable std::size_t boundsCount = 0;
 };
 
 using MeshRef = std::shared_ptr<const Mesh>;

@@ -59,6 +59,25 @@ MeshVertex Mesh::Vertex(std::size_t i) const {
   return MeshVertex{p.position, p.Normal(), p.Colour(), Vec2(0.0f)};
 }
 
+const MeshBounds& Mesh::Bounds() const {
+  const void* storage = vertices.empty() ? static_cast<const void*>(packed.data()) : vertices.data();
+  const std::size_t count = VertexCount();
+  if (storage == boundsOf && count == boundsCount) return boundsCache;
+  auto positionOf = [&](std::size_t i) { return vertices.empty() ? packed[i].position : vertices[i].position; };
+  Vec3 low(0.0f), high(0.0f);
+  for (std::size_t i = 0; i < count; ++i) {
+    low = i == 0 ? positionOf(i) : glm::min(low, positionOf(i));
+    high = i == 0 ? positionOf(i) : glm::max(high, positionOf(i));
+  }
+  boundsCache.centre = (low + high) * 0.5f;
+  float farthest = 0.0f;
+  for (std::size_t i = 0; i < count; ++i) farthest = std::max(farthest, glm::length(positionOf(i) - boundsCache.centre));
+  boundsCache.radius = farthest;
+  boundsOf = storage;
+  boundsCount = count;
+  return boundsCache;
+}
+
 void Mesh::Append(const Mesh& other, const Mat4& transform) {
   const auto base = static_cast<std::uint32_t>(vertices.size());
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));

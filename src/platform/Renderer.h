@@ -25,6 +25,7 @@ struct RendererOptions {
 struct RenderStats {
   int drawCalls = 0;
   int meshes = 0;     // mesh renderers drawn
+  int culled = 0;     // mesh renderers on the camera's layers left out: wholly outside the view
   int vertices = 0;   // scene vertices streamed
   int particles = 0;
   int uiElements = 0; // images and texts drawn

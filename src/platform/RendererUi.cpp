@@ -85,9 +85,9 @@ class UiBuilder {
     bool masks = false;
     for (const auto& component : object.components()) {
       if (!component->enabled()) continue;
-      if (auto* image = dynamic_cast<const Image*>(component.get())) DrawImage(*image);
-      else if (auto* text = dynamic_cast<const Text*>(component.get())) DrawText(*text);
-      else if (dynamic_cast<const RectMask*>(component.get())) masks = true;
+      if (const Image* image = ComponentAs<Image>(component.get())) DrawImage(*image);
+      else if (const Text* text = ComponentAs<Text>(component.get())) DrawText(*text);
+      else if (ComponentAs<RectMask>(component.get())) masks = true;
     }
     if (masks) PushClip(object);
     for (const auto& child : object.children()) Walk(*child);

@@ -121,3 +121,43 @@ TEST(PackedVertexTest, AMeshReadsEitherFormAsFloatsAndAppendsAPackedOne) {
 }
 
 }  // namespace
+
+// The sphere the renderer culls with holds every vertex, whichever form the mesh keeps, and
+// follows the mesh when it is grown or given new vertex storage (shared meshes are const: nothing
+// moves a drawn mesh's vertices in place).
+TEST(MeshBoundsTest, TheSphereHoldsEveryVertexAndFollowsNewVertices) {
+  Mesh offset = platform::MeshPrimitives::Box(Vec4(1));
+  for (auto& v : offset.vertices) v.position = v.position * Vec3(4.0f, 1.0f, 2.0f) + Vec3(10.0f, -3.0f, 5.0f);
+  Mesh packed;
+  for (const Vec3 p : {Vec3(-1, 0, 0), Vec3(3, 0, 0), Vec3(1, 2, 0)})
+    packed.packed.push_back(platform::PackedVertex::From(p, Vec3(0, 1, 0), Vec4(1)));
+  struct Case {
+    const char* name;
+    const Mesh* mesh;
+    Vec3 centre;
+  } cases[] = {{"unit box", nullptr, Vec3(0.0f)}, {"stretched, off the origin", &offset, Vec3(10.0f, -3.0f, 5.0f)},
+               {"packed", &packed, Vec3(1.0f, 1.0f, 0.0f)}};
+  const Mesh box = platform::MeshPrimitives::Box(Vec4(1));
+  for (const Case& c : cases) {
+    const Mesh& mesh = c.mesh ? *c.mesh : box;
+    const platform::MeshBounds& bounds = mesh.Bounds();
+    EXPECT_NEAR(glm::length(bounds.centre - c.centre), 0.0f, 1e-5f) << c.name;
+    float farthest = 0.0f;
+    for (std::size_t i = 0; i < mesh.VertexCount(); ++i) {
+      const float distance = glm::length(mesh.Vertex(i).position - bounds.centre);
+      EXPECT_LE(distance, bounds.radius) << c.name << " vertex " << i;
+      farthest = std::max(farthest, distance);
+    }
+    EXPECT_FLOAT_EQ(bounds.radius, farthest) << c.name << ": no larger than it needs to be";
+  }
+  EXPECT_EQ(Mesh().Bounds().radius, 0.0f);
+
+  Mesh grown = box;
+  (void)grown.Bounds();
+  grown.Append(box, glm::translate(platform::Mat4(1.0f), Vec3(0, 20, 0)));
+  EXPECT_NEAR(grown.Bounds().centre.y, 10.0f, 1e-5f) << "appended vertices move the sphere";
+  Mesh replaced = box;
+  (void)replaced.Bounds();
+  replaced.vertices = std::vector<platform::MeshVertex>(offset.vertices);
+  EXPECT_NEAR(replaced.Bounds().centre.x, 10.0f, 1e-5f) << "new vertex storage, a new sphere";
+}

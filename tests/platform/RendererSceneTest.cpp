@@ -2,6 +2,8 @@
 // world-bending transform, the sky rotation, particles and the batching of draw calls.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/Layers.h"
@@ -229,6 +231,112 @@ TEST_F(RendererScene, AMissingTextureDrawsWhiteTimesTheTint) {
   AddCamera(kBlue);
   AddBox(kRed)->texture = "missing.png";
   EXPECT_TRUE(Near(Draw().At(240, 400), kRed));
+}
+
+// A batch's buffers grow when a frame needs more (a new buffer in the old one's place, its
+// attributes pointed again) and keep what they draw when frames shrink again.
+TEST_F(RendererScene, BatchBuffersGrowAndShrinkWithTheFrame) {
+  AddCamera(kBlue);
+  AddBox(kRed, 10.0f, 1.0f)->gameObject()->transform().localPosition = Vec3(-2.0f, 0.0f, 10.0f);
+  EXPECT_TRUE(Near(Draw().At(240 - 139, 400), kRed));
+  std::vector<GameObject*> crowd;
+  for (int i = 0; i < 400; ++i) {
+    MeshRenderer* box = AddBox(kGreen, 10.0f, 0.5f);
+    box->gameObject()->transform().localPosition = Vec3(2.0f, -2.0f + static_cast<float>(i % 20) * 0.2f, 10.0f + static_cast<float>(i / 20));
+    crowd.push_back(box->gameObject());
+  }
+  const Picture grown = Draw();
+  EXPECT_TRUE(Near(grown.At(240 - 139, 400), kRed));
+  EXPECT_TRUE(Near(grown.At(240 + 139, 400), kGreen));
+  for (GameObject* object : crowd) GameObject::DestroyImmediate(object);
+  const Picture shrunk = Draw();
+  EXPECT_TRUE(Near(shrunk.At(240 - 139, 400), kRed));
+  EXPECT_TRUE(Near(shrunk.At(240 + 139, 400), kBlue));
+}
+
+// Whether any pixel of the picture has that colour (within 3/255 a channel).
+bool Shows(const Picture& p, Vec4 colour) {
+  for (std::size_t i = 0; i + 3 < p.rgba.size(); i += 4) {
+    bool same = true;
+    for (std::size_t k = 0; k < 3; ++k) same = same && std::abs(p.rgba[i + k] - colour[static_cast<int>(k)] * 255.0f) <= 3.0f;
+    if (same) return true;
+  }
+  return false;
+}
+
+// Culling leaves out only what cannot reach the picture: every case is drawn alone by the camera
+// at the origin looking along +z (60 degrees high, 36 wide at 480 x 800), and whether it is
+// culled must agree with whether any of it shows.
+TEST_F(RendererScene, CullingLeavesOutOnlyWhatCannotShow) {
+  struct Case {
+    const char* name;
+    Vec3 position;
+    Vec3 scale;
+    Vec3 meshOffset;  // the mesh's vertices moved off its object's origin
+    bool shows;
+  } cases[] = {
+      {"ahead", {0, 0, 10}, Vec3(2), Vec3(0), true},
+      {"behind the camera", {0, 0, -10}, Vec3(2), Vec3(0), false},
+      {"just behind the near clip", {0, 0, 0.1f}, Vec3(0.2f), Vec3(0), false},
+      {"beyond the far clip", {0, 0, 420}, Vec3(20), Vec3(0), false},
+      {"half in view at the left edge", {-3.46f, 0, 10}, Vec3(2), Vec3(0), true},
+      {"just past the left edge", {-4.5f, 0, 10}, Vec3(1), Vec3(0), false},
+      {"just past the top edge", {0, 7.0f, 10}, Vec3(1), Vec3(0), false},
+      {"centred behind but reaching ahead", {3, 0, -5}, Vec3(2, 2, 40), Vec3(0), true},
+      {"stretched from beside the view into it", {-30, 0, 20}, Vec3(60, 1, 1), Vec3(0), true},
+      {"its object behind, its mesh ahead", {0, 0, -10}, Vec3(1), Vec3(0, 0, 20), true},
+      {"its object ahead, its mesh behind", {0, 0, 5}, Vec3(1), Vec3(0, 0, -20), false},
+  };
+  AddCamera(kBlue);
+  for (const Case& c : cases) {
+    MeshRenderer* box = AddBox(kRed);
+    if (c.meshOffset != Vec3(0)) {
+      Mesh moved;
+      moved.Append(*BoxMesh(), glm::translate(Mat4(1.0f), c.meshOffset));
+      box->mesh = std::make_shared<Mesh>(std::move(moved));
+    }
+    box->gameObject()->transform().localPosition = c.position;
+    box->gameObject()->transform().localScale = c.scale;
+    const Picture p = Draw();
+    EXPECT_EQ(Shows(p, kRed), c.shows) << c.name << ": the case itself";
+    EXPECT_EQ(renderer->stats().culled, c.shows ? 0 : 1) << c.name;
+    EXPECT_EQ(renderer->stats().meshes, c.shows ? 1 : 0) << c.name;
+    GameObject::DestroyImmediate(box->gameObject());
+  }
+}
+
+// The world bends in the vertex shader, so what the bend brings into view is drawn although the
+// straight view leaves it out, and a renderer that does not bend stays culled there.
+TEST_F(RendererScene, CullingKeepsWhatTheWorldsBendBringsIntoView) {
+  struct Case {
+    const char* name;
+    Vec3 position;
+    float bendX, bendY, biasX, biasY;
+    bool bends;
+    bool shows;
+  } cases[] = {
+      {"dropped from above the view", {0, 45, 60}, 0, -0.0125f, 0, 0, true, true},
+      {"dropped from above past a bias", {0, 20, 60}, 0, -0.0125f, 0, 20, true, true},
+      {"turned in from beside it", {-40, 0, 60}, 0.011f, 0, 0, 0, true, true},
+      {"dropped below the view", {0, 0, 60}, 0, -0.0125f, 0, 0, true, false},
+      {"above the view, not bending", {0, 45, 60}, 0, -0.0125f, 0, 0, false, false},
+  };
+  AddCamera(kBlue);
+  auto& bending = engine->AddSystem<WorldBending>();
+  bending.enabled = true;
+  for (const Case& c : cases) {
+    bending.bendX = c.bendX;
+    bending.bendY = c.bendY;
+    bending.biasX = c.biasX;
+    bending.biasY = c.biasY;
+    MeshRenderer* box = AddBox(kRed, 0.0f, 4.0f);
+    box->gameObject()->transform().localPosition = c.position;
+    box->bends = c.bends;
+    const Picture p = Draw();
+    EXPECT_EQ(Shows(p, kRed), c.shows) << c.name << ": the case itself";
+    EXPECT_EQ(renderer->stats().culled, c.shows ? 0 : 1) << c.name;
+    GameObject::DestroyImmediate(box->gameObject());
+  }
 }
 
 // The same shader bodies on OpenGL ES 3.0, as the Android port runs them.
