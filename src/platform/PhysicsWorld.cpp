@@ -347,7 +347,7 @@ void PhysicsWorld::BodyChanged(Rigidbody& body) {
 Rigidbody* PhysicsWorld::FindBody(const Collider& collider) const {
   for (const GameObject* o = collider.gameObject(); o; o = o->parent()) {
     for (const auto& component : o->components()) {
-      auto* body = dynamic_cast<Rigidbody*>(component.get());
+      auto* body = ComponentAs<Rigidbody>(component.get());
       if (body && body->world_ == this && body->backend_ && body->backend_->inWorld) return body;
     }
   }

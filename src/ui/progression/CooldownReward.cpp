@@ -6,7 +6,6 @@
 
 #include "platform/Animator.h"
 #include "platform/Log.h"
-#include "platform/MethodRegistry.h"
 #include "state/Modules.h"
 #include "state/ModulesEffects.h"
 #include "state/ModulesHelpers.h"
@@ -20,24 +19,12 @@ using localisation::FontList;
 
 namespace {
 
-template <class Dialog>
-void RegisterDialog(platform::MethodTable& table) {
-  table.Add("ShowMessageBox", &Dialog::ShowMessageBox);
-  table.Add("UpdateTime", &Dialog::UpdateTime);
-  table.Add("ButtonViewAdsClick", &Dialog::ButtonViewAdsClick);
-  table.Add("ButtonCloseClick", &Dialog::ButtonCloseClick);
-  table.Add("CallReward", &Dialog::CallReward);
-}
-
 // The stock the dialog pays, as the main page's counter shows it.
 int StockOf(const FreeReward& kind) {
   return std::string_view(kind.reward) == "Key" ? Modules::totalKey : Modules::totalSkis;
 }
 
 }  // namespace
-
-void CooldownKey::RegisterMethods(platform::MethodTable& table) { RegisterDialog<CooldownKey>(table); }
-void CooldownSkis::RegisterMethods(platform::MethodTable& table) { RegisterDialog<CooldownSkis>(table); }
 
 const FreeReward& CooldownKey::Kind() {
   static const FreeReward kind{"GetKey", "Key", &AllLanguages::menuGetKeys, &AllLanguages::menuNoteKeys};

@@ -11,6 +11,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/MethodRegistry.h"
 #include "platform/Ref.h"
 #include "platform/Text.h"
 #include "ui/localisation/AllLanguages.h"
@@ -43,28 +44,34 @@ class CooldownReward {
   void ShowWatchButton();
 };
 
-class CooldownKey : public platform::ComponentT<CooldownKey>, public CooldownReward {
+// The component both dialogs are: the operations their buttons and timers call by name, each
+// with the dialog's own kind.
+template <class Dialog>
+class CooldownDialog : public platform::ComponentT<Dialog>, public CooldownReward {
  public:
-  const char* TypeName() const override { return "CooldownKey"; }
-  static void RegisterMethods(platform::MethodTable& table);
-  static const FreeReward& Kind();
+  static void RegisterMethods(platform::MethodTable& table) {
+    table.Add("ShowMessageBox", &CooldownDialog::ShowMessageBox);
+    table.Add("UpdateTime", &CooldownDialog::UpdateTime);
+    table.Add("ButtonViewAdsClick", &CooldownDialog::ButtonViewAdsClick);
+    table.Add("ButtonCloseClick", &CooldownDialog::ButtonCloseClick);
+    table.Add("CallReward", &CooldownDialog::CallReward);
+  }
 
-  void ShowMessageBox() { Open(*this, Kind()); }
-  void UpdateTime() { Refresh(*this, Kind()); }
-  void ButtonViewAdsClick() { ViewAds(Kind()); }
+  void ShowMessageBox() { Open(*this, Dialog::Kind()); }
+  void UpdateTime() { Refresh(*this, Dialog::Kind()); }
+  void ButtonViewAdsClick() { ViewAds(Dialog::Kind()); }
   void ButtonCloseClick() { Close(*this); }
   void CallReward(bool watched) { Reward(watched); }
 };
 
-class CooldownSkis : public platform::ComponentT<CooldownSkis>, public CooldownReward {
+class CooldownKey : public CooldownDialog<CooldownKey> {
+ public:
+  const char* TypeName() const override { return "CooldownKey"; }
+  static const FreeReward& Kind();
+};
+
+class CooldownSkis : public CooldownDialog<CooldownSkis> {
  public:
   const char* TypeName() const override { return "CooldownSkis"; }
-  static void RegisterMethods(platform::MethodTable& table);
   static const FreeReward& Kind();
-
-  void ShowMessageBox() { Open(*this, Kind()); }
-  void UpdateTime() { Refresh(*this, Kind()); }
-  void ButtonViewAdsClick() { ViewAds(Kind()); }
-  void ButtonCloseClick() { Close(*this); }
-  void CallReward(bool watched) { Reward(watched); }
 };
