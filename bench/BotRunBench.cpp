@@ -2,15 +2,20 @@
 // the speed held at the ramp's ceiling: the cost of a frame of play (median and 99th
 // percentile, the bot's own thinking excluded and reported apart), the simulation's frames per
 // second, and the heap allocations per frame of play at the malloc level (runs restarted,
-// revives declined). Menus, end pages and the start animation are not frames of play.
+// revives declined). Menus, end pages and the start animation are not frames of play. With
+// TRUNDELO_TRACE_ALLOCATIONS=bot the call stacks of what frames of play allocated are printed
+// (bench/AllocationCounter.h, scripts/symbolise-allocations).
 // On one core: taskset -c 3 build/bench/trundelo_bench --benchmark_filter=BotPlays
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "HeadlessPlay.h"
 
 namespace {
@@ -34,11 +39,16 @@ void BM_BotPlaysTenMinutes(benchmark::State& state) {
     costs.reserve(static_cast<std::size_t>(kPlaySeconds / bench::HeadlessPlay::kFrame) + 16);
     std::uint64_t frames = 0, allocations = 0, allocatingFrames = 0;
     double botMicros = 0.0;
+    const char* traced = std::getenv("TRUNDELO_TRACE_ALLOCATIONS");
+    const bool tracing = traced != nullptr && std::string_view(traced) == "bot";
+    if (tracing) bench::StartAllocationTrace();
     const auto start = std::chrono::steady_clock::now();
     while (game.clock() < kWarmUpSeconds + kPlaySeconds) {
+      const int mark = bench::AllocationTraceMark();
       const bench::PlayFrame frame = game.Frame();
       ++frames;
       everyFrame.push_back(frame.micros);
+      if (!frame.play) bench::DropAllocationTraceSince(mark);
       if (!frame.play) continue;
       costs.push_back(frame.micros);
       botMicros += frame.botMicros;
@@ -46,6 +56,8 @@ void BM_BotPlaysTenMinutes(benchmark::State& state) {
       if (frame.allocations > 0) ++allocatingFrames;
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    bench::StopAllocationTrace();
+    if (tracing) bench::PrintAllocationTrace("bot plays", 1000);
     const auto playFrames = static_cast<double>(costs.empty() ? 1 : costs.size());
     std::sort(costs.begin(), costs.end());
     std::sort(everyFrame.begin(), everyFrame.end());

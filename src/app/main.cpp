@@ -19,11 +19,9 @@
 
 #include "app/CommandLine.h"
 #include "content/GameScenes.h"
-#include "content/CharacterContentValidator.h"
 #include "content/SceneWidgets.h"
 #include "content/SoundBank.h"
-#include "content/SpriteAtlas.h"
-#include "content/TrackContentValidator.h"
+#include "content/StartUpContent.h"
 #include "platform/Engine.h"
 #include "platform/DeviceServices.h"
 #include "platform/HouseAds.h"
@@ -67,16 +65,10 @@ void HandleStopSignals() {
   ::sigaction(SIGTERM, &action, nullptr);
 }
 
-// Every fault of the content, one line each.
-std::vector<std::string> ContentFaults() {
-  std::vector<std::string> faults;
-  for (const auto& problem : content::ValidateTrackContent(content::ContentFolder() / "track"))
-    faults.push_back("track/" + problem.ToString());
-  for (const auto& problem : content::ValidateCharacterContent(content::ContentFolder() / "characters"))
-    faults.push_back("characters/" + problem.ToString());
-  for (const auto& problem : content::SpriteAtlas::Validate(content::ContentFolder()))
-    faults.push_back(problem.ToString());
-  return faults;
+// The content, read and checked once: the check's faults come from this read, and the loading
+// scene builds from it.
+std::shared_ptr<content::StartUpContent> ReadContent() {
+  return std::make_shared<content::StartUpContent>(content::ReadStartUpContent(content::ContentFolder()));
 }
 
 // The faults, one per line on stderr; true when there is none.
@@ -175,15 +167,14 @@ int main(int argc, char** argv) {
   if (const auto stop = app::ParseCommandLine(argc, argv, options)) return *stop;
   HandleStopSignals();  // before the first file is read: any read may block
   platform::Log().set_level(spdlog::level::from_str(options.logLevel));
-  // The content is checked, and the sounds synthesised, on workers while the window opens and
-  // the renderer starts: both only read files, so what they give does not depend on when.
-  std::future<std::vector<std::string>> contentFaults = std::async(std::launch::async, ContentFaults);
+  // The content is read and checked on workers while the window opens and the renderer starts:
+  // it only reads files, so what it gives does not depend on when.
+  std::future<std::shared_ptr<content::StartUpContent>> contentRead = std::async(std::launch::async, ReadContent);
   if (options.checkContent) {
-    if (!ContentIsSound(contentFaults.get())) return 1;
+    if (!ContentIsSound(content::StartUpFaults(*contentRead.get()))) return 1;
     std::fprintf(stdout, "content: no faults in %s\n", content::ContentFolder().string().c_str());
     return 0;
   }
-  content::SoundBank::PrepareGame();
 
   sim::Scenario scenario;
   if (!options.scenario.empty()) {
@@ -228,7 +219,12 @@ int main(int argc, char** argv) {
   if (window && !StartRenderer(engine, *window)) return 1;
   auto* renderer = engine.FindSystem<platform::Renderer>();
   // Broken content stops the game here with every fault listed, before the first frame.
-  if (!ContentIsSound(contentFaults.get())) return 1;
+  const std::shared_ptr<content::StartUpContent> read = contentRead.get();
+  if (!ContentIsSound(content::StartUpFaults(*read))) return 1;
+  // The sounds are first needed by the loading scene's track templates, a few frames in: their
+  // synthesis waits for the check, which the first picture waits for.
+  content::SoundBank::PrepareGame();
+  content::HandOverStartUpContent(read);
   content::RegisterGameScenes(engine);
   engine.LoadScene(content::kLoadingScene);
 
@@ -255,7 +251,9 @@ int main(int argc, char** argv) {
           !platform::SaveScreenshot(window->drawableWidth(), window->drawableHeight(), options.screenshot))
         return 1;
       window->Present();
-      if (realTime) {
+      if (realTime && frame == 0) {
+        due = Clock::now();  // the first frame only builds the first scene: its first picture is not held back
+      } else if (realTime) {
         // Vsync paces a visible window; offscreen presents return at once, so hold the rate here.
         due += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.frameTime));
         const auto now = Clock::now();

@@ -4,7 +4,12 @@
 #include "content/CharacterContentValidator.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <fstream>
+#include <future>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -285,6 +290,58 @@ void CheckAttachments(CharacterContent& content, std::vector<ContentProblem>& pr
     }
 }
 
+// One model file read and checked: its model (none when the file is no readable glTF) and its
+// problems, in reading order.
+struct ModelFileRead {
+  std::optional<ModelDesign> model;
+  std::vector<ContentProblem> problems;
+};
+
+ModelFileRead ReadModelFile(const fs::path& file) {
+  ModelFileRead read;
+  FileReader reader(file.filename().string(), read.problems);
+  platform::GltfModel gltf;
+  try {
+    gltf = platform::ReadGltfFile(file);
+  } catch (const platform::ContentError& fault) {
+    std::string reason = fault.what();
+    if (reason.rfind(file.string() + ": ", 0) == 0) reason = reason.substr(file.string().size() + 2);
+    reader.Problem("", reason);
+    return read;
+  }
+  // The game's data: the scene's extras, the root of every path reported.
+  json root = json::parse(gltf.extras.empty() ? std::string("{}") : gltf.extras, nullptr, false);
+  ModelDesign model;
+  ModelReader(reader).Read(std::move(gltf), root, model);
+  read.model = std::move(model);
+  return read;
+}
+
+// Every file read, in the files' order. The files are independent, so two threads share them (a
+// runner's glTF file is the bulk of the content check); a fault the reading did not foresee is
+// thrown as it would be reading them in order.
+std::vector<ModelFileRead> ReadModelFiles(const std::vector<fs::path>& files) {
+  std::vector<ModelFileRead> reads(files.size());
+  std::vector<std::exception_ptr> faults(files.size());
+  std::atomic<std::size_t> next{0};
+  auto readSome = [&] {
+    for (std::size_t i = next++; i < files.size(); i = next++) {
+      try {
+        reads[i] = ReadModelFile(files[i]);
+      } catch (...) {
+        faults[i] = std::current_exception();
+      }
+    }
+  };
+  std::future<void> helper;
+  if (files.size() > 1) helper = std::async(std::launch::async, readSome);
+  readSome();
+  if (helper.valid()) helper.get();
+  for (const std::exception_ptr& fault : faults)
+    if (fault) std::rethrow_exception(fault);
+  return reads;
+}
+
 CharacterContentReadResult ReadCharacterContentOrThrow(const fs::path& charactersDir) {
   CharacterContentReadResult result;
   std::error_code error;
@@ -297,25 +354,17 @@ CharacterContentReadResult ReadCharacterContentOrThrow(const fs::path& character
   for (fs::directory_iterator it(charactersDir, error), end; !error && it != end; it.increment(error))
     if (it->path().extension() == ".glb") files.push_back(it->path());
   std::sort(files.begin(), files.end());
+  std::vector<ModelFileRead> reads = ReadModelFiles(files);
   std::set<std::string> codes;
-  for (const fs::path& file : files) {
-    FileReader reader(file.filename().string(), result.problems);
-    platform::GltfModel gltf;
-    try {
-      gltf = platform::ReadGltfFile(file);
-    } catch (const platform::ContentError& fault) {
-      std::string reason = fault.what();
-      if (reason.rfind(file.string() + ": ", 0) == 0) reason = reason.substr(file.string().size() + 2);
-      reader.Problem("", reason);
-      continue;
-    }
-    // The game's data: the scene's extras, the root of every path reported.
-    json root = json::parse(gltf.extras.empty() ? std::string("{}") : gltf.extras, nullptr, false);
-    ModelDesign model;
-    ModelReader(reader).Read(std::move(gltf), root, model);
-    if (!model.code.empty() && !codes.insert(model.code).second)
-      reader.Problem("/code", "the code \"" + model.code + "\" is used by another model file");
-    result.content.models.push_back(std::move(model));
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    ModelFileRead& read = reads[i];
+    FileReader reader(files[i].filename().string(), result.problems);
+    result.problems.insert(result.problems.end(), std::make_move_iterator(read.problems.begin()),
+                           std::make_move_iterator(read.problems.end()));
+    if (!read.model) continue;
+    if (!read.model->code.empty() && !codes.insert(read.model->code).second)
+      reader.Problem("/code", "the code \"" + read.model->code + "\" is used by another model file");
+    result.content.models.push_back(std::move(*read.model));
   }
   CheckAttachments(result.content, result.problems);
   return result;

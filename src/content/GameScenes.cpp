@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/CharacterCatalogue.h"
 #include "content/CharacterContentLoader.h"
@@ -18,6 +20,7 @@
 #include "content/SceneWidgets.h"
 #include "content/SoundBank.h"
 #include "content/SpriteAtlas.h"
+#include "content/StartUpContent.h"
 #include "content/TrackContentLoader.h"
 #include "content/TrackContentValidator.h"
 #include "world/cosmetic/ChangeHeightFog.h"
@@ -112,11 +115,20 @@ TrackSchedulerTunables& LoadedSchedulerTunables() {
   return tunables;
 }
 
+// What the loading scene builds while its first wait runs, one step a frame: the content read
+// at start-up (when main handed it over; else each step reads its part), and the segment
+// templates, which the pickups' pools copy from.
+struct LoadingBuild {
+  std::shared_ptr<StartUpContent> read;
+  std::vector<GameObject*> segments;
+};
+
 // Builds the pool's designs from the track content and keeps the scheduler's tunables. Broken
 // content is logged with every fault and leaves the pool empty: the bar fills at once.
 // The segment templates, also handed to the pickups' pools; none when the track is broken.
-std::vector<GameObject*> LoadTrackIntoPool(CreatePoolTerrains& pool) {
-  TrackContentReadResult result = ReadTrackContent(ContentFolder() / "track");
+std::vector<GameObject*> LoadTrackIntoPool(CreatePoolTerrains& pool, LoadingBuild& build) {
+  TrackContentReadResult result =
+      build.read ? std::move(build.read->track) : ReadTrackContent(ContentFolder() / "track");
   if (!result.problems.empty()) {
     for (const auto& problem : result.problems) Log().error("track content: {}", problem.ToString());
     return {};
@@ -188,8 +200,9 @@ void BuildCatalogue(const CharacterTemplates& templates, Modules::ObjectRefList&
 
 // Builds every character template and gives the runner and the pursuer their controllers, the
 // boards their catalogue entries; publishes the character and board lists.
-void LoadCharacters() {
-  CharacterContentReadResult result = ReadCharacterContent(ContentFolder() / "characters");
+void LoadCharacters(LoadingBuild& build) {
+  CharacterContentReadResult result =
+      build.read ? std::move(build.read->characters) : ReadCharacterContent(ContentFolder() / "characters");
   if (!result.problems.empty()) {
     for (const auto& problem : result.problems) Log().error("character content: {}", problem.ToString());
     return;
@@ -262,15 +275,38 @@ void BuildLoadingLook(GameObject& canvas) {
            "BarBack");
 }
 
+// The steps the loader does while its first wait runs, in this order: the characters, the
+// segment templates into the pool, then the pickups' controller with its pools copied from the
+// segments (its start, the frame after, finds them filled). The last two need the sound bank (a
+// barrier's horn, the pickups' sounds), whose synthesis runs meanwhile: they wait until half the
+// first wait has passed, by when it has long ended.
+std::vector<LoadController::Preparation> LoadingSteps(CreatePoolTerrains& pool, GameObject& poolOthers) {
+  constexpr float kAfterTheSounds = 0.5f;
+  auto build = std::make_shared<LoadingBuild>();
+  build->read = TakeStartUpContent();
+  Ref<CreatePoolTerrains> poolRef(&pool);
+  Ref<GameObject> othersRef(&poolOthers);
+  return {
+      {[build] { LoadCharacters(*build); }},
+      {[build, poolRef] {
+         if (CreatePoolTerrains* target = poolRef.Get()) build->segments = LoadTrackIntoPool(*target, *build);
+       },
+       kAfterTheSounds},
+      {[build, othersRef] {
+         if (GameObject* others = othersRef.Get())
+           FillPickupPools(*others->AddComponent<HighItemsController>(), build->segments);
+       },
+       kAfterTheSounds},
+  };
+}
+
 void BuildLoadingScene() {
   // The loading scene runs once per process: the pools it makes live until the end. The UI
   // atlas is read first, so that every screen built from here on finds its sprites.
   SpriteAtlas::LoadGame(ContentFolder());
   GameObject* poolTerrains = CreatePersistent(kPoolTerrainsName);
-  const std::vector<GameObject*> segments = LoadTrackIntoPool(*poolTerrains->AddComponent<CreatePoolTerrains>());
-  LoadCharacters();
+  auto* pool = poolTerrains->AddComponent<CreatePoolTerrains>();
   GameObject* poolOthers = CreatePersistent(kPoolOthersName);
-  FillPickupPools(*poolOthers->AddComponent<HighItemsController>(), segments);
 
   GameObject* canvas = GameObject::Create("CanvasLoading");
   canvas->AddComponent<Canvas>();
@@ -288,6 +324,7 @@ void BuildLoadingScene() {
   loader->colorStart = Vec4(1.0f, 0.55f, 0.0f, 1.0f);
   loader->colorEnd = Vec4(0.2f, 0.85f, 0.2f, 1.0f);
   loader->effectPanel = effectPanel;
+  loader->preparations = LoadingSteps(*pool, *poolOthers);
   Log().info("scene '{}' ready", kLoadingScene);
 }
 

@@ -585,7 +585,7 @@ PageMainGame& BuildMainPage(GameObject& camera, GameObject& canvas) {
   Modules::panelShowEatItemsRight = PowerUpPanelTemplate("PanelShowEatItemsRight");
   Modules::FillPanelPools();
   Modules::panelEffectAddPoint = AddPointTemplate();
-  effects::FillPool(*Modules::panelEffectAddPoint, 4);  // shown for 0.3 s each
+  effects::FillPool(*Modules::panelEffectAddPoint, 4, Modules::containEffectAddPoint.Get());  // shown for 0.3 s each
   page.panelShowBuyItems = ItemButtonTemplate();
   Modules::panelFakeCity = BuildBackdrop(camera);
   Modules::parSpeedFly = Particles(&camera, "ParSpeedFly", 60.0f, 0.4f);

@@ -2,6 +2,7 @@
 #include "content/PickupPools.h"
 
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "content/SoundBank.h"
@@ -17,8 +18,8 @@ namespace {
 using platform::GameObject;
 using platform::Vec4;
 
-constexpr int kStreamCoins = 40;          // a stream shows at most farMaxItems / distance coins, with room
-constexpr int kStreamItemsPerKind = 2;    // two power-ups beside the stream at a time
+constexpr int kStreamCoins = HighItemsController::kStreamCoins;
+constexpr int kStreamItemsPerKind = HighItemsController::kStreamItemsPerKind;
 constexpr int kCoinEffects = 8;
 constexpr int kItemEffects = 4;
 
@@ -77,8 +78,10 @@ void FillPickupPools(HighItemsController& controller, const std::vector<GameObje
   const GameObject* coin = FirstPickup(segmentTemplates, TypeItems::coin);
   if (coin == nullptr) platform::Log().warn("pickup pools: the track has no coin to lay the ride stream with");
   CopiesOf(coin, kStreamCoins, pool, controller.listCoins);
-  for (TypeItems kind : {TypeItems::magnet, TypeItems::sneaker, TypeItems::xpoint, TypeItems::jetpack,
-                         TypeItems::hoverbike})
+  constexpr TypeItems kStreamKinds[] = {TypeItems::magnet, TypeItems::sneaker, TypeItems::xpoint, TypeItems::jetpack,
+                                        TypeItems::hoverbike};
+  static_assert(std::size(kStreamKinds) == HighItemsController::kStreamItemKinds);
+  for (TypeItems kind : kStreamKinds)
     CopiesOf(FirstPickup(segmentTemplates, kind), kStreamItemsPerKind, pool, controller.listItems);
   const Vec4 gold{1.0f, 0.84f, 0.2f, 1.0f}, white{1.0f, 1.0f, 1.0f, 1.0f};
   for (int i = 0; i < kCoinEffects; ++i) {

@@ -54,7 +54,7 @@ void BuildRivalPassedEffect(GameObject& play, TerrainController& terrain) {
   terrain.effectAvatar = effect;
   terrain.containEffectAvatar = container;
   // Shown at most every 0.2 s for 1 s: five at a time, and one more on its way out.
-  effects::FillPool(*effect, 6);
+  effects::FillPool(*effect, 6, container);
 }
 
 }  // namespace content

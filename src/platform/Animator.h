@@ -70,6 +70,9 @@ class Animator final : public ComponentT<Animator>, public AnimationPlayer {
 
   // Resolves the curve paths again at the next frame (after the hierarchy changed).
   void Rebind() { bound_ = false; }
+  // Resolves them now rather than in the first frame it plays: a pooled copy made at load then
+  // allocates nothing when it is first taken.
+  void BindNow() { EnsureBound(); }
 
   void OnEnable() override;
   void OnDisable() override { LeavePlayers(); }

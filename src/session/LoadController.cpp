@@ -8,6 +8,7 @@
 #include "platform/ContentError.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "world/track/CreatePoolTerrains.h"
 
 namespace {
@@ -29,12 +30,29 @@ void LoadController::RegisterMethods(platform::MethodTable& t) {
 }
 
 void LoadController::CallStart() {
+  startedAt_ = platform::Time::TimeSinceStartPrecise();
   Modules::poolTerrains = poolTerrains;
   Modules::poolOthers = poolOthers;
   Invoke("CallRun", kDelayRun);
 }
 
+void LoadController::Update() {
+  if (!firstFrameShown_) {
+    firstFrameShown_ = true;
+    return;
+  }
+  if (preparedSteps_ == preparations.size()) return;
+  constexpr double kTolerance = 1e-6;  // frames of 1/60 s add up to a step's time in floats
+  if (platform::Time::TimeSinceStartPrecise() - startedAt_ + kTolerance < preparations[preparedSteps_].after) return;
+  preparations[preparedSteps_++].run();
+}
+
+void LoadController::FinishPreparations() {
+  while (preparedSteps_ < preparations.size()) preparations[preparedSteps_++].run();
+}
+
 void LoadController::CallRun() {
+  FinishPreparations();
   // A missing pool object is a content error: the loader stops here.
   PoolOf(*Modules::poolTerrains).CallStart();
   Invoke("CheckProgress", kCheckInterval);

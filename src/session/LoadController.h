@@ -2,7 +2,10 @@
 // builds the pool behind a progress bar, plays the closing effect and opens the game scene.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -23,9 +26,23 @@ class LoadController : public platform::ComponentT<LoadController> {
   platform::Vec4 colorStart{1.0f};
   platform::Vec4 colorEnd{1.0f};
   platform::Ref<platform::GameObject> effectPanel{"effectPanel"};
+  // A piece of set-up work, and how long into the first wait it waits (what it needs may be
+  // made meanwhile on another thread: it then seldom waits for it).
+  struct Preparation {
+    std::function<void()> run;
+    float after = 0.0f;  // seconds from the scene's start
+  };
+  // Set-up work the screen's look does not need (templates, pools), done while the first wait
+  // runs so that the wait hides it: one step a frame from the scene's second frame on (the first
+  // shows the screen at once), in order, each once its time has come. Game time, so that a
+  // headless run does the same in the same frames. CallRun first does whatever is left, since
+  // the build needs it.
+  std::vector<Preparation> preparations;
 
   // The loading scene's start calls CallStart.
   void Start() override { CallStart(); }
+  // The next preparation step, from the second frame on.
+  void Update() override;
 
   // Publishes both pool objects, then CallRun after 1 s.
   void CallStart();
@@ -39,4 +56,11 @@ class LoadController : public platform::ComponentT<LoadController> {
 
   static void RegisterMethods(platform::MethodTable& t);
   const char* TypeName() const override { return "LoadController"; }
+
+ private:
+  void FinishPreparations();
+
+  bool firstFrameShown_ = false;
+  std::size_t preparedSteps_ = 0;
+  double startedAt_ = 0.0;  // game time of CallStart
 };

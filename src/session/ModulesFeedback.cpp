@@ -173,10 +173,14 @@ void SetPanelShowItem(TypeItems codeItem, const platform::SpriteRef& icon) {
 
 void FillPanelPools(int perColumn) {
   GameObject& contain = *containMesItems;
+  // Every pooled panel may be shown at once: the container has room for them all, and each
+  // panel's animator is bound now, so that no take allocates.
+  contain.ReserveChildren(static_cast<std::size_t>(2 * std::max(perColumn, 0)));
   for (bool left : {true, false}) {
     GameObject& pool = PoolOf(contain, left);
     for (int i = pool.transform().childCount(); i < perColumn; ++i) {
       PanelShowUseItem& panel = MakePanel(pool, pool, left, 0, TypeItems::coin);
+      RequiredComponent<platform::Animator>(*panel.gameObject(), "Animator").BindNow();
       panel.gameObject()->SetActive(false);
     }
   }

@@ -133,10 +133,14 @@ void Bot::Scan(float lookAhead, float planAhead, float heroY) {
       const Vec3 s = barrier->transform().lossyScale();
       const float nearZ = p.z - s.z * 0.5f, farZ = p.z + s.z * 0.5f;
       if (farZ < -1.0f || nearZ > planAhead) continue;
-      if (p.y + s.y * 0.5f < heroY - 0.5f) continue;  // below the feet: ground-like
+      const bool below = p.y + s.y * 0.5f < heroY - 0.5f;  // below the feet: ground-like, unless coming down
       for (int lane = 0; lane < 3; ++lane) {
         const float laneX = static_cast<float>(lane - 1) * kLaneWidth;
         if (std::abs(p.x - laneX) > s.x * 0.5f + 0.6f) continue;
+        if (below) {
+          if (nearZ < lookAhead) lanes_[lane].below = true;
+          continue;
+        }
         obstacles_.push_back({nearZ, farZ, p.y - s.y * 0.5f - heroY, p.y + s.y * 0.5f - heroY, lane,
                               barrier->typeBarrier == TypeBarrier::neverFall,
                               barrier->typeBarrier == TypeBarrier::slowSpeed});
@@ -210,10 +214,12 @@ void Bot::ChooseMove(Simulator& simulator, int lane) {
   const Obstacle* ahead = lanes_[lane].first;
   const bool danger = ahead != nullptr && !ahead->ramp && !ahead->slowOnly && ahead->nearZ < speed * kReactSeconds + 4.0f;
   if (!danger) {
-    // Drift toward the lane with the most pickups when it is clear.
+    // Drift toward the lane with the most pickups when it is clear; mid-air, never over something
+    // lying lower than the feet (the runner comes down onto it).
+    const bool midAir = !hero->doneJumpHero || hero->checkFalling;
     int best = lane;
     for (int other : {lane - 1, lane + 1}) {
-      if (other < 0 || other > 2) continue;
+      if (other < 0 || other > 2 || (midAir && lanes_[other].below)) continue;
       if (lanes_[other].pickups > lanes_[best].pickups + 1 && LaneClear(other, speed * 1.0f)) best = other;
     }
     if (best != lane && hero->doneMoveLeftRight) simulator.Swipe(best < lane ? "left" : "right");

@@ -45,6 +45,7 @@ class Bot {
   struct LaneView {
     const Obstacle* first = nullptr;  // the nearest obstacle ahead in the lane
     int pickups = 0;                  // pickups ahead in the lane
+    bool below = false;               // something lies lower than the feet ahead (seen mid-air)
   };
 
   void Scan(float lookAhead, float planAhead, float heroY);

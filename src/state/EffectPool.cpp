@@ -1,9 +1,11 @@
 // The effect pools: one switched-off holder (a scene root) per template.
 #include "state/EffectPool.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/Animator.h"
 #include "platform/Ref.h"
 #include "state/DestroyAfterTime.h"
 
@@ -39,7 +41,8 @@ DestroyAfterTime& TimerOf(GameObject& copy, GameObject* holder) {
 
 }  // namespace
 
-void FillPool(const GameObject& original, int count) {
+void FillPool(const GameObject& original, int count, GameObject* shownUnder) {
+  if (shownUnder != nullptr) shownUnder->ReserveChildren(static_cast<std::size_t>(std::max(count, 0)));
   GameObject* holder = HolderOf(original);
   if (holder == nullptr) {
     holder = GameObject::Create(original.name() + "Pool");
@@ -48,9 +51,14 @@ void FillPool(const GameObject& original, int count) {
     std::erase_if(pools, [](const Pool& pool) { return pool.original.Get() == nullptr || pool.holder.Get() == nullptr; });
     pools.push_back({const_cast<GameObject*>(&original), holder});
   }
+  std::vector<platform::Animator*> animators;
   for (int i = holder->transform().childCount(); i < count; ++i) {
     GameObject* copy = GameObject::Instantiate(original, holder);
     TimerOf(*copy, holder);
+    // Bound now, so that a copy's first use allocates nothing.
+    animators.clear();
+    copy->GetComponentsInChildren(animators, true);
+    for (platform::Animator* animator : animators) animator->BindNow();
     copy->SetActive(false);
   }
 }

@@ -8,8 +8,10 @@
 
 namespace effects {
 
-// Makes the template's pool (once) and fills it up to `count` copies.
-void FillPool(const platform::GameObject& original, int count);
+// Makes the template's pool (once) and fills it up to `count` copies. With `shownUnder`, the
+// parent the copies are taken under gets room in its child list for all of them, so that taking
+// them never grows it.
+void FillPool(const platform::GameObject& original, int count, platform::GameObject* shownUnder = nullptr);
 
 // A copy of the template under `parent`, switched on, with a DestroyAfterTime (not armed) that
 // gives it back to the pool: a pooled one when one is free, else one made now, which joins the

@@ -116,31 +116,62 @@ void PlayAudioClipLoop(const platform::AudioClipPtr& audio, GameObject& tran) {
   player->Play();
 }
 
-GameObject* SetModelUseItem(GameObject& tran, std::string_view codeBody, const GameObject& itemAdd,
-                            std::string_view nameItem, bool autoScale) {
+namespace {
+
+// The first attachment rule of `itemAdd` for `codeBody` and the bone of `tran` it names, or
+// nullptr (a template without rules is logged).
+const SetupItemBody* RuleAndBone(GameObject& tran, std::string_view codeBody, const GameObject& itemAdd,
+                                 GameObject*& bone) {
   const auto* rules = itemAdd.GetComponent<ItemAddHero>();
   if (!rules) {
     platform::Log().warn("model template '{}' carries no ItemAddHero; nothing attached", itemAdd.name());
     return nullptr;
   }
-  const SetupItemBody* rule = nullptr;
   for (const SetupItemBody& candidate : rules->setupItem)
     if (candidate.codeBody == codeBody) {
-      rule = &candidate;
-      break;
+      bone = GetChildGameObject(tran, candidate.nameBoneAdd);
+      return bone ? &candidate : nullptr;
     }
+  return nullptr;
+}
+
+// The rule's pose on the bone the model is a child of. Its scale keeps the world size of a copy
+// made at the root (the template's own scale), computed as joining the bone computes it.
+void PoseOnBone(GameObject& model, const GameObject& bone, const GameObject& itemAdd, const SetupItemBody& rule,
+                bool autoScale) {
+  platform::Transform& pose = model.transform();
+  pose.localPosition = rule.localPoint;
+  pose.localRotation = platform::QuatFromEuler(rule.localAngle);
+  const Vec3 worldScale = itemAdd.transform().localScale;
+  const Vec3 boneScale = bone.transform().lossyScale();
+  for (int axis = 0; axis < 3; ++axis)
+    pose.localScale[axis] = boneScale[axis] != 0.0f ? worldScale[axis] / boneScale[axis] : 0.0f;
+  if (autoScale) pose.localScale *= rule.localScale;
+}
+
+}  // namespace
+
+GameObject* SetModelUseItem(GameObject& tran, std::string_view codeBody, const GameObject& itemAdd,
+                            std::string_view nameItem, bool autoScale) {
+  GameObject* bone = nullptr;
+  const SetupItemBody* rule = RuleAndBone(tran, codeBody, itemAdd, bone);
   if (!rule) return nullptr;
-  GameObject* bone = GetChildGameObject(tran, rule->nameBoneAdd);
-  if (!bone) return nullptr;
   // Made at the bone with no rotation, then parented keeping its world size, as any object that
   // joins a parent does; the rule then gives its pose on the bone.
   GameObject* copy = GameObject::Instantiate(itemAdd, bone->transform().position(), platform::Quat(1.0f, 0.0f, 0.0f, 0.0f));
   copy->SetName(std::string(nameItem));
   copy->transform().SetParent(&bone->transform(), true);
-  copy->transform().localPosition = rule->localPoint;
-  copy->transform().localRotation = platform::QuatFromEuler(rule->localAngle);
-  if (autoScale) copy->transform().localScale *= rule->localScale;
+  PoseOnBone(*copy, *bone, itemAdd, *rule, autoScale);
   return copy;
+}
+
+bool PoseModelUseItem(GameObject& model, GameObject& tran, std::string_view codeBody, const GameObject& itemAdd,
+                      bool autoScale) {
+  GameObject* bone = nullptr;
+  const SetupItemBody* rule = RuleAndBone(tran, codeBody, itemAdd, bone);
+  if (!rule || model.parent() != bone) return false;
+  PoseOnBone(model, *bone, itemAdd, *rule, autoScale);
+  return true;
 }
 
 void RemoveModelUseItem(GameObject& tran, std::string_view nameItem) {

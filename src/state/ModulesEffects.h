@@ -36,6 +36,11 @@ void PlayAudioClipLoop(const platform::AudioClipPtr& audio, platform::GameObject
 platform::GameObject* SetModelUseItem(platform::GameObject& tran, std::string_view codeBody,
                                       const platform::GameObject& itemAdd, std::string_view nameItem,
                                       bool autoScale);
+// Poses `model`, a copy of `itemAdd` kept on its bone, again as SetModelUseItem poses a new copy
+// (the bone's scale of now allowed for). False, with the model left as it was, when the rule for
+// `codeBody` is missing or names a bone of `tran` other than the model's parent.
+bool PoseModelUseItem(platform::GameObject& model, platform::GameObject& tran, std::string_view codeBody,
+                      const platform::GameObject& itemAdd, bool autoScale);
 // Destroys at once the first descendant of `tran` named `nameItem`, if any.
 void RemoveModelUseItem(platform::GameObject& tran, std::string_view nameItem);
 // Switches off the first descendant of `tran` named `nameItem` and returns it (nullptr if absent).

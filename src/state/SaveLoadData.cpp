@@ -67,6 +67,40 @@ std::string CheckKey(std::string_view varName) {
   return key;
 }
 
+// The key stretched to a text of `length` characters (ViTriPhanTuKhoa), read one place at a
+// time without a table of its own: key characters outside the table are passed over, and the
+// places after the last key character that fits are 0.
+class KeyShifts {
+ public:
+  KeyShifts(std::string_view key, std::size_t length) : key_(key), length_(length) {}
+  int Next() {
+    if (key_.empty()) return 0;
+    while (read_ < length_) {
+      const int position = SaveLoadData::TablePosition(key_[read_++ % key_.size()]);
+      if (position >= 0) return position;
+    }
+    return 0;
+  }
+
+ private:
+  std::string_view key_;
+  std::size_t length_;
+  std::size_t read_ = 0;  // key places looked at, at most one per text character
+};
+
+// Scrambles (direction 1) or unscrambles (-1) `text` into `out`, reusing its storage.
+void ShiftInto(std::string_view text, std::string_view key, int direction, std::string& out) {
+  out.clear();
+  KeyShifts shifts(key, text.size());
+  for (const char c : text) {
+    const int shift = shifts.Next();
+    const int j = SaveLoadData::TablePosition(c);
+    if (j < 0) continue;
+    const int shifted = (j + direction * shift + kTableSize) % kTableSize;
+    out += SaveLoadData::banKyTu[static_cast<std::size_t>(shifted)][0];
+  }
+}
+
 }  // namespace
 
 std::string SaveLoadData::khoaBiMat{TRUNDELO_INITIAL_SCRAMBLE_KEY};
@@ -84,8 +118,13 @@ void SaveLoadData::SaveData(std::string_view varName, std::string_view data, boo
   // The value and its check copy go to disk in one atomic save, so a crash can never leave a
   // pair that disagrees (which would read as missing and lose the value).
   if (maHoa) {
-    const std::string checkKey = CheckKey(varName);
-    const std::string scrambled = MaHoaVigenere(data, khoaBiMat);
+    // Saved during play (the hoverboard's stock): the copy's key and text are built in storage
+    // kept from one save to the next, which the store copies from.
+    static std::string checkKey;
+    static std::string scrambled;
+    checkKey.assign(varName);
+    checkKey += kCheckSuffix;
+    ShiftInto(data, khoaBiMat, 1, scrambled);
     const std::pair<std::string_view, std::string_view> pair[] = {{varName, data}, {checkKey, scrambled}};
     store->SetStrings(pair);
   } else {
@@ -155,26 +194,15 @@ std::vector<int> SaveLoadData::ViTriPhanTuKhoa(std::string_view chuoi, std::stri
 }
 
 std::string SaveLoadData::MaHoaVigenere(std::string_view banro, std::string_view khoa) {
-  const std::vector<int> shifts = ViTriPhanTuKhoa(banro, khoa);
   std::string result;
   result.reserve(banro.size());
-  for (std::size_t i = 0; i < banro.size(); ++i) {
-    const int j = TablePosition(banro[i]);
-    if (j < 0) continue;
-    result += banKyTu[static_cast<std::size_t>((shifts[i] + j) % kTableSize)];
-  }
+  ShiftInto(banro, khoa, 1, result);
   return result;
 }
 
 std::string SaveLoadData::GiaiMaVigenere(std::string_view banma, std::string_view khoa) {
-  const std::vector<int> shifts = ViTriPhanTuKhoa(banma, khoa);
   std::string result;
   result.reserve(banma.size());
-  for (std::size_t i = 0; i < banma.size(); ++i) {
-    const int j = TablePosition(banma[i]);
-    if (j < 0) continue;
-    const int shifted = j >= shifts[i] ? j - shifts[i] : j - shifts[i] + kTableSize;
-    result += banKyTu[static_cast<std::size_t>(shifted)];
-  }
+  ShiftInto(banma, khoa, -1, result);
   return result;
 }

@@ -390,6 +390,47 @@ TEST_F(CharacterContent, PowerUpModelsAttachToTheirBonesOnTheRunner) {
   EXPECT_EQ(templates.Find("MainCamera"), nullptr) << "the camera's states go onto the scene's camera";
 }
 
+// The runner wears each power-up model on its bone, posed exactly as a new copy would be (the
+// scaled bone allowed for), keeps it hidden when taken off and wears the same object again.
+TEST_F(CharacterContent, AWornModelIsPosedAsANewCopyAndComesBackAsTheSameObject) {
+  const struct {
+    const char* item;
+    WornModels::Kind kind;
+    const char* bone;
+  } cases[] = {{"ShoeLeft", WornModels::Kind::shoeLeft, "foot.L"}, {"ShoeRight", WornModels::Kind::shoeRight, "foot.R"},
+               {"Magnet", WornModels::Kind::magnet, "hand.R"},     {"Rocket", WornModels::Kind::rocket, "back"},
+               {"Cable", WornModels::Kind::cable, "grip"},         {"Skis", WornModels::Kind::skis, "board"}};
+  content::CharacterTemplates templates = content::BuildCharacterTemplates(characters);
+  GameObject* runner = GameObject::Instantiate(*templates.Find("N01"));
+  runner->transform().localScale = platform::Vec3(1.5f, 0.75f, 2.0f);  // as the character page sizes its preview
+  WornModels worn;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    const GameObject& item = *templates.Find(c.item);
+    GameObject* model = worn.Wear(*runner, "N01", item, c.kind);
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->name(), WornModels::NameOf(c.kind));
+    EXPECT_EQ(model->parent()->name(), c.bone);
+    GameObject* fresh = Modules::SetModelUseItem(*runner, "N01", item, "Fresh", true);
+    const auto samePose = [&](const GameObject& a) {
+      EXPECT_EQ(a.transform().localPosition, fresh->transform().localPosition);
+      EXPECT_EQ(a.transform().localRotation, fresh->transform().localRotation);
+      EXPECT_EQ(a.transform().localScale, fresh->transform().localScale);
+    };
+    samePose(*model);
+    EXPECT_EQ(worn.TakeOff(c.kind), model);
+    EXPECT_FALSE(model->activeSelf());
+    EXPECT_EQ(worn.TakeOff(c.kind), nullptr) << "not worn any more";
+    EXPECT_EQ(worn.Worn(c.kind), nullptr);
+    model->transform().localScale = platform::Vec3(9.0f);
+    EXPECT_EQ(worn.Wear(*runner, "N01", item, c.kind), model) << "the kept object";
+    EXPECT_TRUE(model->activeInHierarchy());
+    samePose(*model);
+    GameObject::DestroyImmediate(fresh);
+  }
+  GameObject::DestroyImmediate(runner);
+}
+
 // Every power-up model and every board fits every runner body, on the bone its rule names.
 TEST_F(CharacterContent, EveryPowerUpModelAndBoardFitsEveryRunnerBody) {
   content::CharacterTemplates templates = content::BuildCharacterTemplates(characters);

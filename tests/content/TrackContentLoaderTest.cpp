@@ -22,6 +22,7 @@
 #include "world/track/BonusRoadDown.h"
 #include "world/track/ChangeLightFence.h"
 #include "world/track/CreatePoolTerrains.h"
+#include "world/track/HighItemsController.h"
 #include "world/track/ItemInformation.h"
 #include "world/track/TerrainController.h"
 #include "world/track/TerrainInformation.h"
@@ -226,8 +227,13 @@ TEST_F(TrackContentLoader, LoadingFillsThePoolAndTheScheduler) {
   ASSERT_EQ(pool->listUseTerrain.size(), track.scenes.size());
   for (std::size_t s = 0; s < track.scenes.size(); ++s) {
     ASSERT_EQ(pool->listUseTerrain[s].listTerrain.size(), track.scenes[s].codes.size());
-    for (std::size_t c = 0; c < track.scenes[s].codes.size(); ++c)
+    for (std::size_t c = 0; c < track.scenes[s].codes.size(); ++c) {
       EXPECT_EQ(pool->listUseTerrain[s].listTerrain[c]->codeTerrain, track.scenes[s].codes[c]);
+      // The ride stream's pickups are reparented onto the last shown segment during play.
+      const auto& children = pool->listUseTerrain[s].listTerrain[c]->gameObject()->children();
+      EXPECT_GE(children.capacity(), children.size() + HighItemsController::kStreamPickups)
+          << "room in the child list for the whole ride stream";
+    }
   }
 }
 

@@ -210,6 +210,17 @@ TEST_F(EffectAddPointTest, WithAPoolCopiesAreTakenFromItAndGoBackAfterTheirTime)
   EXPECT_EQ(again->FindChild("TextXPoint")->GetComponent<Text>()->text(), "+40");
 }
 
+// Filled for a parent, the pool makes room in that parent's child list for every copy, so that
+// showing them all at once never grows it.
+TEST_F(EffectAddPointTest, APoolFilledForItsParentLeavesRoomThereForEveryCopy) {
+  effects::FillPool(*Modules::panelEffectAddPoint, 3, parent);
+  const std::size_t room = parent->children().capacity();
+  EXPECT_GE(room, parent->children().size() + 3);
+  for (int points : {1, 2, 3}) Modules::ShowPanelEffectAddPoint(points, {0, 0, 0}, *parent, 0.2f);
+  EXPECT_EQ(parent->children().size(), 3u);
+  EXPECT_EQ(parent->children().capacity(), room) << "the child list did not grow";
+}
+
 TEST_F(EffectAddPointTest, NegativeAmountsReadAsTheyAre) {
   Modules::ShowPanelEffectAddPoint(-3, {0, 0, 0}, *parent, 1.0f);
   EXPECT_EQ(parent->children()[0]->FindChild("TextXPoint")->GetComponent<Text>()->text(), "+-3");

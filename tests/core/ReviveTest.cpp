@@ -9,6 +9,7 @@
 #include "core/LifecycleScene.h"
 #include "session/ModulesLifecycle.h"
 #include "platform/PhysicsComponents.h"
+#include "state/ItemAddHero.h"
 #include "world/track/BarrierController.h"
 #include "world/track/BarrierInformation.h"
 #include "world/track/ItemInformation.h"
@@ -171,13 +172,20 @@ TEST_F(ReviveTest, RevivalRestartsHeroAndPursuerInOrder) {
   Modules::useXPoint = true;
   Modules::xPointPlayer = 6;
   Modules::numberXpoint = 3;
-  platform::Ref<GameObject> magnet(GameObject::Create("Magnet", hero));
+  GameObject::Create("Hand", hero);
+  GameObject* magnetTemplate = GameObject::CreateTemplate("MagnetTemplate");
+  const platform::Vec3 zero(0.0f), one(1.0f);
+  magnetTemplate->AddComponent<ItemAddHero>()->setupItem.emplace_back(heroController->codeBody, "Hand", zero, zero, one);
+  platform::Ref<GameObject> magnet(
+      heroController->worn.Wear(*hero, heroController->codeBody, *magnetTemplate, WornModels::Kind::magnet));
+  ASSERT_TRUE(magnet);
   ASSERT_TRUE(Modules::HandleReborn());
   EXPECT_EQ(Modules::statusGame, StatusGame::play);
   EXPECT_EQ(heroController->statusHero, StatusHero::run);
   EXPECT_TRUE(Modules::parReborn->GetComponent<platform::ParticleSystem>()->isPlaying());
   EXPECT_EQ(Modules::xPointPlayer, 3);
-  EXPECT_FALSE(magnet);
+  EXPECT_FALSE(magnet->activeSelf()) << "taken off, kept for the next magnet";
+  EXPECT_EQ(heroController->worn.Worn(WornModels::Kind::magnet), nullptr);
   EXPECT_EQ(log.Sequence({"HeroController.ReStart", "EnemyController.ReStart(false)"}),
             (std::vector<std::string>{"HeroController.ReStart", "EnemyController.ReStart(false)"}));
 }

@@ -1,13 +1,16 @@
 // The loader of the loading scene: publishing the pools, the progress bar reaching full with its
 // end colour, the closing panel, and the switch to the game scene after the closing effect; the
 // whole loading scene through to "MainGame" with the pools kept.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "content/GameScenes.h"
 #include "content/SoundBank.h"
+#include "content/StartUpContent.h"
 #include "state/Modules.h"
 #include "world/cosmetic/RunEffectPanel.h"
 #include "session/LoadController.h"
@@ -19,6 +22,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Layers.h"
+#include "ui/frontend/PageMainGame.h"
 #include "progression/PersistenceFixture.h"
 #include "world/track/BarrierController.h"
 #include "world/track/CameraController.h"
@@ -231,6 +235,53 @@ TEST_F(LoadControllerTest, NextSceneDropsEveryPendingCallOfTheLoader) {
   EXPECT_EQ(targetBuilt, 1);
 }
 
+// Preparation steps run one a frame from the scene's second frame, in order, each once its time
+// into the first wait has come (the ones after a waiting step wait behind it); what is left when
+// the build starts runs first in that frame.
+TEST_F(LoadControllerTest, PreparationsRunOneAFrameInTimeAndAllBeforeTheBuild) {
+  constexpr int kAtTheBuild = -1;
+  struct Case {
+    const char* name;
+    float frame;                   // seconds a frame
+    std::vector<float> after;      // each step's time from the scene's start
+    std::vector<int> expectedRan;  // the frame each step ran in (the scene's first is 0), or kAtTheBuild
+  };
+  const Case cases[] = {
+      {"short frames", kFrame, {0.0f, 0.0f, 0.0f, 0.0f}, {1, 2, 3, 4}},
+      {"frames near the cap", 0.3f, {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}, {1, 2, 3, 4, kAtTheBuild, kAtTheBuild}},
+      {"a step waits for its time, the next behind it", kFrame, {0.0f, 0.05f, 0.0f}, {1, 5, 6}},
+      {"a step due after the wait runs at the build's start", kFrame, {0.0f, 5.0f, 0.0f}, {1, kAtTheBuild, kAtTheBuild}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadTheLoader();
+    const std::uint64_t firstFrame = Time::FrameCount() + 1;
+    auto sceneFrame = [firstFrame] { return static_cast<int>(Time::FrameCount() - firstFrame); };
+    std::vector<int> ran;
+    std::vector<bool> buildStarted;
+    for (float after : c.after)
+      loader->preparations.push_back({[&] {
+                                        ran.push_back(sceneFrame());
+                                        buildStarted.push_back(pool->mesStart);
+                                      },
+                                      after});
+    const double started = Time::TimeSinceStart();
+    engine.Frame(c.frame);
+    EXPECT_TRUE(ran.empty());  // the first frame only shows the screen
+    while (!pool->mesStart && Time::TimeSinceStart() < started + 5.0) engine.Frame(c.frame);
+    const int buildFrame = sceneFrame();
+    std::vector<int> expected = c.expectedRan;
+    for (int& frame : expected)
+      if (frame == kAtTheBuild) frame = buildFrame;
+    EXPECT_EQ(ran, expected);
+    for (bool early : buildStarted) EXPECT_FALSE(early);
+    RunUntil(Time::TimeSinceStart() + 0.5);
+    EXPECT_EQ(ran.size(), c.after.size());  // each step once
+    engine.LoadScene("Target");
+    engine.Frame(kFrame);
+  }
+}
+
 // The real loading scene of the game, through to the game scene.
 TEST_F(LoadControllerTest, TheLoadingSceneEndsInMainGameWithThePoolsPublished) {
   content::RegisterGameScenes(engine);
@@ -293,6 +344,42 @@ TEST_F(LoadControllerTest, TheLoadingSceneEndsInMainGameWithThePoolsPublished) {
   EXPECT_NE(Camera::Main()->gameObject()->GetComponent<CameraController>(), nullptr);
   EXPECT_EQ(static_cast<int>(terrain->listShowTerrain.size()), terrain->maxShowTerrainFront);
   for (const auto& segment : terrain->listShowTerrain) EXPECT_TRUE(segment->gameObject()->activeInHierarchy());
+}
+
+// The loading scene builds from the start-up read handed over to it (here one changed in memory),
+// and only once: the next loading scene reads the content folder again.
+TEST_F(LoadControllerTest, TheLoadingSceneBuildsFromTheStartUpReadHandedToItOnce) {
+  auto read = std::make_shared<content::StartUpContent>(content::ReadStartUpContent(content::ContentFolder()));
+  ASSERT_TRUE(content::StartUpFaults(*read).empty());
+  ASSERT_EQ(read->track.content.scheduler.maxShowTerrainFront, 4);
+  read->track.content.scheduler.maxShowTerrainFront = 3;
+  std::erase_if(read->characters.content.models, [](const content::ModelDesign& model) { return model.code == "PoliceCar"; });
+  content::HandOverStartUpContent(read);
+  content::RegisterGameScenes(engine);
+  struct Built {
+    int shownFront = 0;
+    bool policeCar = false;
+  };
+  auto loadToTheMainPage = [&]() -> Built {
+    engine.LoadScene(content::kLoadingScene);
+    engine.Frame(0.0f);
+    const double started = Time::TimeSinceStart();
+    while (engine.activeSceneName() != content::kMainGameScene && Time::TimeSinceStart() < started + 30.0)
+      engine.Frame(kFrame);
+    engine.Frame(kFrame);
+    EXPECT_NE(Camera::Main(), nullptr);
+    if (Camera::Main() == nullptr) return {};
+    GameObject* camera = Camera::Main()->gameObject();
+    return {camera->GetComponent<TerrainController>()->maxShowTerrainFront,
+            camera->GetComponent<PageMainGame>()->policeCar.Get() != nullptr};
+  };
+  const Built handedOver = loadToTheMainPage();
+  EXPECT_EQ(handedOver.shownFront, 3);
+  EXPECT_FALSE(handedOver.policeCar);
+  EXPECT_EQ(content::TakeStartUpContent(), nullptr);
+  const Built readAgain = loadToTheMainPage();
+  EXPECT_EQ(readAgain.shownFront, 4);
+  EXPECT_TRUE(readAgain.policeCar);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/PowerUpPanelFixture.h"
+#include "state/ItemAddHero.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 
@@ -29,15 +30,23 @@ class PanelShowUseItemTest : public PowerUpPanelFixture {
   void ClearPanels() {
     while (!container->children().empty()) GameObject::DestroyImmediate(container->children().front().get());
   }
-  // Every timed power-up with an end action in force: its flag set, the sneakers' models on the
+  // Every timed power-up with an end action in force: its flag set, its models worn by the
   // runner, the x-point's share (2 of 4) in the multiplier.
   void ArmPowerUps() {
     Modules::usePower = Modules::useMagnet = Modules::useXPoint = Modules::useSkis = true;
     Modules::xPointPlayer = 4;
     Modules::numberXpoint = 2;
-    for (const char* name : {"ShoeLeft", "ShoeRight", "Magnet", "Skis"})
-      if (ModelsNamed(name) == 0) GameObject::Create(name, hero->gameObject());
+    if (modelTemplate_ == nullptr) {
+      GameObject::Create("Bone", hero->gameObject());
+      modelTemplate_ = GameObject::CreateTemplate("ModelTemplate");
+      modelTemplate_->AddComponent<ItemAddHero>()->setupItem.emplace_back(hero->codeBody, "Bone", Vec3(0.0f),
+                                                                          Vec3(0.0f), Vec3(1.0f));
+    }
+    using Kind = WornModels::Kind;
+    for (Kind kind : {Kind::shoeLeft, Kind::shoeRight, Kind::magnet, Kind::skis})
+      hero->worn.Wear(*hero->gameObject(), hero->codeBody, *modelTemplate_, kind);
   }
+  GameObject* modelTemplate_ = nullptr;
   // Whether the end action of `kind` has run: its flag is off (and, for the x-point, its share
   // is taken back from the multiplier).
   static bool Ended(TypeItems kind) {
@@ -55,9 +64,14 @@ class PanelShowUseItemTest : public PowerUpPanelFixture {
            Modules::xPointPlayer != 4;
   }
   // How many models of that name the runner carries.
-  int ModelsNamed(const char* name) const {
+  // The runner's models of that name it shows (a model taken off is kept switched off).
+  int ModelsNamed(const char* name) const { return ShownNamed(*hero->gameObject(), name); }
+  static int ShownNamed(const GameObject& object, const char* name) {
     int count = 0;
-    for (const auto& child : hero->gameObject()->children()) count += child->name() == name && !child->destroyPending();
+    for (const auto& child : object.children()) {
+      if (child->destroyPending() || !child->activeSelf()) continue;
+      count += (child->name() == name) + ShownNamed(*child, name);
+    }
     return count;
   }
 };
@@ -256,8 +270,7 @@ TEST_F(PanelShowUseItemTest, RemovePanelClosesAtTheNextStepWithOrWithoutTheEndAc
 
 TEST_F(PanelShowUseItemTest, TheCloseIsCalledByNameAndOnlyOnce) {
   ArmPowerUps();
-  GameObject::Create("ShoeLeft", hero->gameObject());  // a second pair: each end action takes one
-  GameObject::Create("ShoeRight", hero->gameObject());
+  Ref<GameObject> shoe(hero->worn.Worn(WornModels::Kind::shoeLeft));
   PanelShowUseItem* panel = ShowFor(TypeItems::sneaker, 10.0f);
   Ref<GameObject> object(panel->gameObject());
   Steps(2);
@@ -267,8 +280,8 @@ TEST_F(PanelShowUseItemTest, TheCloseIsCalledByNameAndOnlyOnce) {
   Steps(20);
   EXPECT_FALSE(Shown(object));
   EXPECT_TRUE(Ended(TypeItems::sneaker));
-  EXPECT_EQ(ModelsNamed("ShoeLeft"), 1) << "one end action took one pair";
-  EXPECT_EQ(ModelsNamed("ShoeRight"), 1);
+  EXPECT_EQ(ModelsNamed("ShoeLeft") + ModelsNamed("ShoeRight"), 0) << "the end action took the pair off";
+  EXPECT_TRUE(shoe) << "and kept it for the next sneakers";
 }
 
 TEST_F(PanelShowUseItemTest, TakenAgainWhileClosingItStaysAndCountsAgain) {

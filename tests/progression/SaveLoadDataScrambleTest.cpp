@@ -82,6 +82,33 @@ TEST(SaveLoadDataScrambleTest, EveryCharacterShiftsByEveryKeyPositionAndWrapsAro
   }
 }
 
+// Each kept character moves by the key position ViTriPhanTuKhoa gives its place, whatever the key
+// holds: characters outside the table in the key or the text, a key longer or shorter than the
+// text, an empty key.
+TEST(SaveLoadDataScrambleTest, EachCharacterMovesByTheStretchedKeysPositionAtItsPlace) {
+  const struct {
+    std::string plain, key;
+  } cases[] = {{"2", "Tr8nd5"},           {"12;abc;3", "a:b"},  {"x:y|z", "3f9a2"}, {"abcdef", "::"},
+               {"abcdef", ""},            {"-12345", "z_z_z"},  {"", "abc"},        {"7;3;2024", "ab:cdefghijklmno"},
+               {"0000000000", "1:"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("plain '" + c.plain + "' key '" + c.key + "'");
+    const std::vector<int> shifts = SaveLoadData::ViTriPhanTuKhoa(c.plain, c.key);
+    std::string expected;
+    for (std::size_t i = 0; i < c.plain.size(); ++i) {
+      const int j = Position(c.plain[i]);
+      if (j >= 0) expected += SaveLoadData::banKyTu[static_cast<std::size_t>((j + shifts[i]) % kSize)];
+    }
+    EXPECT_EQ(SaveLoadData::MaHoaVigenere(c.plain, c.key), expected);
+    std::string kept;
+    for (const char ch : c.plain)
+      if (Position(ch) >= 0) kept += ch;
+    if (kept.size() == c.plain.size()) {
+      EXPECT_EQ(SaveLoadData::GiaiMaVigenere(expected, c.key), c.plain);
+    }
+  }
+}
+
 TEST(SaveLoadDataScrambleTest, KnownValues) {
   EXPECT_EQ(SaveLoadData::MaHoaVigenere("abc", "1"), "bcd");
   EXPECT_EQ(SaveLoadData::MaHoaVigenere(" ", "1"), "0");  // the last entry wraps to the first

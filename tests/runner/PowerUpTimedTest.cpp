@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <vector>
 
 #include "runner/PowerUpsFixture.h"
+#include "state/ModulesHelpers.h"
 
 namespace {
 
@@ -233,7 +235,7 @@ TEST_F(PowerUpTimedTest, ARevivesResetTakesTheModelsAndTheXPointShareBack) {
   for (TypeItems kind : {TypeItems::sneaker, TypeItems::magnet, TypeItems::jetpack}) hero->RunFunctionItem(kind, 0.0f, false);
   hero->RunFunctionItem(TypeItems::hoverbike, 0.0f, false);  // replaces the jetpack's model with the cable's
   Modules::itemRocket = PowerUpsFixture::MakeModel("RocketAgain");
-  Modules::SetModelUseItem(*runner, "N01", *Modules::itemRocket, "Rocket", true);
+  hero->worn.Wear(*runner, "N01", *Modules::itemRocket, WornModels::Kind::rocket);
   Modules::xPointPlayer = 3;
   hero->RunFunctionItem(TypeItems::xpoint, 0.0f, false);
   ASSERT_EQ(Modules::xPointPlayer, 6);
@@ -241,6 +243,94 @@ TEST_F(PowerUpTimedTest, ARevivesResetTakesTheModelsAndTheXPointShareBack) {
   for (const char* name : {"Skis", "ShoeLeft", "ShoeRight", "Magnet", "Rocket", "Cable"})
     EXPECT_EQ(ModelCount(name), 0) << name;
   EXPECT_EQ(Modules::xPointPlayer, 3);
+}
+
+// ---------------------------------------------------------------- the worn models
+
+// Each power-up's model is worn on the bone while it runs, switched off (kept) when it ends, and
+// the same object is worn again by the next take; models kept in advance are what takes show.
+TEST_F(PowerUpTimedTest, APowerUpsModelIsWornOnItsBoneKeptHiddenAfterAndWornAgainByTheNextTake) {
+  struct Case {
+    const char* model;
+    void (*take)(HeroController&);
+    void (*end)(HeroController&);
+  };
+  const Case cases[] = {
+      {"ShoeLeft", [](HeroController& h) { h.RunFunctionItem(TypeItems::sneaker, 0.0f, false); },
+       [](HeroController& h) { h.RemovePowerItem(); }},
+      {"ShoeRight", [](HeroController& h) { h.RunFunctionItem(TypeItems::sneaker, 0.0f, false); },
+       [](HeroController& h) { h.RemovePowerItem(); }},
+      {"Magnet", [](HeroController& h) { h.RunFunctionItem(TypeItems::magnet, 0.0f, false); },
+       [](HeroController& h) { h.RemoveMagnetItem(true); }},
+      {"Rocket", [](HeroController& h) { h.RunFunctionItem(TypeItems::jetpack, 0.0f, false); },
+       [](HeroController& h) { h.RemoveRocketItem(false); }},
+      {"Cable", [](HeroController& h) { h.RunFunctionItem(TypeItems::hoverbike, 0.0f, false); },
+       [](HeroController& h) { h.RemoveCableItem(false); }},
+      {"Skis",
+       [](HeroController& h) {
+         Modules::totalSkis = 1;
+         h.UseSkis();
+       },
+       [](HeroController& h) { h.RemoveSkisItem(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    c.take(*hero);
+    ASSERT_EQ(ModelCount(c.model), 1);
+    Ref<GameObject> first(Modules::GetChildGameObject(*runner, c.model));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->parent(), bone) << "on the bone the template's rule names";
+    EXPECT_TRUE(first->activeInHierarchy());
+    c.end(*hero);
+    ASSERT_TRUE(first) << "kept, not destroyed";
+    EXPECT_FALSE(first->activeSelf()) << "hidden once the power-up ends";
+    EXPECT_EQ(ModelCount(c.model), 0);
+    first->transform().localPosition = Vec3(7.0f);  // anything the next take must put right
+    Frames(2);
+    c.take(*hero);
+    EXPECT_EQ(Modules::GetChildGameObject(*runner, c.model), first.Get()) << "the same object, worn again";
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_EQ(first->transform().localPosition, Vec3(0.0f)) << "posed by the rule again";
+    EXPECT_EQ(ModelCount(c.model), 1);
+    c.end(*hero);
+    ClearPanels();
+  }
+}
+
+TEST_F(PowerUpTimedTest, ModelsKeptInAdvanceAreHiddenAndAreTheOnesTakesShow) {
+  hero->KeepPowerUpModels();
+  std::vector<Ref<GameObject>> kept;
+  for (const char* name : {"Skis", "ShoeLeft", "ShoeRight", "Magnet", "Rocket", "Cable"}) {
+    SCOPED_TRACE(name);
+    GameObject* model = Modules::GetChildGameObject(*runner, name);
+    ASSERT_NE(model, nullptr) << "made in advance";
+    EXPECT_FALSE(model->activeSelf()) << "and not shown";
+    EXPECT_EQ(model->parent(), bone);
+    kept.emplace_back(model);
+  }
+  hero->KeepPowerUpModels();
+  EXPECT_EQ(Modules::GetChildGameObject(*runner, "Magnet"), kept[3].Get()) << "kept once";
+  EXPECT_EQ(bone->children().size(), kept.size());
+  hero->RunFunctionItem(TypeItems::magnet, 0.0f, false);
+  Modules::totalSkis = 1;
+  hero->UseSkis();
+  EXPECT_TRUE(kept[3]->activeSelf());
+  EXPECT_TRUE(kept[0]->activeSelf());
+  EXPECT_EQ(hero->skisNow.Get(), kept[0].Get());
+  EXPECT_EQ(bone->children().size(), kept.size()) << "no new copy";
+}
+
+TEST_F(PowerUpTimedTest, AnotherBoardTemplateReplacesTheKeptBoard) {
+  Modules::totalSkis = 2;
+  hero->UseSkis();
+  Ref<GameObject> old(hero->skisNow.Get());
+  hero->RemoveSkisItem(true);
+  hero->mySkis = MakeModel("OtherBoardTemplate");  // the player chose another board
+  hero->UseSkis();
+  EXPECT_FALSE(old) << "the copy of the old board goes";
+  ASSERT_NE(hero->skisNow.Get(), nullptr);
+  EXPECT_EQ(ModelCount("Skis"), 1);
+  EXPECT_EQ(CountNamed(*bone, "Skis"), 1);
 }
 
 // ---------------------------------------------------------------- stocks

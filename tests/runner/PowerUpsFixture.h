@@ -168,12 +168,13 @@ class PowerUpsFixture : protected SettingsFolder, public paneltest::PowerUpPanel
     const std::string name = PlayingClip();
     return name.empty() ? 0.0f : clips->State(name)->speed;
   }
-  // How many models of that name the runner carries (on the bone or elsewhere).
+  // How many models of that name the runner shows (on the bone or elsewhere); a model taken off
+  // is kept switched off and does not count.
   int ModelCount(const std::string& name) const { return CountNamed(*runner, name); }
   static int CountNamed(const GameObject& object, const std::string& name) {
     int count = 0;
     for (const auto& child : object.children()) {
-      if (child->destroyPending()) continue;
+      if (child->destroyPending() || !child->activeSelf()) continue;
       count += (child->name() == name) + CountNamed(*child, name);
     }
     return count;

@@ -269,7 +269,7 @@ void PageMainGame::SetupCharacterStart() {
   Modules::PlayAudioClipFree(Modules::audioSurprise, false);
   GameObject& character = *Modules::mainCharacter;
   auto& hero = RequiredComponent<HeroController>(character, "HeroController");
-  Modules::RemoveModelUseItem(character, "Skis");
+  hero.worn.TakeOff(WornModels::Kind::skis);
   pointHeroTarget = character.transform().position();
   const Vec3 mark = hero.pointShowHero ? hero.pointShowHero->transform().position() : pointHeroTarget;
   character.transform().SetPosition(Vec3(mark.x, Modules::pointHeroTerrain, mark.z));

@@ -156,8 +156,10 @@ void PageMainGame::AttachBoard(HeroController* hero) {
     hero->mySkis = templ;
     break;
   }
+  // The runner that will play gets its power-ups' models now, so that taking one never makes one.
+  hero->KeepPowerUpModels();
   if (GameObject* board = hero->mySkis.Get())
-    Modules::SetModelUseItem(*hero->gameObject(), hero->codeBody, *board, "Skis", true);
+    hero->worn.Wear(*hero->gameObject(), hero->codeBody, *board, WornModels::Kind::skis);
 }
 
 void PageMainGame::PlacePoliceCar(float heroHeight) {

@@ -283,8 +283,7 @@ void PageConstructHero::LoadSkisChoose() {
   hero.SetupShowMenu(2);
   hero.CallAniMenu(hero.aniRunSkis, 1.0f, true);
   ShowSaleBadge(imageSaleSkis, board.iconSale);
-  Modules::RemoveModelUseItem(*preview, "Skis");
-  Modules::SetModelUseItem(*preview, hero.codeBody, templ, "Skis", true);
+  hero.worn.Wear(*preview, hero.codeBody, templ, WornModels::Kind::skis);
   Modules::SetLayer(*preview, "VOD-Hero", true);
   for (const auto& hidden : hero.listObjectHide)
     if (GameObject* part = hidden.Get()) part->SetActive(false);

@@ -71,9 +71,9 @@ void HeroController::SetAniAddBalloon() {
   RemoveProgress(TypeItems::hoverbike);
   HideBoardForRide();
   Modules::RunState::SetInForce(TypeItems::hoverbike, false);
-  Modules::RemoveModelUseItem(*gameObject(), "Cable");
+  worn.TakeOff(WornModels::Kind::cable);
   Modules::RunState::SetInForce(TypeItems::jetpack, false);
-  Modules::RemoveModelUseItem(*gameObject(), "Rocket");
+  worn.TakeOff(WornModels::Kind::rocket);
   Modules::RunState::SetInForce(TypeItems::trampoline, false);
   SetAniAfterFall();
   CallAniNew(aniMoveUp, TypeAniRun::balloonUp, false, 1.0f, 0.0f, -1.0f);

@@ -125,6 +125,9 @@ class HeroController : public platform::ComponentT<HeroController>, public HeroL
 
   void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy);
   void UseSkis();
+  // Makes the models of every power-up and of the runner's board (mySkis) in advance, hidden on
+  // their bones, so that no take during play makes one; for the runner that plays.
+  void KeepPowerUpModels();
   // End actions of the timed power-ups, run when their time panel closes.
   void RemoveSkisItem(bool setAni);
   void RemoveMagnetItem(bool setAni);
@@ -261,8 +264,9 @@ class HeroController : public platform::ComponentT<HeroController>, public HeroL
   void RaiseMultiplier(int amount);
   void TakeMissionItem();
   void TakeChallengeLetter();
-  // A copy of `model` on the runner under `name`; nullptr when there is no template or no rule.
-  platform::GameObject* AttachPowerUpModel(const platform::Ref<platform::GameObject>& model, std::string_view name);
+  // The model of `kind` made from `model` worn on the runner (its kept copy when there is one);
+  // nullptr when there is no template or no rule.
+  platform::GameObject* AttachPowerUpModel(const platform::Ref<platform::GameObject>& model, WornModels::Kind kind);
   // The time panel of `kind` with icon `iconIndex` of Modules::listIconItem (no icon past its end).
   void ShowPowerUpPanel(TypeItems kind, int iconIndex);
   bool HasClip(const HeroClip& clip) const;

@@ -1,7 +1,8 @@
 // What the runner carries of its power-ups: the boards (its own template, the one attached, the
-// one hidden during a ride), the challenge letter being picked up, the ride effect's widened body
-// collider, and the rules that do not need the engine (a pickup's lane, a power-up's panel icon,
-// the run set a ride or the board selects). A plain part of HeroController (its base).
+// one hidden during a ride), the models it wears (kept on it between uses), the challenge letter
+// being picked up, the ride effect's widened body collider, and the rules that do not need the
+// engine (a pickup's lane, a power-up's panel icon, the run set a ride or the board selects). A
+// plain part of HeroController (its base).
 #pragma once
 
 #include <cstddef>
@@ -11,12 +12,14 @@
 #include "platform/Ref.h"
 #include "state/TypeItems.h"
 #include "world/runner/TypeAniRun.h"
+#include "world/runner/WornModels.h"
 
 class HeroGear {
  public:
   platform::Ref<platform::GameObject> mySkis{"mySkis"};      // the character's own board template
   platform::Ref<platform::GameObject> skisNow{"skisNow"};    // the board attached by UseSkis
   platform::Ref<platform::GameObject> skisHide{"skisHide"};  // the board hidden during a ride
+  WornModels worn;  // the power-ups' models on the runner's bones, worn or kept hidden
   std::string valueChallenge;  // the challenge letter being picked up
   int indexChallenge = -1;     // ... and its place in the word
 

@@ -24,13 +24,7 @@ namespace {
 constexpr float kLabelDelay = 0.3f;          // the added-points effect's life
 constexpr float kChallengeShowSeconds = 2.0f;
 
-// Names of the models attached to the runner's transform.
-constexpr std::string_view kModelSkis = "Skis";
-constexpr std::string_view kModelShoeLeft = "ShoeLeft";
-constexpr std::string_view kModelShoeRight = "ShoeRight";
-constexpr std::string_view kModelMagnet = "Magnet";
-constexpr std::string_view kModelRocket = "Rocket";
-constexpr std::string_view kModelCable = "Cable";
+using Worn = WornModels::Kind;
 
 // Panel icons: entries of Modules::listIconItem.
 constexpr int kIconHoverboard = HeroGear::PanelIcon(TypeItems::hoverboard);
@@ -52,20 +46,20 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
     case TypeItems::key: wallet::Add(Modules::totalKey, 1); break;
     case TypeItems::sneaker:
       if (!Modules::usePower) {
-        AttachPowerUpModel(Modules::itemShoeLeft, kModelShoeLeft);
-        AttachPowerUpModel(Modules::itemShoeRight, kModelShoeRight);
+        AttachPowerUpModel(Modules::itemShoeLeft, Worn::shoeLeft);
+        AttachPowerUpModel(Modules::itemShoeRight, Worn::shoeRight);
       }
       Modules::RunState::SetInForce(TypeItems::sneaker, true);
       ShowPowerUpPanel(TypeItems::sneaker, kIconSneaker);
       break;
     case TypeItems::magnet:
-      if (!Modules::useMagnet) AttachPowerUpModel(Modules::itemMagnet, kModelMagnet);
+      if (!Modules::useMagnet) AttachPowerUpModel(Modules::itemMagnet, Worn::magnet);
       Modules::RunState::SetInForce(TypeItems::magnet, true);
       ShowPowerUpPanel(TypeItems::magnet, kIconMagnet);
       SetAniAddMagnet();
       break;
     case TypeItems::jetpack:
-      if (!Modules::useRocket) AttachPowerUpModel(Modules::itemRocket, kModelRocket);
+      if (!Modules::useRocket) AttachPowerUpModel(Modules::itemRocket, Worn::rocket);
       SetLaneFollowItem(pointXItems);
       Modules::RunState::PursuerFar();
       Modules::RunState::SetInForce(TypeItems::jetpack, true);
@@ -94,7 +88,7 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
     case TypeItems::headStart: wallet::AddCapped(Modules::totalHeadStart, 1, Modules::maxHeadstart); break;
     case TypeItems::mysteryBox: wallet::AddCapped(Modules::totalMysteryBox, 1, wallet::kUnbounded); break;
     case TypeItems::hoverbike:
-      if (!Modules::useCable) AttachPowerUpModel(Modules::itemCable, kModelCable);
+      if (!Modules::useCable) AttachPowerUpModel(Modules::itemCable, Worn::cable);
       SetLaneFollowItem(pointXItems);
       Modules::RunState::PursuerFar();
       Modules::RunState::SetInForce(TypeItems::hoverbike, true);
@@ -141,19 +135,19 @@ void HeroController::RemoveXPointItem() {
 
 void HeroController::RemovePowerItem() {
   Modules::RunState::SetInForce(TypeItems::sneaker, false);
-  Modules::RemoveModelUseItem(*gameObject(), kModelShoeLeft);
-  Modules::RemoveModelUseItem(*gameObject(), kModelShoeRight);
+  worn.TakeOff(Worn::shoeLeft);
+  worn.TakeOff(Worn::shoeRight);
 }
 
 void HeroController::RemoveMagnetItem(bool setAni) {
   Modules::RunState::SetInForce(TypeItems::magnet, false);
-  Modules::RemoveModelUseItem(*gameObject(), kModelMagnet);
+  worn.TakeOff(Worn::magnet);
   if (setAni) SetAniRemoveMagnet();
 }
 
 void HeroController::RemoveSkisItem(bool setAni) {
   Modules::RunState::SetInForce(TypeItems::hoverboard, false);
-  Modules::RemoveModelUseItem(*gameObject(), kModelSkis);
+  worn.TakeOff(Worn::skis);
   if (setAni) SetAniRemoveSkis();
 }
 
@@ -193,9 +187,7 @@ void HeroController::RemoveProgress(TypeItems codeItem) {
 }
 
 void HeroController::ResetItemUse() {
-  platform::GameObject& self = *gameObject();
-  for (std::string_view name : {kModelSkis, kModelShoeLeft, kModelShoeRight, kModelMagnet, kModelRocket, kModelCable})
-    Modules::RemoveModelUseItem(self, name);
+  worn.TakeOffAll();
   if (Modules::useXPoint) {
     Modules::xPointPlayer -= Modules::numberXpoint;
   }
@@ -235,7 +227,7 @@ void HeroController::SetAniAddRocket() {
   RemoveProgress(TypeItems::hoverbike);
   if (Modules::useCable) {
     Modules::RunState::SetInForce(TypeItems::hoverbike, false);
-    Modules::RemoveModelUseItem(*gameObject(), kModelCable);
+    worn.TakeOff(Worn::cable);
   }
   Modules::RunState::SetInForce(TypeItems::trampoline, false);
   HideBoardForRide();
@@ -246,7 +238,7 @@ void HeroController::SetAniAddCable() {
   RemoveProgress(TypeItems::jetpack);
   if (Modules::useRocket) {
     Modules::RunState::SetInForce(TypeItems::jetpack, false);
-    Modules::RemoveModelUseItem(*gameObject(), kModelRocket);
+    worn.TakeOff(Worn::rocket);
   }
   Modules::RunState::SetInForce(TypeItems::trampoline, false);
   HideBoardForRide();
@@ -271,13 +263,13 @@ void HeroController::RemoveJumperItem(bool setAni) {
 
 void HeroController::RemoveRocketItem(bool setAni) {
   Modules::RunState::SetInForce(TypeItems::jetpack, false);
-  Modules::RemoveModelUseItem(*gameObject(), kModelRocket);
+  worn.TakeOff(Worn::rocket);
   EndRide(setAni);
 }
 
 void HeroController::RemoveCableItem(bool setAni) {
   Modules::RunState::SetInForce(TypeItems::hoverbike, false);
-  Modules::RemoveModelUseItem(*gameObject(), kModelCable);
+  worn.TakeOff(Worn::cable);
   EndRide(setAni);
 }
 
@@ -305,7 +297,7 @@ void HeroController::UseSkis() {
   Modules::RunState::SetInForce(TypeItems::hoverboard, true);
   wallet::Spend(Modules::totalSkis, 1);
   Modules::SaveSkis();
-  skisNow = AttachPowerUpModel(mySkis, kModelSkis);
+  skisNow = AttachPowerUpModel(mySkis, Worn::skis);
   const TypeAniRun skisSet = BoardSet(typeAniRun);
   if (HasClip(aniCallSkis)) {
     typeAniRun = skisSet;
@@ -338,13 +330,29 @@ void HeroController::AudoHideChallenge() {
 // ------------------------------------------------------------------------------ private helpers
 
 platform::GameObject* HeroController::AttachPowerUpModel(const platform::Ref<platform::GameObject>& model,
-                                                         std::string_view name) {
+                                                         WornModels::Kind kind) {
   const platform::GameObject* original = model.Get();
   if (original == nullptr) {
-    platform::Log().warn("HeroController: no model template for '{}'; the power-up works without it", name);
+    platform::Log().warn("HeroController: no model template for '{}'; the power-up works without it",
+                         WornModels::NameOf(kind));
     return nullptr;
   }
-  return Modules::SetModelUseItem(*gameObject(), codeBody, *original, name, true);
+  return worn.Wear(*gameObject(), codeBody, *original, kind);
+}
+
+void HeroController::KeepPowerUpModels() {
+  const struct {
+    const platform::Ref<platform::GameObject>& model;
+    WornModels::Kind kind;
+  } models[] = {{mySkis, Worn::skis},
+                {Modules::itemShoeLeft, Worn::shoeLeft},
+                {Modules::itemShoeRight, Worn::shoeRight},
+                {Modules::itemMagnet, Worn::magnet},
+                {Modules::itemRocket, Worn::rocket},
+                {Modules::itemCable, Worn::cable}};
+  for (const auto& entry : models)
+    if (const platform::GameObject* original = entry.model.Get())
+      worn.Keep(*gameObject(), codeBody, *original, entry.kind);
 }
 
 void HeroController::ShowPowerUpPanel(TypeItems kind, int iconIndex) {
@@ -364,7 +372,7 @@ void HeroController::SelectRunSet(TypeAniRun set) {
 }
 
 void HeroController::HideBoardForRide() {
-  if (platform::GameObject* board = Modules::HideModelUseItem(*gameObject(), kModelSkis)) skisHide = board;
+  if (platform::GameObject* board = worn.TakeOff(Worn::skis)) skisHide = board;
 }
 
 void HeroController::EndRide(bool setAni) {

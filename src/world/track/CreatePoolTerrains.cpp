@@ -2,6 +2,7 @@
 #include "world/track/CreatePoolTerrains.h"
 
 #include "platform/Log.h"
+#include "world/track/HighItemsController.h"
 
 using platform::GameObject;
 
@@ -56,6 +57,7 @@ void CreatePoolTerrains::BuildOne() {
   platform::Ref<TerrainInformation> built;
   if (const GameObject* segmentTemplate = FindTemplate(code)) {
     GameObject* instance = GameObject::Instantiate(*segmentTemplate, gameObject());
+    instance->ReserveChildren(HighItemsController::kStreamPickups);
     auto* info = instance->GetComponent<TerrainInformation>();
     info->GetStart();
     instance->SetActive(false);

@@ -39,6 +39,14 @@ class HighItemsController : public platform::ComponentT<HighItemsController> {
   float distance = 5.0f;      // z spacing of stream coins
 
   static constexpr float kLaneWidth = 5.0f;
+  // The stream's pools: coins (a stream shows at most farMaxItems / distance of them, with room)
+  // and two power-ups of each of the five kinds beside it. All of them may be laid onto one
+  // segment (each is reparented onto the last shown one), so a pooled segment has room for them
+  // in its child list: laying the stream then never grows it.
+  static constexpr int kStreamCoins = 40;
+  static constexpr int kStreamItemsPerKind = 2;
+  static constexpr int kStreamItemKinds = 5;
+  static constexpr int kStreamPickups = kStreamCoins + kStreamItemKinds * kStreamItemsPerKind;
 
   // The generator on Modules::poolOthers, or nullptr when there is none: effects are then not
   // shown, nothing else depends on it.
