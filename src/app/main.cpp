@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -163,6 +164,9 @@ std::int64_t FrameLimit(const app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // One heap for every thread: a worker's own arena keeps the pages its work freed (the start-up
+  // content check's, about 3 MB), since glibc never gives back the top of a thread's arena.
+  mallopt(M_ARENA_MAX, 1);
   app::Options options;
   if (const auto stop = app::ParseCommandLine(argc, argv, options)) return *stop;
   HandleStopSignals();  // before the first file is read: any read may block
