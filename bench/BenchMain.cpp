@@ -7,7 +7,7 @@
 #include "session/SessionServices.h"
 
 int main(int argc, char** argv) {
-  mallopt(M_ARENA_MAX, 1);  // one heap for every thread, as the game's main sets it
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024);  // the allocator as the game's main sets it
   session::InstallServices();  // the game installs them with its scenes; benchmarks may build scenes without
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -164,9 +164,10 @@ std::int64_t FrameLimit(const app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // One heap for every thread: a worker's own arena keeps the pages its work freed (the start-up
-  // content check's, about 3 MB), since glibc never gives back the top of a thread's arena.
-  mallopt(M_ARENA_MAX, 1);
+  // A fixed trim threshold: glibc's own rises with every large block freed (a content file's
+  // buffer), after which a worker's arena kept the pages the start-up content check had freed
+  // (about 3 MB) for the whole run.
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
   app::Options options;
   if (const auto stop = app::ParseCommandLine(argc, argv, options)) return *stop;
   HandleStopSignals();  // before the first file is read: any read may block
