@@ -24,9 +24,14 @@ double MicrosBetween(Clock::time_point from, Clock::time_point to) {
 // Added right after the simulator, so it thinks at the same point of the frame as there.
 class HeadlessPlay::TimedBot : public platform::EngineSystem {
  public:
-  TimedBot(sim::Simulator& simulator, sim::Bot& bot) : simulator_(simulator), bot_(bot) {}
+  TimedBot(sim::Simulator& simulator, sim::Bot& bot, double letGoAfterSeconds)
+      : simulator_(simulator), bot_(bot), letGoAfterSeconds_(letGoAfterSeconds) {}
   void OnPhase(platform::EnginePhase phase, float) override {
     if (phase != platform::EnginePhase::frameStart || simulator_.GestureRunning()) return;
+    if (LetGo()) {
+      Wander();
+      return;
+    }
     const std::uint64_t allocationsBefore = MainThreadHeapAllocations();
     const auto start = Clock::now();
     try {
@@ -40,8 +45,30 @@ class HeadlessPlay::TimedBot : public platform::EngineSystem {
   std::uint64_t allocations = 0;
 
  private:
+  bool LetGo() {
+    if (Modules::statusGame != StatusGame::play) {
+      playSince_ = -1.0;
+      return false;
+    }
+    if (playSince_ < 0.0) playSince_ = simulator_.clock();
+    return letGoAfterSeconds_ > 0.0 && simulator_.clock() - playSince_ > letGoAfterSeconds_;
+  }
+
+  // Without the bot the runner keeps to a lane it may never crash in: it changes lanes now and
+  // then, two to the left and two to the right, as a player not looking would.
+  void Wander() {
+    if (simulator_.clock() < nextWander_) return;
+    nextWander_ = simulator_.clock() + kWanderSeconds;
+    simulator_.Swipe(wanderStep_++ % 4 < 2 ? "left" : "right");
+  }
+  static constexpr double kWanderSeconds = 0.8;
+
   sim::Simulator& simulator_;
   sim::Bot& bot_;
+  double nextWander_ = 0.0;
+  int wanderStep_ = 0;
+  double letGoAfterSeconds_;
+  double playSince_ = -1.0;
 };
 
 HeadlessPlay::HeadlessPlay(const std::filesystem::path& profile, HeadlessPlayOptions options)
@@ -53,7 +80,7 @@ HeadlessPlay::HeadlessPlay(const std::filesystem::path& profile, HeadlessPlayOpt
   platform::AddStandardSystems(*engine_, {profile, platform::AudioOutput::none, platform::SaveMode::background});
   auto read = sim::ParseScenario(R"({"modules": {"gameGuide": "NO"}})");
   simulator_ = &engine_->AddSystem<sim::Simulator>(std::move(read.scenario), nullptr, kFrame);
-  timedBot_ = &engine_->AddSystem<TimedBot>(*simulator_, bot_);
+  timedBot_ = &engine_->AddSystem<TimedBot>(*simulator_, bot_, options.letGoAfterSeconds);
   simulator_->ApplyBeforeStart();
   content::RegisterGameScenes(*engine_);
   engine_->LoadScene(content::kLoadingScene);

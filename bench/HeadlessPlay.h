@@ -28,6 +28,10 @@ struct PlayFrame {
 struct HeadlessPlayOptions {
   std::uint64_t seed = 11;
   bool topSpeed = true;        // the game speed held at its ceiling (maxSpeedGame) during play
+  // Above 0: the bot lets go of the controls after this many seconds of play in a row and the
+  // runner changes lanes blindly until it crashes; the bot takes over again after the crash (the
+  // save-me offer, the end pages, the next run): for measures of the ends of runs.
+  double letGoAfterSeconds = 0.0;
 };
 
 class HeadlessPlay {

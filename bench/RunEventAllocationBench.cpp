@@ -1,6 +1,7 @@
 // What the moments of a run allocate at the malloc level, the bot playing at top speed: frames of
 // play (steady, and those that open a power-up panel), the crash, and the end of a run (the
-// save-me offer, the end pages' opening and showing, until the next run starts from the menu).
+// save-me offer, the end pages' opening and showing, until the next run starts from the menu),
+// over three ends of runs after the first (the bot lets go of the controls 45 s into each run).
 // The bot's own allocations are left out. With TRUNDELO_TRACE_ALLOCATIONS=play, panel, crash or
 // end the call stacks of that kind of frame are printed (bench/AllocationCounter.h) for
 // scripts/symbolise-allocations.
@@ -20,8 +21,15 @@
 
 namespace {
 
-constexpr double kWarmUpSeconds = 40.0;  // loading, the first runs and the pools' first use
-constexpr double kMeasuredSeconds = 240.0;
+// The warm-up lasts at least this long and until the first run has ended and the next started
+// (loading, the pools' first use, the end pages' first opening); then the measure lasts until
+// kMeasuredEnds more runs have ended and the next started, or until the time limit.
+constexpr double kWarmUpSeconds = 40.0;
+constexpr int kMeasuredEnds = 3;
+// The bot plays each run this long, then lets go and the runner crashes: a run lasts about a
+// minute (the bot alone now survives the whole measure at top speed).
+constexpr double kLetGoAfterSeconds = 45.0;
+constexpr double kMeasuredLimitSeconds = 1800.0;
 
 enum class Moment { play, panel, crash, end, other, count };
 constexpr std::array<std::string_view, static_cast<int>(Moment::count)> kNames{"play", "panel", "crash", "end", "other"};
@@ -55,11 +63,14 @@ void BM_RunEventAllocations(benchmark::State& state) {
   const std::filesystem::path profile = std::filesystem::temp_directory_path() / "trundelo-bench-run-events";
   const int traced = TracedMoment();
   for (auto _ : state) {
-    bench::HeadlessPlay game(profile, {.seed = 11, .topSpeed = true});
+    bench::HeadlessPlay game(profile, {.seed = 11, .topSpeed = true, .letGoAfterSeconds = kLetGoAfterSeconds});
     game.RunUntil(kWarmUpSeconds);
+    while (game.bot().runsStarted() < 2 && game.clock() < kMeasuredLimitSeconds) game.Frame();
+    const int runsBefore = game.bot().runsStarted();
+    const double start = game.clock();
     std::array<std::uint64_t, kNames.size()> frames{}, allocations{}, allocatingFrames{}, worst{};
     if (traced >= 0) bench::StartAllocationTrace();
-    while (game.clock() < kWarmUpSeconds + kMeasuredSeconds) {
+    while (game.bot().runsStarted() < runsBefore + kMeasuredEnds && game.clock() < start + kMeasuredLimitSeconds) {
       const StatusGame before = Modules::statusGame;
       const int panelsBefore = PanelsShown();
       const int mark = bench::AllocationTraceMark();
@@ -81,6 +92,8 @@ void BM_RunEventAllocations(benchmark::State& state) {
       state.counters[name + "WorstFrame"] = static_cast<double>(worst[m]);
     }
     state.counters["runs"] = game.bot().runsStarted();
+    state.counters["measuredEnds"] = game.bot().runsStarted() - runsBefore;
+    state.counters["measuredSeconds"] = game.clock() - start;
   }
   std::filesystem::remove_all(profile);
 }

@@ -28,6 +28,51 @@ Animation::Animation(const Animation& original)
   }
 }
 
+namespace {
+
+bool SameStates(const std::vector<std::unique_ptr<AnimationState>>& a, const std::vector<std::unique_ptr<AnimationState>>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i]->name() != b[i]->name() || &a[i]->clip() != &b[i]->clip()) return false;
+  return true;
+}
+
+}  // namespace
+
+Animation& Animation::operator=(const Animation& original) {
+  if (this == &original) return *this;
+  ComponentT<Animation>::operator=(original);
+  AnimationPlayer::operator=(original);
+  defaultClip = original.defaultClip;
+  playAutomatically = original.playAutomatically;
+  if (!SameStates(states_, original.states_)) {
+    states_.clear();
+    pose_.Clear();
+    serial_ = 0;
+    for (const auto& state : original.states_) {
+      AnimationState& copy = AddClip(state->clip_, state->name_);
+      copy.speed = state->speed;
+      copy.wrapMode = state->wrapMode;
+    }
+    return *this;
+  }
+  for (std::size_t i = 0; i < states_.size(); ++i) {
+    AnimationState& state = *states_[i];
+    const AnimationState& from = *original.states_[i];
+    state.speed = from.speed;
+    state.wrapMode = from.wrapMode;
+    state.head_ = AnimationPlayhead{};
+    state.span_ = PlayheadSpan{};
+    state.weight_ = 0.0f;
+    state.targetWeight_ = 0.0f;
+    state.fadeRate_ = 0.0f;
+    state.playing_ = false;
+    state.stepped_ = false;
+  }
+  serial_ = static_cast<std::uint32_t>(states_.size());  // as many as a copy's AddClip calls
+  return *this;
+}
+
 AnimationState& Animation::AddClip(ClipPtr clip, std::string name) {
   if (!clip) throw ContentError(fmt::format("Animation on '{}': a clip to add is missing", gameObject() ? this->name() : ""));
   if (name.empty()) name = clip->name();

@@ -61,7 +61,9 @@ class Animation final : public ComponentT<Animation>, public AnimationPlayer {
  public:
   Animation() = default;
   Animation(const Animation& original);  // the clips and state settings, not what plays
-  Animation& operator=(const Animation&) = delete;
+  // The same, into this player (a reset in place): states of the same names and clips are reset
+  // where they are and keep their bound curves, so that nothing is allocated or bound again.
+  Animation& operator=(const Animation& original);
   const char* TypeName() const override { return "Animation"; }
 
   // Adds a state playing `clip` under `name` (the clip's name when empty); a state of that name

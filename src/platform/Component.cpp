@@ -9,6 +9,11 @@ namespace platform {
 
 Component::Component(const Component& original) : Object(original), enabled_(original.enabled_) {}
 
+Component& Component::operator=(const Component& original) {
+  enabled_ = original.enabled_;
+  return *this;
+}
+
 Component::~Component() {
   if (Engine* engine = Engine::TryGet()) {
     engine->StopRoutinesOf(*this);

@@ -86,6 +86,12 @@ class Component : public Object {
   bool CallMethod(std::string_view method, const MessageArg& arg = {});
 
   virtual std::unique_ptr<Component> Clone() const = 0;
+  // Resetting a copy in place (GameObject::ResetCopy): whether this class can take the settings
+  // and state of an original of its class by assignment, and the assignment itself, which must
+  // leave the component as its copy constructor would make it (its back-end state aside, which
+  // the disable and destroy callbacks before it and the creation callbacks after it look after).
+  virtual bool CanAssignFrom() const { return false; }
+  virtual void AssignFrom(const Component& original) { (void)original; }
   virtual const char* TypeName() const = 0;
   // Whether this component is of the class `kind` or of a class derived from it (classes made
   // with ComponentT; typed lookups of other classes use dynamic_cast).
@@ -97,6 +103,7 @@ class Component : public Object {
  protected:
   Component() = default;
   Component(const Component& original);  // settings are copied, identity and state are not
+  Component& operator=(const Component& original);  // the same: only the enabled setting
 
  private:
   friend class GameObject;
@@ -147,6 +154,11 @@ class ComponentT : public Base {
 
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  bool CanAssignFrom() const override { return std::is_copy_assignable_v<Derived>; }
+  void AssignFrom(const Component& original) override {
+    if constexpr (std::is_copy_assignable_v<Derived>)
+      static_cast<Derived&>(*this) = static_cast<const Derived&>(original);
   }
   const MethodTable& Methods() const override {
     static const MethodTable table = [] {

@@ -106,6 +106,23 @@ class GameObject final : public Object {
   static GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
   static GameObject* Instantiate(const GameObject& original, Vec3 position, Quat rotation,
                                  GameObject* parent = nullptr);
+  // What ResetCopy keeps from one reset to the next, so that a reset allocates nothing once it
+  // has seen a hierarchy of that size.
+  struct ResetStorage {
+    CloneContext::FlatMap handles;
+    std::vector<std::pair<const GameObject*, GameObject*>> objects;  // (original, copy), depth-first
+  };
+  // Brings `copy`, made from the template `original` by Instantiate, back to what a new copy made
+  // now under `parent` (nullptr: the scene root) would be, reusing its objects, components and
+  // their memory and keeping their handles. It runs the callbacks of destroying the copy
+  // (OnDisable, OnDestroy) and of making one (Awake, OnEnable, then Start), gives the components
+  // new places behind everything made so far in the frame loop's order, copies every setting and
+  // state from `original` (references inside it pointing into `copy`) and puts `copy` last among
+  // `parent`'s children. Children added to `copy` since it was made (after its original's
+  // children) are kept as they are. Returns false, changing nothing, when `copy` no longer has
+  // `original`'s objects and components, or one of its classes cannot be reset in place.
+  static bool ResetCopy(GameObject& copy, const GameObject& original, GameObject* parent, ResetStorage& storage);
+
   // The first active object with that name, searched depth-first through the scene.
   static GameObject* Find(std::string_view name);
   // Destroyed at the end of the frame (with its children); `DestroyImmediate` at once.
@@ -190,6 +207,10 @@ class GameObject final : public Object {
   static GameObject* InstantiateAt(const GameObject& original, GameObject* parent,
                                    const Vec3* position, const Quat* rotation);
   void Attach(std::unique_ptr<Component> component);
+  // ResetCopy's steps (GameObjectReset.cpp).
+  static bool HasShapeOf(const GameObject& copy, const GameObject& original);
+  static void PairWithOriginal(const GameObject& original, GameObject& copy, ResetStorage& storage);
+  static void MoveUnder(GameObject& copy, GameObject* parent, RootList list);
   void RefreshActive(bool parentActive);
   bool ParentActive() const { return parent_ ? parent_->activeInHierarchy_ : rootList_ != RootList::templates; }
   std::vector<std::unique_ptr<GameObject>>& SiblingList();

@@ -54,16 +54,31 @@ Object* ObjectTable::Resolve(Handle handle) const {
 }
 
 CloneContext::CloneContext() : previous_(currentClone) { currentClone = this; }
+CloneContext::CloneContext(FlatMap& storage) : flat_(&storage), previous_(currentClone) {
+  storage.clear();
+  currentClone = this;
+}
 CloneContext::~CloneContext() { currentClone = previous_; }
 
 namespace {
 std::uint64_t Key(Handle h) { return (std::uint64_t{h.index} << 32) | h.generation; }
 }  // namespace
 
-void CloneContext::Map(Handle original, Handle copy) { map_.emplace(Key(original), copy); }
+void CloneContext::Map(Handle original, Handle copy) {
+  if (flat_ != nullptr)
+    flat_->emplace_back(Key(original), copy);
+  else
+    map_.emplace(Key(original), copy);
+}
 
 Handle CloneContext::ReservedFor(Handle original) {
   if (!currentClone) return {};
+  if (const FlatMap* flat = currentClone->flat_) {
+    const std::uint64_t key = Key(original);
+    for (const auto& [from, to] : *flat)
+      if (from == key) return to;
+    return {};
+  }
   auto found = currentClone->map_.find(Key(original));
   return found != currentClone->map_.end() ? found->second : Handle{};
 }

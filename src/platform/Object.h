@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -46,7 +47,12 @@ class ObjectTable {
 // for their copies, so that references between objects of the copied hierarchy point into the copy.
 class CloneContext {
  public:
+  // Pairs of handle keys and copies, kept by a caller that maps the same hierarchy again and
+  // again (a reset), so that mapping allocates nothing once it is large enough.
+  using FlatMap = std::vector<std::pair<std::uint64_t, Handle>>;
+
   CloneContext();
+  explicit CloneContext(FlatMap& storage);
   ~CloneContext();
   CloneContext(const CloneContext&) = delete;
   CloneContext& operator=(const CloneContext&) = delete;
@@ -59,6 +65,7 @@ class CloneContext {
 
  private:
   std::unordered_map<std::uint64_t, Handle> map_;
+  FlatMap* flat_ = nullptr;  // used instead of map_ when given
   CloneContext* previous_;
 };
 

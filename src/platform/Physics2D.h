@@ -78,6 +78,7 @@ class Rigidbody2D : public ComponentT<Rigidbody2D> {
 
   Rigidbody2D() = default;
   Rigidbody2D(const Rigidbody2D& original);
+  Rigidbody2D& operator=(const Rigidbody2D&) = delete;  // not reset in place
   ~Rigidbody2D() override;
 
   // A force for the next physics step (kg * px / s^2). Wakes the body.
@@ -124,6 +125,7 @@ class BoxCollider2D : public ComponentT<BoxCollider2D> {
 
   BoxCollider2D() = default;
   BoxCollider2D(const BoxCollider2D& original);
+  BoxCollider2D& operator=(const BoxCollider2D&) = delete;  // not reset in place
   ~BoxCollider2D() override;
 
   // Sizes and centres the box on the object's RectTransform rectangle.

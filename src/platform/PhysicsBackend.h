@@ -109,6 +109,11 @@ struct PhysicsWorld::Backend {
   btCollisionObject queryObject;
 };
 
+// A collider's or body's Bullet side made as new in the memory it has (for a component reset in
+// place while out of the world): the same state as a first entry would find, nothing allocated.
+void RenewBackend(ColliderBackend& backend);
+void RenewBackend(BodyBackend& backend);
+
 // Which collider a part of a collision object is (`index`: compound child or -1).
 Collider* ColliderOf(const btCollisionObject* object, int index);
 

@@ -36,6 +36,19 @@ Collider::Collider(const Collider& original)
       friction(original.friction),
       bounciness(original.bounciness) {}
 
+Collider& Collider::operator=(const Collider& original) {
+  if (this == &original) return *this;
+  Component::operator=(original);
+  isTrigger = original.isTrigger;
+  center = original.center;
+  friction = original.friction;
+  bounciness = original.bounciness;
+  Leave();
+  wantsWorld_ = false;
+  if (backend_) RenewBackend(*backend_);
+  return *this;
+}
+
 Collider::~Collider() { Leave(); }
 
 void Collider::OnEnable() {
@@ -112,6 +125,25 @@ Rigidbody::Rigidbody(const Rigidbody& original)
       interpolate(original.interpolate),
       freezeRotation(original.freezeRotation),
       freezePositionZ(original.freezePositionZ) {}
+
+Rigidbody& Rigidbody::operator=(const Rigidbody& original) {
+  if (this == &original) return *this;
+  ComponentT<Rigidbody>::operator=(original);
+  mass = original.mass;
+  drag = original.drag;
+  isKinematic = original.isKinematic;
+  useGravity = original.useGravity;
+  interpolate = original.interpolate;
+  freezeRotation = original.freezeRotation;
+  freezePositionZ = original.freezePositionZ;
+  Leave();
+  wantsWorld_ = false;
+  velocity_ = Vec3(0.0f);
+  angularVelocity_ = Vec3(0.0f);
+  sleepRequested_ = false;
+  if (backend_) RenewBackend(*backend_);
+  return *this;
+}
 
 Rigidbody::~Rigidbody() { Leave(); }
 

@@ -58,6 +58,9 @@ class Collider : public Component {
  protected:
   Collider();
   Collider(const Collider& original);  // settings only
+  // The same, into a collider out of the world (a reset in place): its Bullet objects are made
+  // as new where they are, so that it joins the world again as a new collider would.
+  Collider& operator=(const Collider& original);
 
  private:
   friend class PhysicsWorld;
@@ -122,6 +125,8 @@ class Rigidbody final : public ComponentT<Rigidbody> {
  public:
   Rigidbody();
   Rigidbody(const Rigidbody& original);  // settings only
+  // The same, into a body out of the world (a reset in place), its Bullet body made as new.
+  Rigidbody& operator=(const Rigidbody& original);
   ~Rigidbody() override;
   const char* TypeName() const override { return "Rigidbody"; }
 

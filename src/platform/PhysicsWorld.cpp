@@ -242,6 +242,48 @@ Collider* ColliderOf(const btCollisionObject* object, int index) {
   return nullptr;
 }
 
+// A Bullet object destroyed and made again where it is: every field as its constructor sets it.
+template <class T, class... Args>
+void Remake(T& object, Args&&... args) {
+  object.~T();
+  ::new (static_cast<void*>(&object)) T(std::forward<Args>(args)...);
+}
+
+void RenewBackend(ColliderBackend& backend) {
+  std::unique_ptr<btCollisionShape> shape = std::move(backend.shape);
+  std::unique_ptr<btCollisionObject> object = std::move(backend.object);
+  Collider* collider = backend.collider;
+  const ShapeKey key = backend.shapeKey;
+  backend = ColliderBackend{};
+  backend.collider = collider;
+  backend.shape = std::move(shape);  // shapes hold only their dimensions: kept for the same key
+  backend.shapeKey = key;
+  if (object) {
+    Remake(*object);
+    object->setUserPointer(&backend);
+    object->setUserIndex(static_cast<int>(ObjectKind::collider));
+    backend.object = std::move(object);
+  }
+}
+
+void RenewBackend(BodyBackend& backend) {
+  BodyBackend renewed;
+  renewed.rigidbody = backend.rigidbody;
+  renewed.body = std::move(backend.body);
+  renewed.compound = std::move(backend.compound);
+  renewed.empty = std::move(backend.empty);
+  renewed.solids = std::move(backend.solids);
+  renewed.triggers = std::move(backend.triggers);
+  renewed.solids.clear();
+  renewed.triggers.clear();
+  backend = std::move(renewed);
+  Remake(*backend.compound, false, 2);
+  btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, backend.empty.get());
+  Remake(*backend.body, info);
+  backend.body->setUserPointer(&backend);
+  backend.body->setUserIndex(static_cast<int>(ObjectKind::body));
+}
+
 // --- Setup ----------------------------------------------------------------------------------
 
 PhysicsWorld::PhysicsWorld() {

@@ -20,10 +20,10 @@ class Ref {
   Ref(T* object) : handle_(object ? object->handle() : Handle{}) {}  // NOLINT: implicit by design
   Ref(T* object, const char* label) : handle_(object ? object->handle() : Handle{}), label_(label) {}
 
-  // Copies made while a hierarchy is instantiated point into the copy.
+  // Copies made while a hierarchy is instantiated (or reset from its original) point into the copy.
   Ref(const Ref& other) : handle_(CloneContext::Remap(other.handle_)), label_(other.label_) {}
   Ref& operator=(const Ref& other) {
-    handle_ = other.handle_;
+    handle_ = CloneContext::Remap(other.handle_);
     if (other.label_ != kNoLabel) label_ = other.label_;
     return *this;
   }

@@ -32,6 +32,7 @@ class ScrollView : public ComponentT<ScrollView>, public PointerTarget {
 
   ScrollView() = default;
   ScrollView(const ScrollView& original);  // settings only; motion and drags are not copied
+  ScrollView& operator=(const ScrollView&) = delete;  // not reset in place
 
   Vec2 velocity() const { return velocity_; }
   void SetVelocity(Vec2 velocity) { velocity_ = velocity; }

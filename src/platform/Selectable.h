@@ -49,6 +49,7 @@ class Selectable : public Component, public PointerTarget {
         targetGraphic(original.targetGraphic),
         colors(original.colors),
         interactable_(original.interactable_) {}
+  Selectable& operator=(const Selectable&) = delete;  // not reset in place
 
   Graphic* tintedGraphic() const;
   void ApplyState();

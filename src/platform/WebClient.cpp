@@ -32,17 +32,16 @@ void AppendEscaped(CURL* easy, std::string& out, const std::string& text) {
 }
 
 // name=value&name2=value2, in the order the fields were added.
-std::string EncodeForm(CURL* easy, const WebForm& form) {
-  std::string body;
+void EncodeForm(CURL* easy, const std::vector<std::pair<std::string, std::string>>& fields, std::string& body) {
+  body.clear();
   bool first = true;
-  for (const auto& [name, value] : form.Fields()) {
+  for (const auto& [name, value] : fields) {
     if (!first) body += '&';
     first = false;
     AppendEscaped(easy, body, name);
     body += '=';
     AppendEscaped(easy, body, value);
   }
-  return body;
 }
 
 // Options every transfer shares, taken from the client's settings when the transfer starts.
@@ -78,10 +77,18 @@ WebForm& WebForm::Add(std::string name, std::string value) {
   return *this;
 }
 
-// One transfer, owned by the worker from the moment it is queued.
+// One transfer, owned by the worker from the moment it is queued. The game's thread only fills
+// in what was asked (into strings kept from the transfer before, so that a request costs it no
+// allocation once they are long enough); the worker makes curl's handle, escapes the form and
+// sets every option, and hands the transfer back with its reply to be used again.
 struct WebClient::Transfer {
   std::uint64_t id = 0;
   WebReplyKind kind = WebReplyKind::text;
+  std::string url;
+  bool hasForm = false;
+  std::vector<std::pair<std::string, std::string>> fields;
+  std::string authorization;
+  WebClientSettings settings;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   std::string postBody;  // curl reads it in place until the transfer ends
@@ -94,9 +101,42 @@ struct WebClient::Transfer {
   Transfer() = default;
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
-  ~Transfer() {
+  ~Transfer() { ReleaseCurl(); }
+
+  void ReleaseCurl() {
     curl_easy_cleanup(easy);
+    easy = nullptr;
     curl_slist_free_all(headers);
+    headers = nullptr;
+  }
+
+  // On the worker: curl's handle with every option of the request. False when curl has none.
+  bool Prepare() {
+    body.clear();
+    tooLarge = false;
+    errorText[0] = '\0';
+    easy = curl_easy_init();
+    if (easy == nullptr) return false;
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, static_cast<void*>(this));
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, static_cast<void*>(this));
+    ApplySettings(easy, settings);
+    if (!authorization.empty()) {
+      const std::string header = "Authorization: " + authorization;
+      headers = curl_slist_append(headers, header.c_str());
+    }
+    if (hasForm) {
+      EncodeForm(easy, fields, postBody);
+      // No "Expect: 100-continue" round trip before the body.
+      headers = curl_slist_append(headers, "Expect:");
+      curl_easy_setopt(easy, CURLOPT_POST, 1L);
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody.size()));
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, postBody.c_str());
+    }
+    if (headers != nullptr) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    return true;
   }
 
   static std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
@@ -118,6 +158,7 @@ struct WebClient::Reply {
   std::string error;
   std::string text;
   std::unique_ptr<WebPicture> picture;
+  std::unique_ptr<Transfer> transfer;  // back to the game's thread, to be used again
 };
 
 namespace {
@@ -201,12 +242,14 @@ struct WebClient::Worker {
         arrived.swap(incoming);
       }
       for (auto& transfer : arrived) {
-        if (curl_multi_add_handle(multi, transfer->easy) == CURLM_OK) {
+        if (transfer->Prepare() && curl_multi_add_handle(multi, transfer->easy) == CURLM_OK) {
           running.push_back(std::move(transfer));
         } else {
           Reply reply;
           reply.id = transfer->id;
           reply.error = "cannot start a web transfer";
+          transfer->ReleaseCurl();
+          reply.transfer = std::move(transfer);
           Finish(std::move(reply));
         }
       }
@@ -244,10 +287,12 @@ struct WebClient::Worker {
         DecodePicture(reply.text, transfer.maxPicturePixels, reply.error, reply.picture);
     }
     curl_multi_remove_handle(multi, transfer.easy);
+    transfer.ReleaseCurl();
     const auto found = std::find_if(running.begin(), running.end(),
                                     [&](const auto& owned) { return owned.get() == &transfer; });
     if (found != running.end()) {
       std::swap(*found, running.back());
+      reply.transfer = std::move(running.back());
       running.pop_back();
     }
     Finish(std::move(reply));
@@ -287,44 +332,31 @@ std::shared_ptr<WebRequest> WebClient::PostForm(std::string url, const WebForm& 
 std::shared_ptr<WebRequest> WebClient::Start(std::string url, WebReplyKind kind, const WebForm* form,
                                              std::string_view authorization) {
   std::shared_ptr<WebRequest> request(new WebRequest(std::move(url), kind));
-  auto transfer = std::make_unique<Transfer>();
-  transfer->id = nextId_++;
-  transfer->kind = kind;
-  transfer->maxBytes = settings_.maxReplyBytes;
-  transfer->maxPicturePixels = settings_.maxPicturePixels;
-  transfer->easy = worker_->multi != nullptr && worker_->thread.joinable() ? curl_easy_init() : nullptr;
-  CURL* easy = transfer->easy;
-  if (easy == nullptr) {
+  if (worker_->multi == nullptr || !worker_->thread.joinable()) {
     request->error_ = "cannot start a web transfer";
     request->done_ = true;
     return request;
   }
-
-  curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, static_cast<void*>(transfer.get()));
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Write);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, static_cast<void*>(transfer.get()));
-  ApplySettings(easy, settings_);
-
-  if (!authorization.empty()) {
-    const std::string header = "Authorization: " + std::string(authorization);
-    transfer->headers = curl_slist_append(transfer->headers, header.c_str());
-  }
-  if (form != nullptr) {
-    transfer->postBody = EncodeForm(easy, *form);
-    // No "Expect: 100-continue" round trip before the body.
-    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->postBody.size()));
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postBody.c_str());
-  }
-
-  if (transfer->headers != nullptr) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-
+  std::unique_ptr<Transfer> transfer = SpareTransfer();
+  transfer->id = nextId_++;
+  transfer->kind = kind;
+  transfer->url = request->url_;
+  transfer->hasForm = form != nullptr;
+  if (form != nullptr) transfer->fields = form->Fields();
+  transfer->authorization = authorization;
+  transfer->settings = settings_;
+  transfer->maxBytes = settings_.maxReplyBytes;
+  transfer->maxPicturePixels = settings_.maxPicturePixels;
   pending_.emplace_back(transfer->id, request);
   worker_->Queue(std::move(transfer));
   return request;
+}
+
+std::unique_ptr<WebClient::Transfer> WebClient::SpareTransfer() {
+  if (spare_.empty()) return std::make_unique<Transfer>();
+  std::unique_ptr<Transfer> transfer = std::move(spare_.back());
+  spare_.pop_back();
+  return transfer;
 }
 
 bool WebClient::HasFinishedReplies() const {
@@ -340,6 +372,7 @@ void WebClient::Poll() {
     taken_.swap(worker_->finished);
   }
   for (Reply& reply : taken_) {
+    if (reply.transfer) spare_.push_back(std::move(reply.transfer));
     const auto found = std::find_if(pending_.begin(), pending_.end(),
                                     [&](const auto& entry) { return entry.first == reply.id; });
     if (found == pending_.end()) continue;

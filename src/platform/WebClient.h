@@ -1,6 +1,7 @@
-// Web requests for the game: started from game code, run by a worker thread (the transfers, the
-// gzip inflation, the decoding of pictures) and handed to the game once per frame by Poll,
-// which only moves finished replies. Nothing here ever blocks or costs the calling thread a frame.
+// Web requests for the game: started from game code, run by a worker thread (curl's set-up and
+// the form's escaping, the transfers, the gzip inflation, the decoding of pictures) and handed
+// to the game once per frame by Poll, which only moves finished replies. Nothing here ever
+// blocks or costs the calling thread a frame.
 #pragma once
 
 #include <chrono>
@@ -130,6 +131,8 @@ class WebClient : public EngineSystem {
 
   std::shared_ptr<WebRequest> Start(std::string url, WebReplyKind kind, const WebForm* form,
                                     std::string_view authorization);
+  // A transfer handed back by the worker, or a new one.
+  std::unique_ptr<Transfer> SpareTransfer();
   static void LogFailure(const WebRequest& request);
 
   WebClientSettings settings_;
@@ -139,6 +142,7 @@ class WebClient : public EngineSystem {
   std::vector<std::pair<std::uint64_t, std::shared_ptr<WebRequest>>> pending_;
   std::uint64_t delivered_ = 0;
   std::vector<Reply> taken_;  // replies moved out of the worker, reused every frame
+  std::vector<std::unique_ptr<Transfer>> spare_;  // finished transfers, to be filled again
 };
 
 // Waits in a routine until the request is done; a request already done does not wait. The

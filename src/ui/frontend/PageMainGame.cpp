@@ -197,12 +197,30 @@ void PageMainGame::ResetGame() {
 
 GameObject* PageMainGame::Character() const { return Modules::mainCharacter.Get(); }
 
+GameObject* PageMainGame::ResetOrInstantiate(ObjectRef& kept, ObjectRef& keptTemplate, GameObject& templ,
+                                             GameObject* parent, bool destroyAtOnce) {
+  GameObject* old = kept.Get();
+  if (old != nullptr && keptTemplate.Get() == &templ && GameObject::ResetCopy(*old, templ, parent, resetStorage_))
+    return old;
+  if (old != nullptr) {
+    if (auto* shadow = old->GetComponent<ShadowFixed>()) shadow->RemoveShadow();
+    destroyAtOnce ? GameObject::DestroyImmediate(old) : GameObject::Destroy(old);
+  }
+  kept.Reset();
+  keptTemplate = &templ;
+  return GameObject::Instantiate(templ, parent);
+}
+
 HeroController* PageMainGame::CreateCharacter(float h) {
   for (const auto& entry : Modules::listHeroUse) {
     GameObject* templ = entry.Get();
     const auto* candidate = templ != nullptr ? templ->GetComponent<HeroController>() : nullptr;
     if (candidate == nullptr || candidate->idHero != Modules::codeHeroUse) continue;
-    GameObject* character = GameObject::Instantiate(*templ, Modules::containMainGame.Get());
+    // What the last run attached to its runner goes with it (a new runner would not have it).
+    if (GameObject* old = Character())
+      if (auto* runner = old->GetComponent<HeroController>()) runner->DropRunAttachments();
+    GameObject* character =
+        ResetOrInstantiate(Modules::mainCharacter, runnerTemplate_, *templ, Modules::containMainGame.Get(), true);
     character->transform().SetPosition(Vec3(0.0f, h + 0.3f, 0.0f));
     Modules::mainCharacter = character;
     HeroController* hero = character->GetComponent<HeroController>();
@@ -215,11 +233,6 @@ HeroController* PageMainGame::CreateCharacter(float h) {
 void PageMainGame::CreateCharacters() {
   const float h = Modules::pointHeroTerrain;
   if (GameObject* rig = parentCam.Get()) rig->transform().SetPosition(Vec3(0.0f, h, 0.0f));
-  if (GameObject* old = Character()) {
-    if (auto* shadow = old->GetComponent<ShadowFixed>()) shadow->RemoveShadow();
-    GameObject::DestroyImmediate(old);
-    Modules::mainCharacter.Reset();
-  }
   HeroController* hero = CreateCharacter(h);
   if (hero == nullptr && Modules::codeHeroUse != kDefaultCharacter) {
     // A selected character the catalogue lacks (a damaged or foreign store): the default one runs,
@@ -229,7 +242,14 @@ void PageMainGame::CreateCharacters() {
     PageConstructHero::UseDefaultHero();
     hero = CreateCharacter(h);
   }
-  if (hero == nullptr) platform::Log().error("PageMainGame: no character template '{}'", Modules::codeHeroUse);
+  if (hero == nullptr) {
+    platform::Log().error("PageMainGame: no character template '{}'", Modules::codeHeroUse);
+    if (GameObject* old = Character()) {
+      if (auto* shadow = old->GetComponent<ShadowFixed>()) shadow->RemoveShadow();
+      GameObject::DestroyImmediate(old);
+    }
+    Modules::mainCharacter.Reset();
+  }
   AttachBoard(hero);
   PlacePoliceCar(h);
   CreatePursuer(h);

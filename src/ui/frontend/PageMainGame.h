@@ -145,6 +145,13 @@ class PageMainGame : public platform::ComponentT<PageMainGame> {
   void AttachBoard(class HeroController* hero);
   void PlacePoliceCar(float heroHeight);
   void CreatePursuer(float heroHeight);
+  // `kept` reset to a new copy of `templ` under `parent` (GameObject::ResetCopy) when it is one
+  // of `templ` still; else it is destroyed (at once or at the end of the frame) and a new copy
+  // made. The characters of a run are kept from one run to the next this way: nothing allocated.
+  platform::GameObject* ResetOrInstantiate(ObjectRef& kept, ObjectRef& keptTemplate, platform::GameObject& templ,
+                                           platform::GameObject* parent, bool destroyAtOnce);
+  ObjectRef runnerTemplate_{"runnerTemplate"}, pursuerTemplate_{"pursuerTemplate"}, carTemplate_{"carTemplate"};
+  platform::GameObject::ResetStorage resetStorage_;
   void StartPursuerWalk();
   void EnablePauseButton();
 };

@@ -166,23 +166,25 @@ void PageMainGame::PlacePoliceCar(float heroHeight) {
   CancelInvoke("HideCarPolice");
   GameObject* templ = policeCar.Get();
   if (templ == nullptr) return;
-  if (GameObject* old = carPolice.Get()) GameObject::Destroy(old);
   GameObject* firstSegment = nullptr;
   if (platform::Camera* camera = platform::Camera::Main())
     if (auto* terrain = camera->gameObject()->GetComponent<TerrainController>())
       if (!terrain->listShowTerrain.empty())
         if (TerrainInformation* segment = terrain->listShowTerrain.front().Get()) firstSegment = segment->gameObject();
-  GameObject* car = GameObject::Instantiate(*templ, firstSegment);
+  GameObject* car = ResetOrInstantiate(carPolice, carTemplate_, *templ, firstSegment, false);
   car->transform().SetPosition(Vec3(pointPoliceCar.x, pointPoliceCar.y + heroHeight, pointPoliceCar.z));
   car->SetActive(true);
   carPolice = car;
 }
 
 void PageMainGame::CreatePursuer(float heroHeight) {
-  if (GameObject* old = createEnemyLeft.Get()) GameObject::Destroy(old);
   GameObject* templ = enemyLeft.Get();
-  if (templ == nullptr) return;
-  GameObject* pursuer = GameObject::Instantiate(*templ, Modules::containMainGame.Get());
+  if (templ == nullptr) {
+    if (GameObject* old = createEnemyLeft.Get()) GameObject::Destroy(old);
+    return;
+  }
+  GameObject* pursuer =
+      ResetOrInstantiate(createEnemyLeft, pursuerTemplate_, *templ, Modules::containMainGame.Get(), false);
   pursuer->transform().SetPosition(
       Vec3(pointStartEnemyLeft.x, pointStartEnemyLeft.y + heroHeight, pointStartEnemyLeft.z));
   pursuer->transform().SetRotation(platform::Quat(1.0f, 0.0f, 0.0f, 0.0f));

@@ -199,13 +199,12 @@ void PageAchievement::ShowValues() {
 }
 
 void PageAchievement::ShowCharacter(bool afterRun) {
-  pages::RemoveCharacter(mainCharacter);
-  HeroController* hero = pages::ShowCharacter(*gameObject(), pointShowHero, Vec3(0.0f, 180.0f, 0.0f), scaleShowHero);
+  HeroController* hero =
+      pages::ShowCharacter(mainCharacter, *gameObject(), pointShowHero, Vec3(0.0f, 180.0f, 0.0f), scaleShowHero);
   if (hero == nullptr) return;
-  mainCharacter = hero->gameObject();
   // After a run the dazed model shows when the character has one; the characters of this game
   // have none, so the character itself stands in its menu pose either way.
-  if (GameObject* stunned = hero->modelIdelStun.Get(); stunned != nullptr && afterRun) stunned->SetActive(true);
+  if (GameObject* stunned = hero->modelIdelStun.Get()) stunned->SetActive(afterRun);
   hero->CallAniMenu(hero->aniIdleMenu, 1.0f, true);
 }
 

@@ -29,17 +29,36 @@ const GameObject* SelectedTemplate() {
   return first;
 }
 
+// The copy shown before, when it is still of `templ` and under `parent`.
+HeroController* KeptCopy(const platform::Ref<GameObject>& shown, const GameObject& templ, const GameObject& parent) {
+  GameObject* kept = shown.Get();
+  if (kept == nullptr || kept->destroyPending() || kept->parent() != &parent) return nullptr;
+  auto* hero = kept->GetComponent<HeroController>();
+  const auto* wanted = templ.GetComponent<HeroController>();
+  return hero != nullptr && hero->idHero == wanted->idHero ? hero : nullptr;
+}
+
 }  // namespace
 
-HeroController* ShowCharacter(GameObject& parent, platform::Vec3 position, platform::Vec3 euler, float scale) {
+HeroController* ShowCharacter(platform::Ref<GameObject>& shown, GameObject& parent, platform::Vec3 position,
+                              platform::Vec3 euler, float scale) {
   const GameObject* templ = SelectedTemplate();
-  if (templ == nullptr) return nullptr;
-  GameObject* character = GameObject::Instantiate(*templ, &parent);
-  auto* hero = character->GetComponent<HeroController>();
-  hero->SetupShowMenu(2);  // no body, no collider, no shadow: it only poses
-  character->transform().SetPosition(position);
-  character->transform().SetEulerAngles(euler);
-  character->transform().localScale = platform::Vec3(scale);
+  if (templ == nullptr) {
+    RemoveCharacter(shown);
+    return nullptr;
+  }
+  HeroController* hero = KeptCopy(shown, *templ, parent);
+  if (hero == nullptr) {
+    RemoveCharacter(shown);
+    GameObject* character = GameObject::Instantiate(*templ, &parent);
+    hero = character->GetComponent<HeroController>();
+    hero->SetupShowMenu(2);  // no body, no collider, no shadow: it only poses
+    shown = character;
+  }
+  GameObject& character = *hero->gameObject();
+  character.transform().SetPosition(position);
+  character.transform().SetEulerAngles(euler);
+  character.transform().localScale = platform::Vec3(scale);
   return hero;
 }
 

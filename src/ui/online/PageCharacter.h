@@ -11,11 +11,13 @@ class HeroController;
 
 namespace pages {
 
-// A copy of the selected character (Modules::codeHeroUse, else the first of listHeroUse) under
-// `parent` at `position` turned by `euler` degrees and scaled by `scale`, without physics or
-// shadow (its menu pose); nullptr when the catalogue has no character.
-HeroController* ShowCharacter(platform::GameObject& parent, platform::Vec3 position, platform::Vec3 euler,
-                              float scale);
+// The selected character (Modules::codeHeroUse, else the first of listHeroUse) shown in `shown`
+// under `parent` at `position` turned by `euler` degrees and scaled by `scale`, without physics or
+// shadow (its menu pose). The copy shown before is kept and placed again while it is that
+// character, else it is removed and a new copy made. nullptr (and `shown` empty) when the
+// catalogue has no character.
+HeroController* ShowCharacter(platform::Ref<platform::GameObject>& shown, platform::GameObject& parent,
+                              platform::Vec3 position, platform::Vec3 euler, float scale);
 // Removes a character shown before (its shadow with it) and clears the reference.
 void RemoveCharacter(platform::Ref<platform::GameObject>& shown);
 

@@ -30,11 +30,8 @@ void PageHighScore::CallStart() {
     score->SetText("0");
     if (auto* countUp = score->gameObject()->GetComponent<EffectUpScore>()) countUp->StartEffect(Modules::totalScore);
   }
-  pages::RemoveCharacter(myHero);
-  if (HeroController* hero = pages::ShowCharacter(*gameObject(), pointBeginHero, angleBeginHero, 1.0f)) {
-    myHero = hero->gameObject();
+  if (HeroController* hero = pages::ShowCharacter(myHero, *gameObject(), pointBeginHero, angleBeginHero, 1.0f))
     hero->CallAniMenu(hero->aniRunNormal, 1.0f, true);
-  }
 }
 
 void PageHighScore::Update() {

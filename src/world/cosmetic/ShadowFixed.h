@@ -19,6 +19,19 @@ class ShadowFixed : public platform::ComponentT<ShadowFixed> {
   platform::Ref<platform::GameObject> shadowShow{"shadowShow"};      // the created shadow
   platform::RaycastHit hit;
 
+  ShadowFixed() = default;
+  ShadowFixed(const ShadowFixed&) = default;
+  // A reset in place (the runner kept for the next run) keeps the shadow it made, which the next
+  // frame places or hides as a new one would be made or not.
+  ShadowFixed& operator=(const ShadowFixed& original) {
+    ComponentT::operator=(original);
+    fakeShadow = original.fakeShadow;
+    pointRaycast = original.pointRaycast;
+    colliderAllow = original.colliderAllow;
+    hit = original.hit;
+    return *this;
+  }
+
   void RemoveShadow() {
     if (platform::GameObject* shadow = shadowShow.Get()) platform::GameObject::Destroy(shadow);
     shadowShow.Reset();

@@ -73,4 +73,6 @@ class HeroClips {
   bool PlaysRunClip() const;
   bool PlaysJumpOrFall() const;
   bool PlaysJump() const;
+  // Field by field (a runner reset for the next run is compared with a new one).
+  friend bool operator==(const HeroClips&, const HeroClips&) = default;
 };

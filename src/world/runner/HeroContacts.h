@@ -56,4 +56,6 @@ class HeroContacts {
   bool StepPushBack(float& x, float toX, float dt) const;
   // The push-back is over (and with it a wall ride).
   void EndPushBack();
+  // Field by field (a runner reset for the next run is compared with a new one).
+  friend bool operator==(const HeroContacts&, const HeroContacts&) = default;
 };

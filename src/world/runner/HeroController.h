@@ -139,6 +139,9 @@ class HeroController : public platform::ComponentT<HeroController>, public HeroL
   void RemoveProgress(TypeItems codeItem);
   // Drops the power-up models and the multiplier bonus (at a revive).
   void ResetItemUse();
+  // Before the runner is reset for the next run: its power-up models are taken off (it keeps
+  // them) and a balloon still on it goes.
+  void DropRunAttachments();
   void AudoHideChallenge();
   void SetLaneFollowItem(float pointItems);
   void CreateEffectItemFly(float speedMore);

@@ -48,4 +48,6 @@ class HeroGear {
  private:
   bool rideEffectOn_ = false;  // the ride effect has widened the body collider
   float originScaleX_ = 1.0f;  // the body collider's width before the ride effect
+  // Field by field (a runner reset for the next run is compared with a new one).
+  friend bool operator==(const HeroGear&, const HeroGear&) = default;
 };

@@ -57,4 +57,6 @@ class HeroJumps {
   }
   // The collider child's shape, squashed for a roll or back to its configured one.
   ColliderShape RollShape(bool squashed) const;
+  // Field by field (a runner reset for the next run is compared with a new one).
+  friend bool operator==(const HeroJumps&, const HeroJumps&) = default;
 };

@@ -47,4 +47,6 @@ class HeroLanes {
   void Queue(int command) { addMoreMove = command; }
   // The queued command, taken off the queue.
   int TakeQueued();
+  // Field by field (a runner reset for the next run is compared with a new one).
+  friend bool operator==(const HeroLanes&, const HeroLanes&) = default;
 };

@@ -186,6 +186,12 @@ void HeroController::RemoveProgress(TypeItems codeItem) {
   Modules::Panels().Close(codeItem, true);
 }
 
+void HeroController::DropRunAttachments() {
+  worn.TakeOffAll();
+  platform::GameObject* balloon = myHotAirBalloon.Get();
+  if (balloon != nullptr && balloon->transform().parent() == &transform()) platform::GameObject::DestroyImmediate(balloon);
+}
+
 void HeroController::ResetItemUse() {
   worn.TakeOffAll();
   if (Modules::useXPoint) {

@@ -18,6 +18,21 @@ class WornModels {
   enum class Kind : std::uint8_t { skis, shoeLeft, shoeRight, magnet, rocket, cable };
   static constexpr std::size_t kKinds = 6;
 
+  WornModels() = default;
+  WornModels(const WornModels&) = default;
+  // A runner reset in place for the next run (GameObject::ResetCopy assigns its template's state)
+  // keeps the models it made: they are still its children, taken off.
+  WornModels& operator=(const WornModels&) { return *this; }
+  // The same kinds kept and worn (the copies themselves are each runner's own).
+  friend bool operator==(const WornModels& a, const WornModels& b) {
+    for (std::size_t i = 0; i < kKinds; ++i) {
+      const auto kind = static_cast<Kind>(i);
+      if ((a.Kept(kind) != nullptr) != (b.Kept(kind) != nullptr) || (a.Worn(kind) != nullptr) != (b.Worn(kind) != nullptr))
+        return false;
+    }
+    return true;
+  }
+
   // The model's object name on the runner ("Skis", "ShoeLeft", "ShoeRight", "Magnet", "Rocket",
   // "Cable").
   static std::string_view NameOf(Kind kind);

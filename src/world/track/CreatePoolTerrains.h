@@ -47,6 +47,7 @@ class CreatePoolTerrains : public platform::ComponentT<CreatePoolTerrains>, publ
   // Copies the content only; what a build made belongs to the original.
   CreatePoolTerrains() = default;
   CreatePoolTerrains(const CreatePoolTerrains& original);
+  CreatePoolTerrains& operator=(const CreatePoolTerrains&) = delete;  // not reset in place
 
   // Starts (or starts over) the build; the loader calls it once.
   void CallStart();

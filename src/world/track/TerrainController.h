@@ -63,6 +63,7 @@ class TerrainController : public platform::ComponentT<TerrainController>, public
 
   TerrainController();
   TerrainController(const TerrainController& original);
+  TerrainController& operator=(const TerrainController&) = delete;  // not reset in place
 
   void Start() override;
   void LateUpdate() override;

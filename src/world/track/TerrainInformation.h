@@ -48,6 +48,7 @@ class TerrainInformation : public platform::ComponentT<TerrainInformation>, publ
   // Copies settings only: the gathered lists belong to the copy's own GetStart.
   TerrainInformation() = default;
   TerrainInformation(const TerrainInformation& original);
+  TerrainInformation& operator=(const TerrainInformation&) = delete;  // not reset in place
 
   // Gathers displays and insteads and records their local positions; once, after instancing.
   void GetStart();
