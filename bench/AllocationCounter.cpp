@@ -32,8 +32,11 @@ const pthread_t mainThread = pthread_self();
 
 constexpr int kTraceDepth = 24;
 constexpr int kTraceCapacity = 32768;
+// Trivially constructible, so that the array stays in untouched zero pages (6.4 MB) until a trace
+// writes to it: a member initialiser made start-up touch every page, and the drawn benchmarks'
+// resident memory counted them.
 struct TracedStack {
-  int depth = 0;
+  int depth;
   void* frames[kTraceDepth];
 };
 TracedStack tracedStacks[kTraceCapacity];

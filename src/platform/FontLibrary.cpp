@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <strings.h>
 
 #include "platform/FontFace.h"
@@ -75,8 +76,73 @@ std::optional<FontFile> FontLibrary::Resolve(const std::string& family) {
   return found;
 }
 
+namespace {
+
+// Tables that shape or name text but that FreeType does not read to draw a glyph: the faces of
+// a collection differ in these (their cmap and layout features pick their own region's forms).
+bool ShapingOrNaming(hb_tag_t tag) {
+  for (const char* other : {"cmap", "GSUB", "GPOS", "GDEF", "BASE", "JSTF", "MATH", "name", "DSIG", "meta", "STAT"})
+    if (tag == hb_tag_from_string(other, 4)) return true;
+  return false;
+}
+
+// One table of the file for both (the faces come from one mapping): compared by place, so that no
+// page of a large table is read for the comparison.
+bool SameTable(hb_blob_t* a, hb_blob_t* b) {
+  unsigned lengthA = 0, lengthB = 0;
+  const char* bytesA = hb_blob_get_data(a, &lengthA);
+  const char* bytesB = hb_blob_get_data(b, &lengthB);
+  return lengthA == lengthB && bytesA == bytesB;
+}
+
+// The head tables alike but for the checksum adjustment and the creation and change dates.
+bool SameHead(hb_blob_t* a, hb_blob_t* b) {
+  unsigned lengthA = 0, lengthB = 0;
+  const char* bytesA = hb_blob_get_data(a, &lengthA);
+  const char* bytesB = hb_blob_get_data(b, &lengthB);
+  constexpr unsigned kChecksum = 8, kDates = 20, kAfterDates = 36;
+  return lengthA == lengthB && lengthA >= kAfterDates && std::memcmp(bytesA, bytesB, kChecksum) == 0 &&
+         std::memcmp(bytesA + kChecksum + 4, bytesB + kChecksum + 4, kDates - kChecksum - 4) == 0 &&
+         std::memcmp(bytesA + kAfterDates, bytesB + kAfterDates, lengthA - kAfterDates) == 0;
+}
+
+std::vector<hb_tag_t> TagsOf(hb_face_t* face) {
+  std::vector<hb_tag_t> tags(hb_face_get_table_tags(face, 0, nullptr, nullptr));
+  unsigned count = static_cast<unsigned>(tags.size());
+  hb_face_get_table_tags(face, 0, &count, tags.data());
+  tags.resize(count);
+  return tags;
+}
+
+bool HasTable(const std::vector<hb_tag_t>& tags, const char* tag) {
+  return std::find(tags.begin(), tags.end(), hb_tag_from_string(tag, 4)) != tags.end();
+}
+
+}  // namespace
+
+// Whether FreeType draws every glyph of `b` as it draws the same glyph of `a`: both CFF outlines
+// (FreeType's CFF driver hints them itself, light hinting included, from the font's own data; an
+// unhinted TrueType face would go to the auto-hinter, which reads the cmap) and every table but
+// those that shape or name text the same table of the file. The CJK collection's faces are such twins.
+bool FontLibrary::DrawAlike(hb_face_t* a, hb_face_t* b) {
+  const std::vector<hb_tag_t> tags = TagsOf(a);
+  if (tags != TagsOf(b) || !HasTable(tags, "CFF ") || HasTable(tags, "glyf")) return false;
+  for (hb_tag_t tag : tags) {
+    if (ShapingOrNaming(tag)) continue;
+    hb_blob_t* tableA = hb_face_reference_table(a, tag);
+    hb_blob_t* tableB = hb_face_reference_table(b, tag);
+    const bool same = tag == hb_tag_from_string("head", 4) ? SameHead(tableA, tableB) : SameTable(tableA, tableB);
+    hb_blob_destroy(tableA);
+    hb_blob_destroy(tableB);
+    if (!same) return false;
+  }
+  return true;
+}
+
 // Opens the face from its file: one mapping per file, shared with the other open faces of it (the
-// faces of a collection share most of their tables, so their pages are read once).
+// faces of a collection share most of their tables, so their pages are read once), and one
+// FreeType face with an open face that draws alike (FreeType's parse of a CJK face is about
+// 1 MB of tables, made once instead of once a face).
 bool FontLibrary::OpenFace(FontFace& face) const {
   if (freetype_ == nullptr) return false;
   for (const auto& other : faces_) {
@@ -90,16 +156,25 @@ bool FontLibrary::OpenFace(FontFace& face) const {
     Log().warn("fonts: cannot read '{}'", face.file.path);
     return false;
   }
+  hb_face_t* shapingFace = hb_face_create(face.data, static_cast<unsigned>(face.file.index));
+  for (const auto& other : faces_) {
+    if (other.get() == &face || !other->open() || other->data != face.data) continue;
+    if (!DrawAlike(hb_font_get_face(other->harfbuzz), shapingFace)) continue;
+    FT_Reference_Face(other->freetype);
+    face.freetype = other->freetype;
+    break;
+  }
   unsigned length = 0;
   const char* bytes = hb_blob_get_data(face.data, &length);
-  if (FT_New_Memory_Face(freetype_, reinterpret_cast<const FT_Byte*>(bytes), static_cast<FT_Long>(length),
+  if (face.freetype == nullptr &&
+      FT_New_Memory_Face(freetype_, reinterpret_cast<const FT_Byte*>(bytes), static_cast<FT_Long>(length),
                          face.file.index, &face.freetype) != 0) {
+    hb_face_destroy(shapingFace);
     face.freetype = nullptr;
     face.Close();
     Log().warn("fonts: cannot open face {} of '{}'", face.file.index, face.file.path);
     return false;
   }
-  hb_face_t* shapingFace = hb_face_create(face.data, static_cast<unsigned>(face.file.index));
   face.harfbuzz = hb_font_create(shapingFace);
   hb_face_destroy(shapingFace);
   return true;
@@ -140,6 +215,13 @@ bool FontLibrary::IsOpen(int face) const {
 
 int FontLibrary::OpenFaceCount() const {
   return static_cast<int>(std::count_if(faces_.begin(), faces_.end(), [](const auto& face) { return face->open(); }));
+}
+
+int FontLibrary::OpenFreeTypeFaceCount() const {
+  std::vector<const void*> seen;
+  for (const auto& face : faces_)
+    if (face->open() && std::find(seen.begin(), seen.end(), face->freetype) == seen.end()) seen.push_back(face->freetype);
+  return static_cast<int>(seen.size());
 }
 
 int FontLibrary::Face(const Font& font) {

@@ -13,6 +13,7 @@
 #include "platform/Font.h"
 
 struct FT_LibraryRec_;
+struct hb_face_t;
 
 namespace platform {
 
@@ -72,10 +73,13 @@ class FontLibrary {
   void ReleaseIdleFaces(int idleFrames = kIdleFrames);
   bool IsOpen(int face) const;
   int OpenFaceCount() const;
+  // FreeType faces open: fewer than OpenFaceCount when faces of a collection share one.
+  int OpenFreeTypeFaceCount() const;
 
  private:
   int Open(const FontFile& file);
   bool OpenFace(FontFace& face) const;
+  static bool DrawAlike(hb_face_t* a, hb_face_t* b);
 
   FT_LibraryRec_* freetype_ = nullptr;
   std::vector<std::unique_ptr<FontFace>> faces_;

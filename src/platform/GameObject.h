@@ -85,8 +85,8 @@ class Transform {
   mutable std::uint64_t worldEpoch_ = 0;  // when the world matrix was made; 0: never
   mutable Mat4 localMatrix_{1.0f};
   mutable Mat4 worldMatrix_{1.0f};
-  mutable std::uint64_t inverseEpoch_ = 0;  // the world matrix's epoch that inverseMatrix_ inverts
-  mutable Mat4 inverseMatrix_{1.0f};
+  // No inverse is kept: the few callers per frame (InverseTransformPoint, SetPosition under a
+  // parent) invert the cached world matrix, and every pooled object would carry 72 bytes for it.
 };
 
 // Where a root object lives.

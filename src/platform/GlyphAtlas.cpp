@@ -98,10 +98,7 @@ const AtlasGlyph& GlyphAtlas::Glyph(int face, std::uint32_t glyph, int pixelSize
 
   FontFace& font = fonts_.FaceAt(face);
   if (!font.open()) return entry;  // its file can no longer be read
-  if (font.sizeSet != pixelSize) {
-    if (FT_Set_Pixel_Sizes(font.freetype, 0, static_cast<FT_UInt>(pixelSize)) != 0) return entry;
-    font.sizeSet = pixelSize;
-  }
+  if (!font.SetPixelSize(pixelSize)) return entry;
   // Light hinting keeps the advances HarfBuzz computed; it only snaps vertically.
   if (FT_Load_Glyph(font.freetype, glyph, FT_LOAD_TARGET_LIGHT | (outline > 0 ? FT_LOAD_NO_BITMAP : 0)) != 0)
     return entry;

@@ -25,7 +25,6 @@ Handle ObjectTable::Reserve() {
     slots_.push_back(Slot{});
   }
   Slot& slot = slots_[index];
-  slot.reserved = true;
   slot.object = nullptr;
   ++live_;
   return Handle{index, slot.generation};
@@ -41,7 +40,6 @@ void ObjectTable::Release(Handle handle) {
   Slot& slot = slots_[handle.index];
   if (slot.generation != handle.generation) return;
   slot.object = nullptr;
-  slot.reserved = false;
   ++slot.generation;
   if (slot.generation == 0) slot.generation = 1;  // generation 0 never matches a live slot
   slot.nextFree = freeHead_;

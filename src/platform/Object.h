@@ -31,11 +31,12 @@ class ObjectTable {
   std::size_t LiveCount() const { return live_; }
 
  private:
+  // 16 bytes: the table holds as many slots as objects were ever alive at once (over 30,000 while
+  // the game loads), so a slot keeps only what a handle needs.
   struct Slot {
     Object* object = nullptr;
     std::uint32_t generation = 1;
     std::uint32_t nextFree = 0;
-    bool reserved = false;
   };
   std::vector<Slot> slots_{Slot{}};  // slot 0 stays unused
   std::uint32_t freeHead_ = 0;

@@ -83,8 +83,22 @@ struct PairFilter final : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 
+// Bullet's pools of contact manifolds (880 bytes each) and pair algorithms (192 bytes) hold 4,096
+// of each by default: 4.4 MB, every page written when the world is made. The game never has more
+// than a handful of pairs in contact (8 at most in ten minutes of the bot at top speed), so these
+// pools are sized for that with room to spare; past them Bullet takes its memory from the heap.
+inline constexpr int kManifoldPoolSize = 128;
+inline constexpr int kPairAlgorithmPoolSize = 256;
+
+inline btDefaultCollisionConstructionInfo CollisionPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kManifoldPoolSize;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kPairAlgorithmPoolSize;
+  return info;
+}
+
 struct PhysicsWorld::Backend {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{CollisionPools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -60,14 +60,7 @@ const Mat4& Transform::CachedWorld() const {
 
 Mat4 Transform::LocalToWorld() const { return CachedWorld(); }
 
-Mat4 Transform::WorldToLocal() const {
-  const Mat4& world = CachedWorld();
-  if (inverseEpoch_ != worldEpoch_) {
-    inverseMatrix_ = glm::inverse(world);
-    inverseEpoch_ = worldEpoch_;
-  }
-  return inverseMatrix_;
-}
+Mat4 Transform::WorldToLocal() const { return glm::inverse(CachedWorld()); }
 
 Vec3 Transform::position() const {
   if (!owner_->parent_) return localPosition;

@@ -67,6 +67,7 @@ void LoadController::CheckProgress() {
     Invoke("CheckProgress", kCheckInterval);
     return;
   }
+  PoolOf(*Modules::poolTerrains).ReleaseTemplates();
   effectPanel->SetActive(true);
   auto* closing = effectPanel->GetComponent<RunEffectPanel>();
   if (closing == nullptr) throw platform::ContentError("effect panel '" + effectPanel->name() + "' has no RunEffectPanel");

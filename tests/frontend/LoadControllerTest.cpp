@@ -151,6 +151,31 @@ TEST_F(LoadControllerTest, TheBarFollowsTheBuildAndBlendsItsColour) {
   EXPECT_TRUE(sawPartial);
 }
 
+TEST_F(LoadControllerTest, TheSegmentTemplatesGoOnceEveryInstanceIsBuiltAndTheInstancesStay) {
+  LoadTheLoader();
+  std::vector<Ref<GameObject>> designs(pool->listTypeTerrain.begin(), pool->listTypeTerrain.end());
+  ASSERT_EQ(designs.size(), 2u);
+  pool->ReleaseTemplates();  // before the build: kept, the build needs them
+  EXPECT_EQ(pool->listTypeTerrain.size(), 2u);
+  engine.Frame(kFrame);
+  while (!pool->IsBuilt() && Time::TimeSinceStart() < 5.0) {
+    for (const auto& design : designs) ASSERT_NE(design.Get(), nullptr) << "gone before the build was done";
+    engine.Frame(kFrame);
+  }
+  while (bar->fillAmount() < 1.0f && Time::TimeSinceStart() < 5.0) engine.Frame(kFrame);
+  engine.Frame(kFrame);
+  EXPECT_TRUE(pool->listTypeTerrain.empty());
+  for (const auto& design : designs) EXPECT_EQ(design.Get(), nullptr);
+  const char* codes[] = {"A00", "A01", "A00", "A01", "A00", "A01"};
+  ASSERT_EQ(pool->listUseTerrain.size(), 2u);
+  ASSERT_EQ(pool->listUseTerrain[0].listTerrain.size(), 6u);
+  for (std::size_t k = 0; k < 6; ++k) {
+    TerrainInformation* instance = pool->listUseTerrain[0].listTerrain[k].Get();
+    ASSERT_NE(instance, nullptr) << k;
+    EXPECT_EQ(instance->codeTerrain, codes[k]);
+  }
+}
+
 TEST_F(LoadControllerTest, AFullBarTakesTheEndColourShowsTheClosingPanelAndSwitchesAfterTheEffect) {
   LoadTheLoader();
   while (bar->fillAmount() < 1.0f && Time::TimeSinceStart() < 5.0) engine.Frame(kFrame);
@@ -284,15 +309,20 @@ TEST_F(LoadControllerTest, TheLoadingSceneEndsInMainGameWithThePoolsPublished) {
   EXPECT_GT(built->totalObject, 0);
   EXPECT_TRUE(built->IsBuilt());
   EXPECT_EQ(built->listUseTerrain.size(), built->listSceneTerrain.size());
-  // Horns named by the content sound the synthesised train horn.
+  // The templates went once the build was done; the instances keep what the content gave them:
+  // horns named by the content sound the synthesised train horn.
+  EXPECT_TRUE(built->listTypeTerrain.empty());
   int horns = 0;
-  for (const auto& design : built->listTypeTerrain) {
-    std::vector<BarrierController*> barriers;
-    design->GetComponentsInChildren<BarrierController>(barriers, true);
-    for (const BarrierController* barrier : barriers) {
-      if (!barrier->audioHorn) continue;
-      ++horns;
-      EXPECT_EQ(barrier->audioHorn, content::SoundBank::Game().Find("TrainHorn"));
+  for (const ListUseTerrain& scene : built->listUseTerrain) {
+    for (const auto& instance : scene.listTerrain) {
+      ASSERT_NE(instance.Get(), nullptr);
+      std::vector<BarrierController*> barriers;
+      instance->gameObject()->GetComponentsInChildren<BarrierController>(barriers, true);
+      for (const BarrierController* barrier : barriers) {
+        if (!barrier->audioHorn) continue;
+        ++horns;
+        EXPECT_EQ(barrier->audioHorn, content::SoundBank::Game().Find("TrainHorn"));
+      }
     }
   }
   EXPECT_GT(horns, 0);

@@ -108,6 +108,26 @@ INSTANTIATE_TEST_SUITE_P(Speeds, RideTest,
                                            RideCase{"SlowFrames", 10.0f, 20.0f, 1.0f}),
                          [](const ::testing::TestParamInfo<RideCase>& variant) { return std::string(variant.param.name); });
 
+TEST_F(PhysicsTest, MorePairsInContactThanBulletsPoolsHoldAllLandAndRest) {
+  // Each runner on a floor of its own, 3 m from the next: more touching pairs than the world's
+  // manifold and pair-algorithm pools hold, so the last of them come from the heap.
+  constexpr int kRunners = 300;
+  std::vector<Recorder*> logs;
+  for (int i = 0; i < kRunners; ++i) {
+    const float x = 3.0f * static_cast<float>(i % 20), z = 3.0f * static_cast<float>(i / 20);
+    Ground("Floor" + std::to_string(i), x, z, Vec3(2.0f, 1.0f, 2.0f));
+    logs.push_back(Runner(Vec3(x, 0.5f, z), "Runner" + std::to_string(i))->AddComponent<Recorder>());
+  }
+  Run(1.5f);
+  for (int i = 0; i < kRunners; ++i) {
+    const std::string floor = "Floor" + std::to_string(i);
+    ASSERT_EQ(logs[static_cast<std::size_t>(i)]->Count(Kind::enter), 1) << i;
+    EXPECT_EQ(logs[static_cast<std::size_t>(i)]->Count(Kind::enter, floor), 1) << i;
+    EXPECT_EQ(logs[static_cast<std::size_t>(i)]->Count(Kind::exit), 0) << i;
+    EXPECT_NEAR(logs[static_cast<std::size_t>(i)]->gameObject()->transform().position().y, -0.5f, 0.05f) << i;
+  }
+}
+
 TEST_F(PhysicsTest, RunningIntoTheSideOfABarrierReportsPointsOnItsFace) {
   Ground("Floor", 0.0f, 0.0f, Vec3(20.0f, 1.0f, 20.0f));
   GameObject* wall = Piece("Wall", Vec3(3.5f, 0.5f, 0.0f), Vec3(1.0f, 3.0f, 4.0f));  // face at x = 3

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -674,6 +675,18 @@ TEST_F(TextLayoutTest, PicturesOfLayoutsAreWrittenAsPng) {
 
 // --- Fonts released while unused -------------------------------------------------------------
 
+// A glyph's coverage as the atlas holds it, row by row.
+std::vector<std::uint8_t> GlyphPixels(const platform::GlyphAtlas& atlas, const platform::AtlasGlyph& g) {
+  const int size = atlas.PageSize();
+  const int x = static_cast<int>(std::lround(g.uvMin.x * static_cast<float>(size)));
+  const int y = static_cast<int>(std::lround(g.uvMax.y * static_cast<float>(size)));
+  std::vector<std::uint8_t> rows;
+  for (int row = 0; row < g.height; ++row)
+    for (int column = 0; column < g.width; ++column)
+      rows.push_back(atlas.PagePixels(g.page)[static_cast<std::size_t>((y + row) * size + x + column)]);
+  return rows;
+}
+
 // Quads compared by what they draw: glyph, place and atlas rectangle.
 bool SameDrawing(const std::vector<GlyphQuad>& a, const std::vector<GlyphQuad>& b) {
   if (a.size() != b.size()) return false;
@@ -719,17 +732,73 @@ TEST_F(TextLayoutTest, AFontUnusedForAWhileIsReleasedAndDrawsTheSameGlyphsWhenLo
   ASSERT_EQ(reloaded.height, original.height);
   EXPECT_EQ(reloaded.left, original.left);
   EXPECT_EQ(reloaded.top, original.top);
-  const auto pixels = [](const platform::GlyphAtlas& atlas, const platform::AtlasGlyph& g) {
-    const int size = atlas.PageSize();
-    const int x = static_cast<int>(std::lround(g.uvMin.x * static_cast<float>(size)));
-    const int y = static_cast<int>(std::lround(g.uvMax.y * static_cast<float>(size)));
-    std::vector<std::uint8_t> rows;
-    for (int row = 0; row < g.height; ++row)
-      for (int column = 0; column < g.width; ++column)
-        rows.push_back(atlas.PagePixels(g.page)[static_cast<std::size_t>((y + row) * size + x + column)]);
-    return rows;
+  EXPECT_EQ(GlyphPixels(glyphs, reloaded), GlyphPixels(freshGlyphs, original)) << "the same coverage, pixel for pixel";
+}
+
+// The faces of the CJK collection draw from one set of outlines: open together they share one
+// FreeType face, and each draws exactly what it draws when opened alone, also after its siblings
+// were released and when opened again beside them.
+TEST_F(TextLayoutTest, TheCollectionsFacesShareOneFreeTypeFaceAndDrawAsEachAlone) {
+  struct Sample {
+    const char* family;
+    char32_t character;
+    int pixelSize;
+    int outline;
   };
-  EXPECT_EQ(pixels(glyphs, reloaded), pixels(freshGlyphs, original)) << "the same coverage, pixel for pixel";
+  const Sample samples[] = {{"Noto Sans CJK JP", U'語', 24, 0}, {"Noto Sans CJK KR", U'한', 31, 0},
+                            {"Noto Sans CJK JP", U'本', 24, 0},
+                            {"Noto Sans CJK SC", U'语', 24, 0}, {"Noto Sans CJK SC", U'直', 40, 128},
+                            {"Noto Sans CJK JP", U'直', 40, 0}, {"Noto Sans CJK KR", U'국', 18, 64}};
+  // Each face alone, in a library of its own.
+  const auto alone = [](const Sample& sample) {
+    FontLibrary library;
+    platform::GlyphAtlas atlas(library);
+    const int face = library.Face(Font{sample.family, 0});
+    const platform::AtlasGlyph& glyph =
+        atlas.Glyph(face, library.GlyphIndex(face, sample.character), sample.pixelSize, sample.outline);
+    EXPECT_EQ(library.OpenFreeTypeFaceCount(), 1);
+    return std::make_tuple(glyph.left, glyph.top, glyph.width, GlyphPixels(atlas, glyph));
+  };
+  FontLibrary library;
+  platform::GlyphAtlas atlas(library);
+  const auto together = [&](const Sample& sample) {
+    const int face = library.Face(Font{sample.family, 0});
+    const platform::AtlasGlyph& glyph =
+        atlas.Glyph(face, library.GlyphIndex(face, sample.character), sample.pixelSize, sample.outline);
+    return std::make_tuple(glyph.left, glyph.top, glyph.width, GlyphPixels(atlas, glyph));
+  };
+  for (const char* family : {"Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Sans CJK SC"})
+    ASSERT_GE(library.Face(Font{family, 0}), 0);
+  EXPECT_EQ(library.OpenFaceCount(), 3);
+  EXPECT_EQ(library.OpenFreeTypeFaceCount(), 1) << "one FreeType face for the three";
+  for (const Sample& sample : samples) {
+    const auto shared = together(sample);
+    EXPECT_GT(std::get<3>(shared).size(), 50u) << sample.family;
+    EXPECT_EQ(shared, alone(sample)) << sample.family << " at " << sample.pixelSize;
+  }
+
+  // The Japanese and Korean faces released while the Chinese one is in use: it keeps drawing alike.
+  const int chinese = library.Face(Font{"Noto Sans CJK SC", 0});
+  for (int frame = 0; frame <= FontLibrary::kIdleFrames; ++frame) {
+    library.GlyphIndex(chinese, U'语');
+    library.ReleaseIdleFaces();
+  }
+  EXPECT_EQ(library.OpenFaceCount(), 1);
+  const Sample afterRelease{"Noto Sans CJK SC", U'龍', 33, 0};
+  EXPECT_EQ(together(afterRelease), alone(afterRelease));
+  // Opened again beside it: shared again, and drawing as alone.
+  const Sample reopened{"Noto Sans CJK KR", U'말', 27, 0};
+  EXPECT_EQ(together(reopened), alone(reopened));
+  EXPECT_EQ(library.OpenFaceCount(), 2);
+  EXPECT_EQ(library.OpenFreeTypeFaceCount(), 1);
+}
+
+TEST_F(TextLayoutTest, FacesOfDifferentFilesKeepTheirOwnFreeTypeFaces) {
+  FontLibrary library;
+  ASSERT_GE(library.Face(Font{"Noto Sans", 0}), 0);
+  ASSERT_GE(library.Face(Font{"Noto Sans Arabic", 0}), 0);
+  ASSERT_GE(library.Face(Font{"Noto Sans CJK JP", 0}), 0);
+  EXPECT_EQ(library.OpenFreeTypeFaceCount(), 3);
 }
 
 // How many of this process's memory mappings are of that file.

@@ -35,6 +35,13 @@ void CreatePoolTerrains::FixedUpdate() {
   if (mesStart && runTime < totalObject) BuildOne();
 }
 
+void CreatePoolTerrains::ReleaseTemplates() {
+  if (!IsBuilt()) return;
+  for (const auto& design : listTypeTerrain) GameObject::Destroy(design.Get());
+  listTypeTerrain.clear();
+  listTypeTerrain.shrink_to_fit();
+}
+
 const GameObject* CreatePoolTerrains::FindTemplate(const std::string& code) const {
   for (const auto& ref : listTypeTerrain) {
     const GameObject* segment = ref.Get();

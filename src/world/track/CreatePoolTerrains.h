@@ -54,6 +54,10 @@ class CreatePoolTerrains : public platform::ComponentT<CreatePoolTerrains>, publ
   // Share of the instances built, 0 to 1; 1 when there is nothing to build.
   float GetPercent() const;
   bool IsBuilt() const { return mesStart && runTime >= totalObject; }
+  // Destroys the segment templates (at the end of the frame) once the build is done: only the
+  // build reads them, and they weigh as much as the instances (about 4.5 MB of objects). A later
+  // CallStart then has no designs to build from. The loader calls it before the game scene.
+  void ReleaseTemplates();
 
   void FixedUpdate() override;
 
