@@ -295,6 +295,8 @@ std::vector<LoadController::Preparation> LoadingSteps(CreatePoolTerrains& pool, 
       {[build, othersRef] {
          if (GameObject* others = othersRef.Get())
            FillPickupPools(*others->AddComponent<HighItemsController>(), build->segments);
+         // The templates go once the pool is built; nothing may point at them after.
+         build->segments.clear();
        },
        kAfterTheSounds},
   };
