@@ -14,7 +14,6 @@
 #include <thread>
 #include <vector>
 
-#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -173,10 +172,7 @@ std::int64_t FrameLimit(const app::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A fixed trim threshold: glibc's own rises with every large block freed (a content file's
-  // buffer), after which a worker's arena kept the pages the start-up content check had freed
-  // (about 3 MB) for the whole run.
-  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+  platform::SetHeapThresholds();
   app::Options options;
   if (const auto stop = app::ParseCommandLine(argc, argv, options)) return *stop;
   HandleStopSignals();  // before the first file is read: any read may block

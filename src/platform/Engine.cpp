@@ -5,17 +5,38 @@
 #include <cassert>
 #include <cmath>
 
+#include <malloc.h>
+
 #include "platform/Log.h"
 #include "platform/MethodRegistry.h"
 
 namespace platform {
 
 namespace {
+
+// A scene switch follows a load: the memory the old scene and the loading's workers freed goes
+// back to the system. glibc keeps a heap's free pages below its trim threshold, which rises with
+// every large block freed, and a worker's arena never trims itself once the worker is done.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 Engine* running = nullptr;
 constexpr std::size_t kReservedComponents = 4096;
 constexpr std::size_t kReservedTimedCalls = 256;
 constexpr std::size_t kReservedRoutines = 128;
 }  // namespace
+
+void SetHeapThresholds() {
+#if defined(__GLIBC__)
+  // Fixed, so that glibc's own do not rise with every large block freed and then keep that much
+  // free memory; 4 MiB both, so that the driver's per-frame blocks (llvmpipe's, up to a few MiB)
+  // are neither mapped and unmapped nor trimmed and faulted in again every frame.
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
+}
 
 Engine::Engine() {
   assert(running == nullptr && "only one engine at a time");
@@ -221,6 +242,7 @@ void Engine::EndFrame() {
       while (!sceneRoots_.empty()) DestroyNow(*sceneRoots_.back());
       activeScene_ = pendingScene_;
       found->second();
+      ReturnFreedMemory();
     }
   }
 

@@ -18,6 +18,10 @@
 
 namespace platform {
 
+// The process's heap thresholds, set once at the start of a program that runs the engine: free
+// memory goes back to the system beyond 4 MiB, and blocks below 4 MiB come from the heap.
+void SetHeapThresholds();
+
 // The points of a frame at which back-end systems run (see Engine::Frame for the whole order).
 enum class EnginePhase : std::uint8_t {
   frameStart,     // after the clock has advanced
