@@ -20,11 +20,14 @@
 
 namespace bench {
 
-inline double ProcessCpuMs() {
+// CPU time of the calling thread or of the whole process (llvmpipe's rasteriser threads included), in ms.
+inline double CpuMs(clockid_t clock) {
   timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  clock_gettime(clock, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
+
+inline double ProcessCpuMs() { return CpuMs(CLOCK_PROCESS_CPUTIME_ID); }
 
 // Runs the benchmark's iterations as drawn frames and returns the heap allocations a frame.
 inline double MeasureDrawnFrames(benchmark::State& state, platform::Engine& engine, platform::Renderer& renderer,

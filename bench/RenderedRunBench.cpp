@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "DrawnFrames.h"
 #include "content/GameScenes.h"
 #include "content/SceneWidgets.h"
 #include "state/Modules.h"
@@ -52,13 +53,6 @@ constexpr double kLoadLimitSeconds = 20.0;   // the most the loading scene may t
 constexpr int kMenuFramesPerLanguage = 30;   // each language's menu drawn for half a second
 constexpr double kWarmUpSeconds = 20.0;      // the first run and the pools' first use
 constexpr double kPlaySeconds = 120.0;
-
-// CPU time of the calling thread or of the whole process (llvmpipe's rasteriser threads included), in ms.
-double CpuMs(clockid_t clock) {
-  timespec t{};
-  clock_gettime(clock, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 // The median and the 99th percentile of a frame's figures (sorted in place).
 void ReportSpread(benchmark::State& state, const char* name, std::vector<double>& values) {
@@ -207,11 +201,11 @@ void BM_RenderedRun(benchmark::State& state) {
     while (simulator.clock() < playFrom + kPlaySeconds) {
       const bool playing = Modules::statusGame == StatusGame::play;
       const std::uint64_t allocationsBefore = bench::HeapAllocations();
-      const double thread0 = CpuMs(CLOCK_THREAD_CPUTIME_ID), process0 = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+      const double thread0 = bench::CpuMs(CLOCK_THREAD_CPUTIME_ID), process0 = bench::CpuMs(CLOCK_PROCESS_CPUTIME_ID);
       const auto t0 = std::chrono::steady_clock::now();
       DrawnFrame(engine, window, renderer);
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-      const double thread1 = CpuMs(CLOCK_THREAD_CPUTIME_ID), process1 = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+      const double thread1 = bench::CpuMs(CLOCK_THREAD_CPUTIME_ID), process1 = bench::CpuMs(CLOCK_PROCESS_CPUTIME_ID);
       ++frames;
       // Frames of play only (the bot's thinking included here: it runs inside the simulator).
       if (!playing || Modules::statusGame != StatusGame::play) continue;
