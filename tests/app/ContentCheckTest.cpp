@@ -14,6 +14,7 @@
 #include "content/CharacterContentValidator.h"
 #include "content/SpriteAtlas.h"
 #include "content/TrackContentValidator.h"
+#include "support/ContentCopy.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -52,20 +53,11 @@ std::vector<std::string> ContentErrorLines(const std::string& text) {
 }
 
 // A copy of the shipped track, characters and atlas with one fault in each.
-struct BrokenContent {
+struct BrokenContent : testing_support::ContentCopy {
   BrokenContent() {
-    for (const char* part : {"track", "characters", "ui"})
-      fs::copy(kContent / part, folder / part, fs::copy_options::recursive);
     Replace("track/scenes.json", "\"maxShowTerrainFront\": 4", "\"maxShowTerrainFront\": 2147483647");
     WriteFileBytes(folder / "characters" / "Skis006.glb", "not a model");
     Replace("ui/atlas.json", "\"IconKey\": { \"rect\": [908,", "\"IconKey\": { \"rect\": [1008,");
-  }
-  void Replace(const fs::path& relative, const std::string& from, const std::string& to) {
-    std::string text = ReadFileBytes(folder / relative);
-    const std::size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from << " in " << relative;
-    text.replace(at, from.size(), to);
-    WriteFileBytes(folder / relative, text);
   }
   // The lines the check prints: each checker's problems, in the checkers' order.
   std::vector<std::string> Expected() const {
@@ -78,7 +70,6 @@ struct BrokenContent {
       lines.push_back("content error: " + problem.ToString());
     return lines;
   }
-  testing_support::TempFolder folder;
 };
 
 TEST(ContentCheck, BrokenContentStopsTheGameBeforeItsFirstSceneWithEveryFault) {

@@ -13,6 +13,7 @@
 #include "content/CharacterContentValidator.h"
 #include "content/SpriteAtlas.h"
 #include "content/TrackContentValidator.h"
+#include "support/ContentCopy.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -20,28 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 using content::ContentProblem;
 using testing_support::ReadFileBytes;
+using testing_support::ContentCopy;
 using testing_support::WriteFileBytes;
-
-const fs::path kContent = fs::path(TRUNDELO_CONTENT_DIR);
-
-// The shipped content copied into a fresh folder.
-struct ContentCopy {
-  ContentCopy() {
-    for (const char *part : {"track", "characters", "ui"})
-      fs::copy(kContent / part, folder.Path() / part, fs::copy_options::recursive);
-  }
-
-  // Replaces the first `from` in the file by `to`.
-  void Replace(const fs::path &relative, const std::string &from, const std::string &to) {
-    std::string text = ReadFileBytes(folder / relative);
-    const std::size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from << " in " << relative;
-    text.replace(at, from.size(), to);
-    WriteFileBytes(folder / relative, text);
-  }
-
-  testing_support::TempFolder folder;
-};
 
 std::string Listed(const std::vector<ContentProblem> &problems) {
   std::string text;
